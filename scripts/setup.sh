@@ -1,0 +1,39 @@
+# Shared set-up of run.sh and test.sh: Debian packages, then the build.
+# Sourced, not run.
+
+RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils"
+TEST_PACKAGES="xvfb xdotool poppler-utils clang libclang-rt-dev"
+
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; elif command -v sudo >/dev/null 2>&1; then sudo "$@"; else
+    echo "Need root (or sudo) to install: $*" >&2; return 1; fi
+}
+
+ensure_packages() {
+  local missing=""
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing="$missing $pkg"
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+  local dir="$1"; shift
+  local launcher=""
+  command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+# The working directory of the classroom, seeded with our sample files on first use.
+seed_classroom() {
+  mkdir -p classe
+  for f in assets/samples/*; do
+    [ -e "$f" ] || continue
+    [ -e "classe/$(basename "$f")" ] || cp "$f" classe/
+  done
+}

@@ -1,0 +1,63 @@
+#include "shell/activation.h"
+
+#include "levels/parametres_exercice.h"
+#include "shell/catalogue.h"
+#include "shell/contexte.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
+                       const std::function<void()> &adopterNouveauModule, bool niveauModal)
+{
+    if (actuel == attendu)
+        return false;
+    adopterNouveauModule();
+    contexte.parametres.Recommencer = true;
+    contexte.etat.tags.Form_Niveau = QStringLiteral("1");
+    contexte.fenetres.montrer(Fenetre::Niveau, niveauModal);
+    return true;
+}
+
+bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
+{
+    const Module *module = moduleNumero(contexte.etat.No_Module);
+    const QString titre = module ? module->titre : QString();
+    return Activation_Module(
+        contexte, labelTitre->text(), titre,
+        [&] {
+            labelTitre->setText(titre);
+            fenetre->setWindowTitle(titreFenetre(titre));
+        },
+        niveauModal);
+}
+
+Activateur::Activateur(QWidget *fenetre, std::function<void()> etapes)
+    : QObject(fenetre), etapes_(std::move(etapes))
+{
+    fenetre->installEventFilter(this);
+}
+
+void Activateur::activer() { etapes_(); }
+
+void Activateur::apresDialogue()
+{
+    etapes_();
+    dejaFaite_ = true;
+}
+
+bool Activateur::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowActivate) {
+        if (dejaFaite_)
+            dejaFaite_ = false;
+        else
+            etapes_();
+    } else if (evenement->type() == QEvent::WindowDeactivate) {
+        dejaFaite_ = false;
+    }
+    return QObject::eventFilter(objet, evenement);
+}

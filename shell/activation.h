@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+struct Contexte;
+
+// Every module window runs this when it comes to the front. When its title label differs from
+// `titreModule`, the window is opened for another module: the label and caption change, the
+// parameters ask for a restart and the level chooser opens (modally or not) with its tag "1".
+// Returns true in that case.
+bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal);
+// The same with the texts given: the quiz window compares its caption instead of its title label.
+bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
+                       const std::function<void()> &adopterNouveauModule, bool niveauModal);
+
+// Runs a window's activation steps when it is activated, and once again after each dialog the
+// window opened itself, whatever the platform does; a platform activation that follows such a
+// run straight away is not run twice.
+class Activateur : public QObject {
+public:
+    Activateur(QWidget *fenetre, std::function<void()> etapes);
+    // Call when a dialog that the window opened has closed.
+    void apresDialogue();
+    void activer();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    std::function<void()> etapes_;
+    bool dejaFaite_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Lets a window see every key before the control that has the focus: the handler gets each key
+// press once, whichever control of the window receives it, and consumes it by returning true.
+class FiltreClavier : public QObject {
+public:
+    using Gestionnaire = std::function<bool(QKeyEvent *)>;
+    FiltreClavier(QWidget *fenetre, Gestionnaire gestionnaire);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    QWidget *fenetre_;
+    Gestionnaire gestionnaire_;
+    const QEvent *dernier_ = nullptr;
+    quint64 dernierHorodatage_ = 0;
+};

@@ -1,0 +1,91 @@
+#include "shell/dessins.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPixmap toile(QSize taille)
+{
+    QPixmap pixmap(taille.expandedTo(QSize(1, 1)));
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap dessinArdoise(QSize taille)
+{
+    QPixmap pixmap = toile(taille);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF cadre(2, 2, pixmap.width() - 4, pixmap.height() - 4);
+    p.setPen(QPen(QColor(139, 90, 43), 6));
+    p.setBrush(QColor(40, 70, 55));
+    p.drawRoundedRect(cadre.adjusted(3, 3, -3, -3), 6, 6);
+    QFont f(QStringLiteral("Comic Neue"));
+    f.setPixelSize(qMax(8, pixmap.height() / 4));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(245, 245, 235));
+    p.drawText(cadre.adjusted(8, 6, -8, -cadre.height() / 2), Qt::AlignCenter, QStringLiteral("7 x 6"));
+    p.setPen(QColor(255, 230, 120));
+    p.drawText(cadre.adjusted(8, cadre.height() / 2 - 4, -8, -8), Qt::AlignCenter, QStringLiteral("= 42"));
+    return pixmap;
+}
+
+QPixmap dessinEquerre(QSize taille)
+{
+    QPixmap pixmap = toile(taille);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = pixmap.width();
+    const double h = pixmap.height();
+    QPainterPath equerre;
+    equerre.moveTo(w * 0.08, h * 0.92);
+    equerre.lineTo(w * 0.08, h * 0.15);
+    equerre.lineTo(w * 0.85, h * 0.92);
+    equerre.closeSubpath();
+    p.setPen(QPen(QColor(30, 80, 160), 2));
+    p.setBrush(QColor(120, 180, 240, 170));
+    p.drawPath(equerre);
+    p.setPen(QPen(QColor(30, 80, 160), 1));
+    for (int i = 1; i < 8; ++i) {
+        const double y = h * 0.92 - i * h * 0.09;
+        p.drawLine(QPointF(w * 0.08, y), QPointF(w * 0.14, y));
+    }
+    p.save();
+    p.translate(w * 0.62, h * 0.45);
+    p.rotate(-35);
+    p.setPen(QPen(QColor(90, 60, 20), 1));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawRect(QRectF(-w * 0.06, -h * 0.38, w * 0.12, h * 0.62));
+    QPainterPath pointe;
+    pointe.moveTo(-w * 0.06, h * 0.24);
+    pointe.lineTo(w * 0.06, h * 0.24);
+    pointe.lineTo(0, h * 0.36);
+    pointe.closeSubpath();
+    p.setBrush(QColor(240, 210, 170));
+    p.drawPath(pointe);
+    p.restore();
+    return pixmap;
+}
+
+QIcon iconeChiffrix()
+{
+    QPixmap pixmap = toile(QSize(64, 64));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 90, 40));
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(34);
+    f.setBold(true);
+    f.setItalic(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("Z"));
+    return QIcon(pixmap);
+}

@@ -1,0 +1,23 @@
+#include "shell/enregistrement.h"
+
+#include "shell/contexte.h"
+#include "shell/fenetre_provisoire.h"
+#include "shell/fenetres.h"
+#include "shell/form_chiffrix.h"
+
+void enregistrerFenetres(Fenetres &fenetres)
+{
+    fenetres.enregistrer(Fenetre::Chiffrix, [](Contexte &c) { return new Form_Chiffrix(c); });
+    fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) {
+        return new FenetreProvisoire(c, QStringLiteral("Form_Rapide"), QStringLiteral("Maths à Zoum... [Rapide]"));
+    });
+    fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) {
+        return new FenetreProvisoire(c, QStringLiteral("Form_Efficace"), QStringLiteral("Maths à Zoum... [Efficace]"));
+    });
+    fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) {
+        return new FenetreProvisoire(c, QStringLiteral("Form_Tatonner"), QStringLiteral("Maths à Zoum... [Tatonner]"));
+    });
+    fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {
+        return new FenetreProvisoire(c, QStringLiteral("Form_Quizz"), QStringLiteral("Maths à Zoum... [Quizz]"));
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+// Tag texts that windows use as small signals to one another. They live here rather than on
+// the windows, since a tag may be set before the window that reads it has been created.
+struct Tags {
+    QString Form_Rapide = QStringLiteral("1");   // number of players of the Rapide window
+    QString Form_Noms_Joueurs;                   // "1", "2" or "OK"
+    QString Form_Mot_De_Passe;                   // action unlocked by the password
+    QString Form_Affichage;                      // "" : the projection reads the prepared tests
+    QString Form_Niveau;                         // "1" : apply the level even if unchanged
+};
+
+// Process-wide values every window reads; in memory for the run only.
+struct EtatPartage {
+    qint16 No_Module = 0;
+    std::array<QString, 3> Nom_Joueur; // indexes 1 and 2; an empty second name means one player
+    qint16 Niveau_Actuel = 1;
+    qint16 Mode_Maitre = 0;
+    qint16 Mode_Triche = 0;
+    qint16 Toujours_Visible = 0;
+    QString Nom_Professeur = QStringLiteral("ton professeur");
+    QString Fichier_Reponses;
+    Tags tags;
+};

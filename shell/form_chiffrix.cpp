@@ -1,0 +1,546 @@
+#include "shell/form_chiffrix.h"
+
+#include "levels/parametres_exercice.h"
+#include "shell/catalogue.h"
+#include "shell/clavier.h"
+#include "shell/contexte.h"
+#include "shell/dessins.h"
+#include "shell/disposition_chiffrix.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "shell/historique.h"
+#include "shell/platform/launcher.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/random.h"
+#include "shell/platform/textfiles.h"
+#include "shell/ui.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kTNR = QStringLiteral("Times New Roman");
+const QColor kJauneFonce(128, 128, 0);
+// Rapide rows from top to bottom, with the letter label that stands beside each.
+constexpr int kRangsRapide[6] = {11, 12, 14, 13, 15, 16};
+constexpr int kLettresRapide[6] = {11, 12, 13, 14, 15, 16};
+
+QString texteFiligrane()
+{
+    return QStringLiteral("Maths à ZoUm ").repeated(1000);
+}
+
+void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.width(), r.height()); }
+
+} // namespace
+
+Form_Chiffrix::Form_Chiffrix(Contexte &contexte, QWidget *parent) : QMainWindow(parent), ctx_(contexte)
+{
+    setObjectName(QStringLiteral("Form_Chiffrix"));
+    setWindowTitle(titreProgramme());
+    setWindowIcon(iconeChiffrix());
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    creerControles();
+    creerMenus();
+    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    resize(twips(DispositionChiffrix::kLargeurMini - kBordsTwips),
+           twips(DispositionChiffrix::kHauteurMini - kCadreVerticalTwips) + menuBar()->sizeHint().height());
+    remplirListeQuizz();
+    disposer();
+}
+
+void Form_Chiffrix::demarrer()
+{
+    ctx_.hasard.seedFromClock();
+    ctx_.etat.Niveau_Actuel = 1;
+    ctx_.etat.Nom_Professeur = QStringLiteral("ton professeur");
+    centrerSurEcran(this);
+    if (ctx_.etat.Nom_Joueur[1].isEmpty())
+        ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true);
+    labelFond_->setText(texteFiligrane());
+}
+
+QGroupBox *Form_Chiffrix::creerFrame(const QString &nom, const QString &texte)
+{
+    auto *frame = new QGroupBox(texte, fond_);
+    frame->setObjectName(nom);
+    frame->setFont(police(kTNR, 12));
+    frame->setMouseTracking(true);
+    frame->installEventFilter(this);
+    return frame;
+}
+
+QPushButton *Form_Chiffrix::creerBoutonModule(QGroupBox *frame, const QString &prefixe, int numero)
+{
+    const Module *module = moduleNumero(numero);
+    auto *bouton = new QPushButton(module->titre, frame);
+    bouton->setObjectName(prefixe + QString::number(numero));
+    bouton->setFont(police(kTNR, 10.5));
+    bouton->setToolTip(module->infoBulle);
+    bouton->setMouseTracking(true);
+    bouton->installEventFilter(this);
+    connect(bouton, &QPushButton::clicked, this, [this, numero] {
+        if (numero == 24)
+            lancerQuizz();
+        else
+            Lancer_Module(numero);
+    });
+    boutons_[numero] = bouton;
+    return bouton;
+}
+
+QLabel *Form_Chiffrix::creerLettre(QGroupBox *frame, const QString &nom, const QString &lettre)
+{
+    auto *label = new QLabel(lettre, frame);
+    label->setObjectName(nom);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(police(kTNR, 18));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kJauneFonce);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+void Form_Chiffrix::creerControles()
+{
+    fond_ = new QWidget(this);
+    fond_->setObjectName(QStringLiteral("fond"));
+    fond_->setMouseTracking(true);
+    fond_->installEventFilter(this);
+    setCentralWidget(fond_);
+
+    labelFond_ = new QLabel(fond_);
+    labelFond_->setObjectName(QStringLiteral("Label_Fond"));
+    labelFond_->setWordWrap(true);
+    labelFond_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelFond_->setFont(police(kTNR, 9.75, true, true));
+    QPalette fondPalette = labelFond_->palette();
+    fondPalette.setColor(QPalette::WindowText, QColor(180, 180, 180));
+    labelFond_->setPalette(fondPalette);
+    labelFond_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    label1_ = new QLabel(titreProgramme(), fond_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setFont(police(kTNR, 18, true, true));
+    label1_->setMouseTracking(true);
+    label1_->installEventFilter(this);
+    placer(label1_, 0, 0, 3015, 615);
+
+    label2_ = new QLabel(QStringLiteral("Programme d'entrainement"), fond_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setFont(police(kTNR, 12, false, true));
+    label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette bleu = label2_->palette();
+    bleu.setColor(QPalette::WindowText, Qt::blue);
+    label2_->setPalette(bleu);
+    label2_->adjustSize();
+    // Sized to its text, right edge where the design puts it.
+    label2_->move(twips(840 + 2835) - label2_->width(), twips(360));
+
+    frameRapide_ = creerFrame(QStringLiteral("Frame_Rapide"), QStringLiteral("Etre &Rapide !"));
+    for (int rang = 0; rang < 6; ++rang) {
+        creerBoutonModule(frameRapide_, QStringLiteral("Bouton_Rapide_"), kRangsRapide[rang]);
+        const int indexLettre = kLettresRapide[rang];
+        lettres_[kRangsRapide[rang]] = creerLettre(frameRapide_, QStringLiteral("Label_Rapide_%1").arg(indexLettre),
+                                                    QString(QChar('A' + rang)));
+    }
+
+    frameEfficace_ = creerFrame(QStringLiteral("Frame_Efficace"), QStringLiteral("Etre &Efficace..."));
+    for (int n = 1; n <= 6; ++n) {
+        creerBoutonModule(frameEfficace_, QStringLiteral("Bouton_Efficace_"), n);
+        lettres_[n] = creerLettre(frameEfficace_, QStringLiteral("Label_Efficace_%1").arg(n),
+                                  QString(moduleNumero(n)->lettre));
+    }
+    placer(lettres_[1], 0, 360, 495, 375);
+
+    frameTatonner_ = creerFrame(QStringLiteral("Frame_Tatonner"), QStringLiteral("Tâtonner..."));
+    for (int n : {21, 22}) {
+        creerBoutonModule(frameTatonner_, QStringLiteral("Bouton_Tatonner_"), n);
+        lettres_[n] = creerLettre(frameTatonner_, QStringLiteral("Label_Tatonne_%1").arg(n),
+                                  QString(moduleNumero(n)->lettre));
+    }
+
+    frameQuizz_ = creerFrame(QStringLiteral("Frame_Quizz"), QStringLiteral("Quizz"));
+    boutonQuizz_ = creerBoutonModule(frameQuizz_, QStringLiteral("Bouton_Quizz_"), 24);
+    lettres_[24] = creerLettre(frameQuizz_, QStringLiteral("Label_Rapide_3"), QStringLiteral("Q"));
+    placer(lettres_[24], 0, 360, 495, 375);
+    fileQuizz_ = new QListWidget(frameQuizz_);
+    fileQuizz_->setObjectName(QStringLiteral("File_Quizz"));
+    fileQuizz_->setFont(police(kTNR, 12));
+    connect(fileQuizz_, &QListWidget::itemDoubleClicked, this, [this] { lancerQuizz(); });
+
+    frameJoueurs_ = creerFrame(QStringLiteral("Frame_Joueurs"), QStringLiteral("Joueurs : "));
+    auto *label3 = new QLabel(QStringLiteral("Nombre de joueurs :"), frameJoueurs_);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(police(kTNR, 12));
+    placer(label3, 120, 270, 1935, 255);
+    for (int i = 1; i <= 2; ++i) {
+        auto *option = new QRadioButton(QString::number(i), frameJoueurs_);
+        option->setObjectName(QStringLiteral("Nb_Joueurs_%1").arg(i));
+        option->setFont(police(kTNR, 12.75, true));
+        option->installEventFilter(this);
+        placer(option, i == 1 ? 2160 : 2760, 300, 495, 300);
+        connect(option, &QRadioButton::clicked, this, [this, i] { choisirNbJoueurs(i); });
+        nbJoueurs_[i - 1] = option;
+
+        auto *bouton = new QPushButton(QStringLiteral("Joueur %1").arg(i), frameJoueurs_);
+        bouton->setObjectName(QStringLiteral("Bouton_Nom_Joueur_%1").arg(i));
+        bouton->setFont(police(kTNR, 12));
+        connect(bouton, &QPushButton::clicked, this, [this, i] {
+            ctx_.etat.tags.Form_Noms_Joueurs = QString::number(i);
+            montrerNomsJoueurs();
+        });
+        boutonsNom_[i - 1] = bouton;
+    }
+    nbJoueurs_[0]->setChecked(true);
+    nbJoueurs_[1]->setToolTip(QStringLiteral("Pour jouer à deux à la fois..."));
+
+    boutonQuitter_ = new QPushButton(QStringLiteral("Quitter (ESC)"), fond_);
+    boutonQuitter_->setObjectName(QStringLiteral("Bouton_Quitter"));
+    boutonQuitter_->setFont(police(kTNR, 12, false, true));
+    boutonQuitter_->setToolTip(QStringLiteral("Au revoir..."));
+    connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Chiffrix::questionQuitter);
+
+    image1_ = new QLabel(fond_);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image2_ = new QLabel(fond_);
+    image2_->setObjectName(QStringLiteral("Image2"));
+    for (QLabel *image : {image1_, image2_}) {
+        image->setScaledContents(true);
+        image->setMouseTracking(true);
+        image->installEventFilter(this);
+    }
+    placer(image1_, 360, 5160, 1335, 1005);
+    placer(image2_, 8520, 4920, 1140, 975);
+    dessinerImages();
+
+    labelFond_->lower();
+}
+
+void Form_Chiffrix::dessinerImages()
+{
+    image1_->setPixmap(dessinArdoise(image1_->size()));
+    image2_->setPixmap(dessinEquerre(image2_->size()));
+}
+
+void Form_Chiffrix::creerMenus()
+{
+    QMenu *fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    fichier->setObjectName(QStringLiteral("Mnu_Fichier"));
+    QAction *quitter = fichier->addAction(QStringLiteral("Quitter"), this, &Form_Chiffrix::questionQuitter);
+    quitter->setObjectName(QStringLiteral("SbMnu_Quitter"));
+    quitter->setShortcut(Qt::Key_F8);
+
+    QMenu *enseignant = menuBar()->addMenu(QStringLiteral("&Enseignant"));
+    enseignant->setObjectName(QStringLiteral("Mnu_Enseignant"));
+    modeMaitre_ = enseignant->addAction(QStringLiteral("&Mode maître"), this, &Form_Chiffrix::basculerModeMaitre);
+    modeMaitre_->setObjectName(QStringLiteral("SbMnu_Mode_Maitre"));
+    modeMaitre_->setShortcut(Qt::Key_F9);
+    modeMaitre_->setCheckable(true);
+    QAction *interro = enseignant->addAction(QStringLiteral("Mode Interro projetée"), this, [this] {
+        ctx_.etat.tags.Form_Affichage.clear();
+        ctx_.fenetres.montrer(Fenetre::Affichage, true);
+    });
+    interro->setObjectName(QStringLiteral("SbMnu_Interro"));
+    interro->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    enseignant->addSeparator();
+    enseignant->addAction(QStringLiteral("Consulter l'historique"), this, [this] {
+        Historique::consulterHistorique(ctx_.lanceur);
+    })->setObjectName(QStringLiteral("SbMnu_Consulter_Historique"));
+    enseignant->addAction(QStringLiteral("Purger l'historique"), this, [this] {
+        Historique::purgerHistorique(ctx_.messages);
+    })->setObjectName(QStringLiteral("SbMnu_Purger_Historique"));
+    enseignant->addSeparator();
+    enseignant->addAction(QStringLiteral("Consulter les réponses"), this, [this] {
+        Historique::consulterReponses(ctx_.lanceur, ctx_.etat);
+    })->setObjectName(QStringLiteral("SbMnu_Consulter_Reponses"));
+    enseignant->addAction(QStringLiteral("Purger les réponses"), this, [this] {
+        Historique::purgerReponses(ctx_.messages);
+    })->setObjectName(QStringLiteral("SbMnu_Purger_Reponses"));
+
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    aide->setObjectName(QStringLiteral("Mnu_Aide"));
+    QAction *aideAction = aide->addAction(QStringLiteral("&Aide"), this, [this] { ctx_.fenetres.montrer(Fenetre::Aide, true); });
+    aideAction->setObjectName(QStringLiteral("SbMnu_Aide"));
+    aideAction->setShortcut(Qt::Key_F1);
+    aide->addSeparator();
+    aide->addAction(QStringLiteral("&A propos de Maths à Zoum"), this, [this] {
+        ctx_.fenetres.montrer(Fenetre::A_Propos, true);
+    })->setObjectName(QStringLiteral("SbMnu_A_Propos"));
+}
+
+QPushButton *Form_Chiffrix::boutonModule(int numero) const
+{
+    auto it = boutons_.find(numero);
+    return it == boutons_.end() ? nullptr : it->second;
+}
+
+QGroupBox *Form_Chiffrix::frame(const QString &nom) const { return findChild<QGroupBox *>(nom); }
+
+void Form_Chiffrix::Lancer_Module(int numero)
+{
+    const Module *module = moduleNumero(numero);
+    if (!module)
+        return;
+    ctx_.etat.No_Module = static_cast<qint16>(numero);
+    const Fenetre fenetre = module->famille == Famille::Rapide     ? Fenetre::Rapide
+                            : module->famille == Famille::Efficace ? Fenetre::Efficace
+                            : module->famille == Famille::Tatonner ? Fenetre::Tatonner
+                                                                   : Fenetre::Quizz;
+    ctx_.fenetres.montrer(fenetre, false);
+}
+
+void Form_Chiffrix::lancerQuizz()
+{
+    QListWidgetItem *choisi = fileQuizz_->currentItem();
+    if (!choisi || !choisi->isSelected()) {
+        ctx_.messages.message(QStringLiteral("Il faut d'abord choisir un quizz dans la liste ci-dessous..."));
+        return;
+    }
+    ctx_.etat.No_Module = 24;
+    if (QWidget *quizz = ctx_.fenetres.fenetre(Fenetre::Quizz)) {
+        if (auto *titre = quizz->findChild<QLabel *>(QStringLiteral("Label_Titre")))
+            titre->setText(choisi->text().chopped(qMin<qsizetype>(4, choisi->text().size())));
+    }
+    ctx_.fenetres.montrer(Fenetre::Quizz, false);
+}
+
+void Form_Chiffrix::remplirListeQuizz()
+{
+    const QString choisi = fileQuizz_->currentItem() ? fileQuizz_->currentItem()->text() : QString();
+    fileQuizz_->clear();
+    fileQuizz_->addItems(TextFiles::matching(QStringLiteral("*.qiz")));
+    const auto retrouve = fileQuizz_->findItems(choisi, Qt::MatchExactly);
+    if (!choisi.isEmpty() && !retrouve.isEmpty())
+        fileQuizz_->setCurrentItem(retrouve.first());
+}
+
+bool Form_Chiffrix::demanderQuitter()
+{
+    return ctx_.messages.message(QStringLiteral("Voulez-vous quitter Maths à Zoum ?"), Icone::Question, Boutons::OuiNon,
+                                 QStringLiteral("Quitter Maths à zoum")) == Reponse::Oui;
+}
+
+void Form_Chiffrix::questionQuitter()
+{
+    if (demanderQuitter())
+        emit finDemandee();
+}
+
+void Form_Chiffrix::closeEvent(QCloseEvent *evenement)
+{
+    if (demanderQuitter()) {
+        evenement->accept();
+        emit finDemandee();
+    } else {
+        evenement->ignore();
+    }
+}
+
+void Form_Chiffrix::basculerModeMaitre()
+{
+    if (ctx_.etat.Mode_Maitre == 1) {
+        ctx_.etat.Mode_Maitre = 0;
+        modeMaitre_->setChecked(false);
+    } else {
+        ctx_.etat.Mode_Maitre = 1;
+        modeMaitre_->setChecked(true);
+        ctx_.messages.message(QStringLiteral("Mode maître activé"));
+    }
+    ctx_.messages.message(QStringLiteral("Dans chaque module, cliquez avec le bouton droit de la souris pour accéder "
+                                         "aux fonctions du mode maitre..."));
+}
+
+void Form_Chiffrix::choisirNbJoueurs(int nombre)
+{
+    nbJoueurs_[nombre - 1]->setChecked(true);
+    ctx_.etat.tags.Form_Rapide = QString::number(nombre);
+    if (ctx_.etat.tags.Form_Noms_Joueurs.isEmpty()) {
+        ctx_.etat.tags.Form_Noms_Joueurs = QStringLiteral("OK");
+        montrerNomsJoueurs();
+    }
+}
+
+void Form_Chiffrix::montrerNomsJoueurs() { ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true); }
+
+bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
+{
+    const int cle = touche->key();
+    const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
+    switch (cle) {
+    case Qt::Key_Escape:
+        if (!touche->isAutoRepeat())
+            questionQuitter();
+        return true;
+    case Qt::Key_F3:
+        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+        choisirNbJoueurs(cle == Qt::Key_1 ? 1 : 2);
+        return true;
+    case Qt::Key_C:
+        if (mods == Qt::NoModifier)
+            Lancer_Module(14);
+        else if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+            ctx_.lanceur.startCalculator();
+        return true;
+    case Qt::Key_Q:
+        lancerQuizz();
+        return true;
+    default:
+        break;
+    }
+    if (cle >= Qt::Key_A && cle <= Qt::Key_Z) {
+        if (const Module *module = moduleLettre(QChar(cle)); module && module->numero != 24) {
+            Lancer_Module(module->numero);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form_Chiffrix::Effacer_Surbrillance()
+{
+    for (auto &[numero, bouton] : boutons_) {
+        QFont f = bouton->font();
+        f.setBold(false);
+        bouton->setFont(f);
+    }
+}
+
+void Form_Chiffrix::surbrillanceFrames(QGroupBox *seule, bool garderAutres)
+{
+    for (QGroupBox *frame : {frameRapide_, frameEfficace_, frameTatonner_}) {
+        if (frame != seule && garderAutres)
+            continue;
+        QFont f = frame->font();
+        f.setBold(frame == seule);
+        frame->setFont(f);
+    }
+}
+
+void Form_Chiffrix::agiterImage(QLabel *image)
+{
+    const int dx = static_cast<int>(21 * ctx_.hasard.draw() - 10);
+    const int dy = static_cast<int>(21 * ctx_.hasard.draw() - 10);
+    image->move(image->pos() + QPoint(twips(dx), twips(dy)));
+}
+
+void Form_Chiffrix::varierTitre()
+{
+    static const QString variantes[8] = {
+        QStringLiteral("Maths à Zoum..."), QStringLiteral("Maths à zOum..."), QStringLiteral("Maths à zoUm..."),
+        QStringLiteral("Maths à zouM..."), QStringLiteral("Maths à Zoum !"),  QStringLiteral("Maths à zOum !"),
+        QStringLiteral("Maths à zoUm !"),  QStringLiteral("Maths à zouM !")};
+    const int k = static_cast<int>(8 * ctx_.hasard.draw());
+    if (ctx_.hasard.draw() * 5 > 4)
+        label1_->setText(variantes[qBound(0, k, 7)]);
+}
+
+void Form_Chiffrix::survol(QObject *objet)
+{
+    if (objet == frameRapide_ || objet == frameEfficace_ || objet == frameTatonner_) {
+        Effacer_Surbrillance();
+        surbrillanceFrames(static_cast<QGroupBox *>(objet), false);
+    } else if (objet == fond_) {
+        Effacer_Surbrillance();
+        surbrillanceFrames(nullptr, false);
+    } else if (objet == image1_) {
+        agiterImage(image2_);
+    } else if (objet == image2_) {
+        agiterImage(image1_);
+        Effacer_Surbrillance();
+    } else if (objet == label1_) {
+        varierTitre();
+    } else if (auto *bouton = qobject_cast<QPushButton *>(objet); bouton && bouton != boutonQuizz_) {
+        Effacer_Surbrillance();
+        QFont f = bouton->font();
+        f.setBold(true);
+        bouton->setFont(f);
+        if (bouton->parent() == frameRapide_)
+            surbrillanceFrames(frameRapide_, true);
+    }
+}
+
+bool Form_Chiffrix::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::MouseMove) {
+        survol(objet);
+    } else if (evenement->type() == QEvent::MouseButtonDblClick) {
+        if (objet == nbJoueurs_[0] || objet == nbJoueurs_[1]) {
+            montrerNomsJoueurs();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+double Form_Chiffrix::largeurExterieure() const { return pixelsEnTwips(fond_->width()) + kBordsTwips; }
+
+double Form_Chiffrix::hauteurExterieure() const { return pixelsEnTwips(fond_->height()) + kCadreVerticalTwips; }
+
+void Form_Chiffrix::resizeEvent(QResizeEvent *evenement)
+{
+    QMainWindow::resizeEvent(evenement);
+    disposer();
+}
+
+void Form_Chiffrix::disposer()
+{
+    if (isMinimized())
+        return;
+    const double W = largeurExterieure();
+    const double H = hauteurExterieure();
+    const DispositionChiffrix d = disposerChiffrix(W, H);
+    if (d.nouvelleLargeur || d.nouvelleHauteur) {
+        const int extraLargeur = width() - fond_->width();
+        const int extraHauteur = height() - fond_->height();
+        const int largeur = d.nouvelleLargeur ? twips(*d.nouvelleLargeur - kBordsTwips) + extraLargeur : width();
+        const int hauteur = d.nouvelleHauteur ? twips(*d.nouvelleHauteur - kCadreVerticalTwips) + extraHauteur : height();
+        setMinimumSize(twips(DispositionChiffrix::kLargeurMini - kBordsTwips) + extraLargeur,
+                       twips(DispositionChiffrix::kHauteurMini - kCadreVerticalTwips) + extraHauteur);
+        resize(largeur, hauteur);
+        if (size() != QSize(largeur, hauteur) || fond_->size().isEmpty())
+            return;
+    }
+    const DispositionChiffrix e = disposerChiffrix(qMax(W, DispositionChiffrix::kLargeurMini),
+                                                   qMax(H, DispositionChiffrix::kHauteurMini));
+    placerRect(frameRapide_, e.frameRapide);
+    placerRect(frameJoueurs_, e.frameJoueurs);
+    placerRect(boutonsNom_[0], e.boutonNom1);
+    placerRect(boutonsNom_[1], e.boutonNom2);
+    placerRect(frameEfficace_, e.frameEfficace);
+    placerRect(frameTatonner_, e.frameTatonner);
+    placerRect(labelFond_, e.labelFond);
+    placerRect(frameQuizz_, e.frameQuizz);
+    placerRect(boutonQuizz_, e.boutonQuizz);
+    placerRect(fileQuizz_, e.fileQuizz);
+    placerRect(image1_, e.image1);
+    placerRect(image2_, e.image2);
+    placerRect(boutonQuitter_, e.boutonQuitter);
+    for (int rang = 0; rang < 6; ++rang) {
+        placerRect(boutons_[kRangsRapide[rang]], e.boutonsRapide[rang]);
+        placerRect(boutons_[rang + 1], e.boutonsEfficace[rang]);
+    }
+    placerRect(boutons_[21], e.boutonsTatonner[0]);
+    placerRect(boutons_[22], e.boutonsTatonner[1]);
+    for (auto &[numero, lettre] : lettres_) {
+        if (numero == 24)
+            continue;
+        const QRect bouton = boutons_[numero]->geometry();
+        lettre->setGeometry(0, bouton.top(), twips(495), twips(375));
+    }
+    update();
+}

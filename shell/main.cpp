@@ -1,0 +1,51 @@
+#include "levels/parametres_exercice.h"
+#include "shell/catalogue.h"
+#include "shell/contexte.h"
+#include "shell/enregistrement.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "shell/form_chiffrix.h"
+#include "shell/ligne_de_commande.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/launcher.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/nombres.h"
+#include "shell/platform/random.h"
+#include "shell/ui.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Chiffrix"));
+    QApplication::setOrganizationName(QStringLiteral("Chiffrix"));
+
+    if (const auto statut = executerLigneDeCommande(QApplication::arguments()))
+        return *statut;
+
+    installerSubstitutionsPolices();
+    QTranslator traductionQt;
+    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traductionQt);
+
+    SystemRandom hasard;
+    SystemClock horloge;
+    BoitesDeMessages messages(QStringLiteral("Chiffrix"));
+    DesktopLauncher lanceur;
+    EtatPartage etat;
+    Parametres_Exercice parametres;
+    Fenetres fenetres;
+    Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, Nombres::separateurSysteme()};
+    fenetres.setContexte(&contexte);
+    enregistrerFenetres(fenetres);
+
+    auto *principale = fenetres.obtenir<Form_Chiffrix>(Fenetre::Chiffrix);
+    QObject::connect(principale, &Form_Chiffrix::finDemandee, &application, [] { QApplication::exit(0); });
+    principale->demarrer();
+    principale->show();
+    return QApplication::exec();
+}

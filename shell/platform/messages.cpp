@@ -1,0 +1,55 @@
+#include "shell/platform/messages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconeQt(Icone icone)
+{
+    switch (icone) {
+    case Icone::Information: return QMessageBox::Information;
+    case Icone::Question: return QMessageBox::Question;
+    case Icone::Avertissement: return QMessageBox::Warning;
+    case Icone::Erreur: return QMessageBox::Critical;
+    case Icone::Aucune: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boutonsQt(Boutons boutons)
+{
+    switch (boutons) {
+    case Boutons::OuiNon: return QMessageBox::Yes | QMessageBox::No;
+    case Boutons::OkAnnuler: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Boutons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+Reponse BoitesDeMessages::message(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
+{
+    QMessageBox boite(iconeQt(icone), titreOuProgramme(titre), texte, boutonsQt(boutons),
+                      QApplication::activeWindow());
+    switch (boite.exec()) {
+    case QMessageBox::Yes: return Reponse::Oui;
+    case QMessageBox::No: return Reponse::Non;
+    case QMessageBox::Cancel: return Reponse::Annuler;
+    default: return boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
+    }
+}
+
+std::optional<QString> BoitesDeMessages::saisie(const QString &invite, const QString &titre, const QString &defaut)
+{
+    bool ok = false;
+    QString texte = QInputDialog::getText(QApplication::activeWindow(), titreOuProgramme(titre), invite,
+                                          QLineEdit::Normal, defaut, &ok);
+    if (!ok)
+        return std::nullopt;
+    return texte;
+}
+
+void BoitesDeMessages::beep() { QApplication::beep(); }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class Icone { Aucune, Information, Question, Avertissement, Erreur };
+enum class Boutons { Ok, OuiNon, OkAnnuler };
+enum class Reponse { Ok, Oui, Non, Annuler };
+
+// Every modal message, question and input box of chiffrix goes through this interface,
+// so tests can script the answers and read what a pupil would have seen.
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    // An empty title means the program's own title.
+    virtual Reponse message(const QString &texte, Icone icone = Icone::Aucune,
+                            Boutons boutons = Boutons::Ok, const QString &titre = {}) = 0;
+    // The text typed, or nothing when the box was cancelled.
+    virtual std::optional<QString> saisie(const QString &invite, const QString &titre = {},
+                                          const QString &defaut = {}) = 0;
+    virtual void beep() = 0;
+
+    bool question(const QString &texte, const QString &titre = {})
+    {
+        return message(texte, Icone::Question, Boutons::OuiNon, titre) == Reponse::Oui;
+    }
+};
+
+// The real boxes: QMessageBox and QInputDialog, parented to the active window.
+class BoitesDeMessages final : public Messages {
+public:
+    explicit BoitesDeMessages(QString titreProgramme) : titreProgramme_(std::move(titreProgramme)) {}
+    Reponse message(const QString &texte, Icone icone, Boutons boutons, const QString &titre) override;
+    std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+    void beep() override;
+
+private:
+    QString titreOuProgramme(const QString &titre) const { return titre.isEmpty() ? titreProgramme_ : titre; }
+    QString titreProgramme_;
+};

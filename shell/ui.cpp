@@ -1,0 +1,66 @@
+#include "shell/ui.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+double ppp()
+{
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    const double dpi = ecran ? ecran->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+} // namespace
+
+int twips(double valeur) { return static_cast<int>(std::lround(valeur * ppp() / 1440.0)); }
+
+double pixelsEnTwips(int pixels) { return pixels * 1440.0 / ppp(); }
+
+QRect rectTwips(double gauche, double haut, double largeur, double hauteur)
+{
+    return QRect(twips(gauche), twips(haut), twips(largeur), twips(hauteur));
+}
+
+void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur)
+{
+    controle->setGeometry(rectTwips(gauche, haut, largeur, hauteur));
+}
+
+void tailleClient(QWidget *fenetre, double largeur, double hauteur)
+{
+    fenetre->resize(twips(largeur), twips(hauteur));
+}
+
+QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
+{
+    QFont f(famille);
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    f.setItalic(italique);
+    f.setUnderline(souligne);
+    return f;
+}
+
+void installerSubstitutionsPolices()
+{
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Kidprint"), {QStringLiteral("Comic Neue")});
+}
+
+void centrerSurEcran(QWidget *fenetre)
+{
+    const QScreen *ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->geometry();
+    const QSize taille = fenetre->frameGeometry().size();
+    fenetre->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Geometry in twips (1440 per inch) converted with the screen's logical DPI.
+int twips(double valeur);
+double pixelsEnTwips(int pixels);
+QRect rectTwips(double gauche, double haut, double largeur, double hauteur);
+void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur);
+// Client area of a window, in twips.
+void tailleClient(QWidget *fenetre, double largeur, double hauteur);
+
+// A font asked for by the name the windows give; substitutions map it to a font of this machine.
+QFont police(const QString &famille, double points, bool gras = false, bool italique = false, bool souligne = false);
+// Times New Roman, Arial, MS Sans Serif, Courier New and Kidprint to their metric twins here.
+void installerSubstitutionsPolices();
+
+// left = (screen width - window width) / 2, top likewise.
+void centrerSurEcran(QWidget *fenetre);

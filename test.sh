@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/setup.sh
+
+ensure_packages $RUN_PACKAGES $TEST_PACKAGES
+seed_classroom
+configure_and_build build-test -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF
+
+export QT_QPA_PLATFORM=offscreen
+status=0
+(cd build-test && ctest --output-on-failure -j"$(nproc)") || status=1
+
+# On CI, each fuzz target of tests/fuzz runs for 30 seconds; any crash fails the run.
+if [ -n "${CI:-}" ] && ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHIFFRIX_FUZZ=ON \
+    -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF
+  for src in tests/fuzz/fuzz_*.cpp; do
+    target="$(basename "$src" .cpp)"
+    mkdir -p "build-fuzz/corpus-$target"
+    echo "Fuzzing $target for 30 s"
+    "build-fuzz/tests/$target" -max_total_time=30 "build-fuzz/corpus-$target" >"build-fuzz/$target.log" 2>&1 \
+      || { echo "Fuzz target $target crashed:"; tail -40 "build-fuzz/$target.log"; status=1; }
+  done
+fi
+exit $status

@@ -1,0 +1,39 @@
+#include "support/test_context.h"
+
+#include "shell/platform/textfiles.h"
+
+#include <QDir>
+#include <QFile>
+
+TestContext::TestContext(QChar separator)
+    : ctx{random, clock, messages, launcher, etat, parametres, fenetres, separator}, previous_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+    fenetres.setContexte(&ctx);
+    fenetres.setExecuteurModal([this](QWidget *w) {
+        modalWindows << w;
+        modalNames << w->objectName();
+        if (onModal)
+            onModal(w);
+    });
+}
+
+TestContext::~TestContext() { QDir::setCurrent(previous_); }
+
+QString TestContext::path(const QString &name) const { return dir_.filePath(name); }
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += TextFiles::encode(line) + "\r\n";
+    return bytes;
+}

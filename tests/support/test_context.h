@@ -1,0 +1,44 @@
+#pragma once
+
+#include "levels/parametres_exercice.h"
+#include "shell/contexte.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "support/scripted.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A whole chiffrix context with scripted seams, working in its own temporary directory
+// (made the current directory for the test's lifetime). Modal windows never block: each one
+// shown modally is recorded in `modalWindows`, and `onModal` may act on it.
+class TestContext {
+public:
+    explicit TestContext(QChar separator = QLatin1Char(','));
+    ~TestContext();
+
+    ScriptedRandom random;
+    ScriptedClock clock;
+    ScriptedMessages messages;
+    ScriptedLauncher launcher;
+    EtatPartage etat;
+    Parametres_Exercice parametres;
+    Fenetres fenetres;
+    Contexte ctx;
+
+    QList<QWidget *> modalWindows;
+    QStringList modalNames;               // objectName of each window shown modally
+    std::function<void(QWidget *)> onModal;
+
+    QString path(const QString &name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The raw bytes of a file of the current directory, and a CR LF joined text to compare with.
+QByteArray fileBytes(const QString &name);
+QByteArray crlf(const QStringList &lines); // Windows-1252, each line followed by CR LF
