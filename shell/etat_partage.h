@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 #include <array>
 
@@ -10,6 +12,7 @@ struct Tags {
     QString Form_Rapide = QStringLiteral("1");   // number of players of the Rapide window
     QString Form_Noms_Joueurs;                   // "1", "2" or "OK"
     QString Form_Mot_De_Passe;                   // action unlocked by the password
+    QPointer<QWidget> demandeurMotDePasse;       // the window that opened the password dialog
     QString Form_Affichage;                      // "" : the projection reads the prepared tests
     QString Form_Niveau;                         // "1" : apply the level even if unchanged
 };
