@@ -1,7 +1,12 @@
 #include "shell/ligne_de_commande.h"
 
-std::optional<int> executerLigneDeCommande(const QStringList &arguments)
+#include <QString>
+
+std::optional<int> executerLigneDeCommande(int argc, char *argv[])
 {
-    Q_UNUSED(arguments);
+    if (argc < 2)
+        return std::nullopt;
+    const QString option = QString::fromLocal8Bit(argv[1]);
+    Q_UNUSED(option);
     return std::nullopt;
 }

@@ -19,12 +19,12 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Chiffrix"));
-    QApplication::setOrganizationName(QStringLiteral("Chiffrix"));
-
-    if (const auto statut = executerLigneDeCommande(QApplication::arguments()))
+    QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
+    if (const auto statut = executerLigneDeCommande(argc, argv))
         return *statut;
+
+    QApplication application(argc, argv);
 
     installerSubstitutionsPolices();
     QTranslator traductionQt;
