@@ -17,10 +17,15 @@ bool FiltreClavier::eventFilter(QObject *objet, QEvent *evenement)
     if (static_cast<QWidget *>(objet)->window() != fenetre_)
         return false;
     auto *touche = static_cast<QKeyEvent *>(evenement);
+    auto *recepteur = static_cast<QWidget *>(objet);
     // A key the focused control ignores travels up to its parents as the same event: take it once.
-    if (evenement == dernier_ && touche->timestamp() == dernierHorodatage_)
-        return false;
+    const bool remonte = evenement == dernier_ && touche->key() == derniereTouche_ && dernierRecepteur_ &&
+                         dernierRecepteur_->isWidgetType() &&
+                         static_cast<QWidget *>(dernierRecepteur_)->parentWidget() == recepteur;
     dernier_ = evenement;
-    dernierHorodatage_ = touche->timestamp();
+    dernierRecepteur_ = recepteur;
+    derniereTouche_ = touche->key();
+    if (remonte)
+        return false;
     return gestionnaire_(touche);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -20,6 +21,8 @@ protected:
 private:
     QWidget *fenetre_;
     Gestionnaire gestionnaire_;
+    // The last delivery seen, to recognise the same key travelling up to the parents.
     const QEvent *dernier_ = nullptr;
-    quint64 dernierHorodatage_ = 0;
+    QPointer<QObject> dernierRecepteur_;
+    int derniereTouche_ = 0;
 };

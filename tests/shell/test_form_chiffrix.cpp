@@ -1,0 +1,298 @@
+#include "shell/disposition_chiffrix.h"
+#include "shell/fenetre_provisoire.h"
+#include "shell/form_chiffrix.h"
+#include "shell/catalogue.h"
+#include "shell/platform/textfiles.h"
+#include "shell/ui.h"
+#include "support/test_context.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A main window in a scripted context, with stand-in module windows that record their showing.
+struct Banc {
+    TestContext t;
+    std::unique_ptr<Form_Chiffrix> fenetre;
+
+    Banc()
+    {
+        for (auto [f, nom] : {std::pair{Fenetre::Rapide, "Form_Rapide"}, {Fenetre::Efficace, "Form_Efficace"},
+                              {Fenetre::Tatonner, "Form_Tatonner"}, {Fenetre::Quizz, "Form_Quizz"}}) {
+            t.fenetres.enregistrer(f, [nom](Contexte &c) {
+                auto *w = new FenetreProvisoire(c, nom, nom);
+                auto *titre = new QLabel(w);
+                titre->setObjectName("Label_Titre");
+                return w;
+            });
+        }
+        t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) {
+            auto *w = new QWidget;
+            w->setObjectName("Form_Noms_Joueurs");
+            return w;
+        });
+        fenetre = std::make_unique<Form_Chiffrix>(t.ctx);
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
+    QWidget *visible(Fenetre f) const
+    {
+        QWidget *w = t.fenetres.existante(f);
+        return w && w->isVisible() ? w : nullptr;
+    }
+};
+
+} // namespace
+
+class TestFormChiffrix : public QObject {
+    Q_OBJECT
+private slots:
+    void dispositionAuMinimum();
+    void dispositionSousLeMinimum();
+    void fenetreGranditAuDemarrage();
+    void lettresDansLOrdreDesBoutons();
+    void touches_data();
+    void touches();
+    void calculatriceCtrlMajC();
+    void questionQuitter_data();
+    void questionQuitter();
+    void fermetureRefuseeGardeLaFenetre();
+    void modeMaitre();
+    void quizzSansChoix();
+    void quizzChoisi();
+    void nombreDeJoueurs();
+    void listeQuizzSansCasse();
+};
+
+void TestFormChiffrix::dispositionAuMinimum()
+{
+    const DispositionChiffrix d = disposerChiffrix(9800, 6990);
+    QVERIFY(!d.nouvelleLargeur && !d.nouvelleHauteur);
+    QCOMPARE(qRound(d.frameRapide.width()), 3567);
+    QCOMPARE(qRound(d.frameRapide.height()), 3272);
+    QCOMPARE(qRound(d.frameJoueurs.top()), 3992);
+    QCOMPARE(qRound(d.frameJoueurs.height()), 1098);
+    QCOMPARE(qRound(d.frameEfficace.width()), 3267);
+    QCOMPARE(qRound(d.frameEfficace.height()), 3599);
+    QCOMPARE(qRound(d.frameEfficace.left()), 3787);
+    QCOMPARE(qRound(d.frameQuizz.width()), 2467);
+    QCOMPARE(qRound(d.frameQuizz.left()), 7153);
+    QCOMPARE(qRound(d.frameQuizz.height()), 4850);
+    for (const QRectF &b : d.boutonsRapide)
+        QCOMPARE(qRound(b.height()), 345);
+    // Rows follow each other 100 twips apart.
+    QCOMPARE(d.boutonsRapide[1].top(), d.boutonsRapide[0].bottom() + 100);
+    QCOMPARE(d.boutonsTatonner[1].top(), d.boutonsTatonner[0].bottom() + 100);
+    QCOMPARE(d.boutonQuitter, QRectF(9800.0 / 3, 6990 - 375 - 800, 9800.0 / 3, 375));
+    QCOMPARE(d.image2.top(), d.image1.top() - 200);
+}
+
+void TestFormChiffrix::dispositionSousLeMinimum()
+{
+    QCOMPARE(disposerChiffrix(9705, 6255).nouvelleLargeur, std::optional<double>(9800));
+    const DispositionChiffrix d = disposerChiffrix(9800, 6255);
+    QVERIFY(!d.nouvelleLargeur);
+    QCOMPARE(d.nouvelleHauteur, std::optional<double>(6990));
+}
+
+void TestFormChiffrix::fenetreGranditAuDemarrage()
+{
+    Banc b;
+    QVERIFY(b.fenetre->largeurExterieure() >= DispositionChiffrix::kLargeurMini - 15);
+    QVERIFY(b.fenetre->hauteurExterieure() >= DispositionChiffrix::kHauteurMini - 15);
+    b.fenetre->resize(100, 100); // never stays below its minimum
+    QVERIFY(b.fenetre->largeurExterieure() >= DispositionChiffrix::kLargeurMini - 15);
+    b.fenetre->resize(1600, 1000);
+    const QRect quitter = b.fenetre->findChild<QPushButton *>("Bouton_Quitter")->geometry();
+    QCOMPARE(quitter.width(), twips(b.fenetre->largeurExterieure() / 3));
+}
+
+void TestFormChiffrix::lettresDansLOrdreDesBoutons()
+{
+    Banc b;
+    const QStringList attendus = {"A", "B", "C", "D", "E", "F"};
+    const int rangs[6] = {11, 12, 14, 13, 15, 16};
+    for (int i = 0; i < 6; ++i) {
+        const QPushButton *bouton = b.fenetre->boutonModule(rangs[i]);
+        QLabel *lettre = nullptr;
+        for (QLabel *l : b.fenetre->frame("Frame_Rapide")->findChildren<QLabel *>()) {
+            if (l->geometry().top() == bouton->geometry().top())
+                lettre = l;
+        }
+        QVERIFY(lettre);
+        QCOMPARE(lettre->text(), attendus[i]);
+    }
+    QCOMPARE(b.fenetre->findChild<QLabel *>("Label_Rapide_13")->text(), QStringLiteral("C"));
+    QCOMPARE(b.fenetre->boutonModule(14)->text(), QStringLiteral("Calcul Mental"));
+}
+
+void TestFormChiffrix::touches_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<int>("module"); // 0: nothing launched
+    const int aucun = Qt::NoModifier;
+    QTest::newRow("A") << int(Qt::Key_A) << aucun << 11;
+    QTest::newRow("Maj+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << 11;
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << 12;
+    QTest::newRow("C") << int(Qt::Key_C) << aucun << 14;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Maj+C") << int(Qt::Key_C) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("D") << int(Qt::Key_D) << aucun << 13;
+    QTest::newRow("E") << int(Qt::Key_E) << aucun << 15;
+    QTest::newRow("F") << int(Qt::Key_F) << aucun << 16;
+    QTest::newRow("G") << int(Qt::Key_G) << aucun << 1;
+    QTest::newRow("L") << int(Qt::Key_L) << aucun << 6;
+    QTest::newRow("M") << int(Qt::Key_M) << aucun << 21;
+    QTest::newRow("N") << int(Qt::Key_N) << aucun << 22;
+    QTest::newRow("O") << int(Qt::Key_O) << aucun << 0;
+}
+
+void TestFormChiffrix::touches()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(int, module);
+    Banc b;
+    // Keys reach the window whichever control has the focus.
+    QTest::keyClick(b.fenetre->File_Quizz(), Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+    QCOMPARE(int(b.t.etat.No_Module), module);
+    const Fenetre famille = module == 0   ? Fenetre::Rapide
+                            : module < 10 ? Fenetre::Efficace
+                            : module < 20 ? Fenetre::Rapide
+                                          : Fenetre::Tatonner;
+    QCOMPARE(b.visible(famille) != nullptr, module != 0);
+    if (module)
+        QCOMPARE(b.visible(famille)->windowTitle(), titreFenetre(moduleNumero(module)->titre));
+    QVERIFY(b.t.launcher.launched.isEmpty());
+}
+
+void TestFormChiffrix::calculatriceCtrlMajC()
+{
+    Banc b;
+    QTest::keyClick(b.fenetre.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(b.t.launcher.launched, QStringList({"calc"}));
+    QCOMPARE(int(b.t.etat.No_Module), 0);
+}
+
+void TestFormChiffrix::questionQuitter_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("oui") << int(Reponse::Oui);
+    QTest::newRow("non") << int(Reponse::Non);
+}
+
+void TestFormChiffrix::questionQuitter()
+{
+    QFETCH(int, reponse);
+    const bool oui = Reponse(reponse) == Reponse::Oui;
+    Banc b;
+    QSignalSpy fin(b.fenetre.get(), &Form_Chiffrix::finDemandee);
+    const auto parLeBouton = [&] { b.fenetre->findChild<QPushButton *>("Bouton_Quitter")->click(); };
+    const auto parEchap = [&] { QTest::keyClick(b.fenetre->boutonModule(11), Qt::Key_Escape); };
+    const auto parF8 = [&] { b.fenetre->findChild<QAction *>("SbMnu_Quitter")->trigger(); };
+    for (const auto &demande : {std::function<void()>(parLeBouton), std::function<void()>(parEchap),
+                                std::function<void()>(parF8)}) {
+        b.t.messages.answer(Reponse(reponse));
+        demande();
+    }
+    QCOMPARE(b.t.messages.shown.size(), 3);
+    for (const auto &boite : b.t.messages.shown) {
+        QCOMPARE(boite.text, QStringLiteral("Voulez-vous quitter Maths à Zoum ?"));
+        QCOMPARE(boite.title, QStringLiteral("Quitter Maths à zoum"));
+        QCOMPARE(boite.icon, Icone::Question);
+        QCOMPARE(boite.buttons, Boutons::OuiNon);
+    }
+    QCOMPARE(fin.count(), oui ? 3 : 0);
+}
+
+void TestFormChiffrix::fermetureRefuseeGardeLaFenetre()
+{
+    Banc b;
+    QSignalSpy fin(b.fenetre.get(), &Form_Chiffrix::finDemandee);
+    b.t.messages.answer(Reponse::Non);
+    QVERIFY(!b.fenetre->close());
+    QVERIFY(b.fenetre->isVisible());
+    b.t.messages.answer(Reponse::Oui);
+    QVERIFY(b.fenetre->close());
+    QCOMPARE(fin.count(), 1);
+}
+
+void TestFormChiffrix::modeMaitre()
+{
+    Banc b;
+    const QString indice = QStringLiteral("Dans chaque module, cliquez avec le bouton droit de la souris pour accéder "
+                                          "aux fonctions du mode maitre...");
+    b.fenetre->actionModeMaitre()->trigger();
+    QCOMPARE(int(b.t.etat.Mode_Maitre), 1);
+    QVERIFY(b.fenetre->actionModeMaitre()->isChecked());
+    QCOMPARE(b.t.messages.texts(), QStringList({"Mode maître activé", indice}));
+    b.t.messages.shown.clear();
+    b.fenetre->actionModeMaitre()->trigger();
+    QCOMPARE(int(b.t.etat.Mode_Maitre), 0);
+    QVERIFY(!b.fenetre->actionModeMaitre()->isChecked());
+    QCOMPARE(b.t.messages.texts(), QStringList({indice}));
+}
+
+void TestFormChiffrix::quizzSansChoix()
+{
+    Banc b;
+    QTest::keyClick(b.fenetre.get(), Qt::Key_Q);
+    b.fenetre->boutonModule(24)->click();
+    QCOMPARE(b.t.messages.texts(),
+             QStringList(2, QStringLiteral("Il faut d'abord choisir un quizz dans la liste ci-dessous...")));
+    QCOMPARE(int(b.t.etat.No_Module), 0);
+    QVERIFY(!b.visible(Fenetre::Quizz));
+}
+
+void TestFormChiffrix::quizzChoisi()
+{
+    Banc b;
+    QVERIFY(TextFiles::replaceLines("Capitales.QIZ", {}));
+    b.fenetre->remplirListeQuizz();
+    b.fenetre->File_Quizz()->setCurrentRow(0);
+    QTest::keyClick(b.fenetre.get(), Qt::Key_Q);
+    QCOMPARE(int(b.t.etat.No_Module), 24);
+    QWidget *quizz = b.visible(Fenetre::Quizz);
+    QVERIFY(quizz);
+    QCOMPARE(quizz->findChild<QLabel *>("Label_Titre")->text(), QStringLiteral("Capitales"));
+    QVERIFY(b.t.messages.shown.isEmpty());
+}
+
+void TestFormChiffrix::nombreDeJoueurs()
+{
+    Banc b;
+    QTest::keyClick(b.fenetre.get(), Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(b.t.etat.tags.Form_Rapide, QStringLiteral("2"));
+    QCOMPARE(b.t.etat.tags.Form_Noms_Joueurs, QStringLiteral("OK"));
+    QCOMPARE(b.t.modalNames, QStringList({"Form_Noms_Joueurs"}));
+    QTest::keyClick(b.fenetre.get(), Qt::Key_1);
+    QCOMPARE(b.t.etat.tags.Form_Rapide, QStringLiteral("1"));
+    QCOMPARE(b.t.modalNames.size(), 1); // offered once only
+    b.fenetre->Bouton_Nom_Joueur(2)->click();
+    QCOMPARE(b.t.etat.tags.Form_Noms_Joueurs, QStringLiteral("2"));
+    QCOMPARE(b.t.modalNames.size(), 2);
+}
+
+void TestFormChiffrix::listeQuizzSansCasse()
+{
+    Banc b;
+    for (const char *nom : {"b.qiz", "A.QIZ", "c.Qiz", "notes.txt"})
+        QVERIFY(TextFiles::replaceLines(nom, {}));
+    b.fenetre->remplirListeQuizz();
+    QStringList noms;
+    for (int i = 0; i < b.fenetre->File_Quizz()->count(); ++i)
+        noms << b.fenetre->File_Quizz()->item(i)->text();
+    QCOMPARE(noms, QStringList({"A.QIZ", "b.qiz", "c.Qiz"}));
+}
+
+QTEST_MAIN(TestFormChiffrix)
+#include "test_form_chiffrix.moc"
