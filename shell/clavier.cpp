@@ -21,7 +21,7 @@ bool FiltreClavier::eventFilter(QObject *objet, QEvent *evenement)
     // A key the focused control ignores travels up to its parents as the same event: take it once.
     const bool remonte = evenement == dernier_ && touche->key() == derniereTouche_ && dernierRecepteur_ &&
                          dernierRecepteur_->isWidgetType() &&
-                         static_cast<QWidget *>(dernierRecepteur_)->parentWidget() == recepteur;
+                         static_cast<QWidget *>(dernierRecepteur_.data())->parentWidget() == recepteur;
     dernier_ = evenement;
     dernierRecepteur_ = recepteur;
     derniereTouche_ = touche->key();
