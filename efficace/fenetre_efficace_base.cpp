@@ -1,0 +1,622 @@
+#include "efficace/fenetre_efficace_base.h"
+
+#include "efficace/dessins_efficace.h"
+#include "efficace/points.h"
+#include "levels/parametres_exercice.h"
+#include "shell/activation.h"
+#include "shell/clavier.h"
+#include "shell/contexte.h"
+#include "shell/dessins.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "shell/historique.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/launcher.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/nombres.h"
+#include "shell/platform/random.h"
+#include "shell/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+const QString kTNR = QStringLiteral("Times New Roman");
+const QColor kGrisRegle(200, 200, 200);
+constexpr double kRegleOuverte = 4935;
+constexpr double kRegleFermee = 580;
+constexpr double kLargeurRegle = 9495;
+
+void colorer(QWidget *w, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette palette = w->palette();
+    palette.setColor(role, couleur);
+    w->setPalette(palette);
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
+{
+    auto *label = new QLabel(texte, parent);
+    label->setObjectName(nom);
+    label->setFont(police);
+    return label;
+}
+
+QLabel *image(QWidget *parent, const QString &nom)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(nom);
+    label->setScaledContents(true);
+    return label;
+}
+
+QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
+
+} // namespace
+
+FenetreEfficaceBase::FenetreEfficaceBase(Contexte &contexte, const ModeleCadre &modele, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte), modele_(modele),
+      dossierImages_(QCoreApplication::applicationDirPath())
+{
+    setObjectName(modele_.nom);
+    setWindowTitle(modele_.legende);
+    setWindowIcon(iconeChiffrix());
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFixedSize(twips(modele_.largeur), twips(modele_.hauteur));
+
+    creerEntete();
+    creerCompteur();
+    creerCorrecteur();
+    creerBas();
+    creerRegle();
+    creerMenu();
+
+    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    activateur_ = new Activateur(this, [this] { lancerActivation(); });
+    montrerFond(faceBouton(), Points::imageFond(Points::Fond::Gris));
+    centrerSurEcran(this);
+}
+
+FenetreEfficaceBase::~FenetreEfficaceBase() = default;
+
+void FenetreEfficaceBase::creerEntete()
+{
+    auto *label1 = etiquette(this, QStringLiteral("Label1"), QStringLiteral("Mathématiques à Zoum..."),
+                             police(kTNR, 18, true, true));
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placer(label1, 0, 0, 5175, 615);
+
+    auto *label2 = etiquette(this, QStringLiteral("Label2"), QStringLiteral("Programme d'entrainement"),
+                             police(kTNR, 18, false, true));
+    colorer(label2, QPalette::WindowText, Qt::blue);
+    label2->adjustSize();
+    label2->move(twips(4080), twips(360));
+
+    labelTitre_ = etiquette(this, QStringLiteral("Label_Titre"), modele_.titreDesign, police(kTNR, 18, true));
+    labelTitre_->setAlignment(Qt::AlignCenter);
+    labelTitre_->setFrameShape(QFrame::Box);
+    placer(labelTitre_, 2280, 840, 5415, 495);
+
+    image1_ = image(this, QStringLiteral("Image1"));
+    image2_ = image(this, QStringLiteral("Image2"));
+    positionImage1_ = QPointF(360, 360);
+    positionImage2_ = QPointF(8160, 480);
+    placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
+    placer(image2_, positionImage2_.x(), positionImage2_.y(), 1140, 975);
+    image1_->setPixmap(dessinArdoise(image1_->size()));
+    image2_->setPixmap(dessinEquerre(image2_->size()));
+    for (QLabel *im : {image1_, image2_}) {
+        im->setMouseTracking(true);
+        im->installEventFilter(this);
+    }
+
+    labelJoueurs_ = etiquette(this, QStringLiteral("Label_Joueurs"), QStringLiteral("Joueurs : "), police(kTNR, 12));
+    labelJoueurs_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placer(labelJoueurs_, 5160, 1560, 4335, 300);
+}
+
+void FenetreEfficaceBase::creerRegle()
+{
+    frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
+    frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
+    frameRegle_->setFont(police(kTNR, 13.5, true));
+    frameRegle_->setAutoFillBackground(true);
+    colorer(frameRegle_, QPalette::Window, kGrisRegle);
+    placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleOuverte);
+
+    auto ligne = [this](const QString &nom, const QString &texte, double gauche, double haut, double taille) {
+        QLabel *label = etiquette(frameRegle_, nom, texte, police(kTNR, taille, true));
+        colorer(label, QPalette::WindowText, Qt::red);
+        placer(label, gauche, haut, kLargeurRegle - gauche - 60, 360);
+        return label;
+    };
+    constexpr double kGauches[4] = {240, 480, 480, 480};
+    for (int i = 0; i < 4; ++i)
+        labelsRegle_[static_cast<std::size_t>(i)] =
+            ligne(QStringLiteral("Label_Regle_%1").arg(i), modele_.regles[static_cast<std::size_t>(i)], kGauches[i],
+                  600 + 360 * i, 12.75);
+    regleAttention_ = ligne(QStringLiteral("Label_Regle_Attention"), QStringLiteral("Attention..."), 120, 2160, 12.75);
+    ligne(QStringLiteral("Label_Regle_Brouillon"), modele_.regleBrouillon, 120, 2600, 12.75);
+    ligne(QStringLiteral("Label3"),
+          QStringLiteral("Si vous êtes deux, comparez vos résultats avant de répondre sur l'ordinateur..."), 120, 2880,
+          12.75);
+    ligne(QStringLiteral("Label_Regle_Mise_Depart"), QStringLiteral("Tu disposes au départ de 50 points."), 2640, 3360,
+          13.5);
+    ligne(QStringLiteral("Label_Regle_Mise_a_Battre"), QStringLiteral("Sauras-tu dépasser 100 et battre le record ?"),
+          2280, 3720, 13.5);
+
+    boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
+    boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
+    boutonJouer_->setFont(police(kTNR, 15.75, true));
+    boutonJouer_->setDefault(true);
+    placer(boutonJouer_, 3120, 4200, 3375, 495);
+    connect(boutonJouer_, &QPushButton::clicked, this, &FenetreEfficaceBase::jouer);
+
+    boutonRelireRegle_ = new QPushButton(QStringLiteral("Relire la règle..."), this);
+    boutonRelireRegle_->setObjectName(QStringLiteral("Bouton_Relire_Regle"));
+    colorer(boutonRelireRegle_, QPalette::ButtonText, Qt::blue);
+    placer(boutonRelireRegle_, 45, 1485, 1695, 330);
+    boutonRelireRegle_->hide();
+    connect(boutonRelireRegle_, &QPushButton::clicked, this, &FenetreEfficaceBase::ouvrirRegle);
+}
+
+void FenetreEfficaceBase::creerCompteur()
+{
+    auto *bulle = image(this, QStringLiteral("Image_Bulle_Compteur"));
+    placer(bulle, 120, modele_.hautBulleCompteur, 3045, 1365);
+    bulle->setPixmap(dessinBulle(bulle->size(), Pointe::BasGauche));
+
+    commentaire_ = etiquette(this, QStringLiteral("commentaire"), modele_.commentaireDesign, police(kTNR, 12));
+    commentaire_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    commentaire_->setWordWrap(true);
+    colorer(commentaire_, QPalette::WindowText, QColor(0, 128, 0));
+    placer(commentaire_, 240, 3960, 2775, 975);
+
+    auto *compteur = image(this, QStringLiteral("Image_Compteur"));
+    placer(compteur, 120, 4920, 1455, 1380);
+    compteur->setPixmap(dessinCompteur(compteur->size()));
+
+    total_ = etiquette(this, QStringLiteral("Total"), Points::kTotalDepart, police(kTNR, 18, true));
+    total_->setAlignment(Qt::AlignCenter);
+    total_->move(twips(840), twips(5280));
+    total_->adjustSize();
+    total_->installEventFilter(this);
+
+    auto *pointsMises = etiquette(this, QStringLiteral("Label_Points_Mises"), QStringLiteral("Points misés :"), font());
+    pointsMises->adjustSize();
+    pointsMises->move(twips(1920), twips(5040));
+
+    mise_ = etiquette(this, QStringLiteral("Mise"), QString::number(modele_.miseDesign), police(kTNR, 15.75, true));
+    mise_->setAlignment(Qt::AlignCenter);
+    mise_->setFrameShape(QFrame::Box);
+    mise_->setToolTip(QStringLiteral("Clique sur l'ascenseur pour changer ta mise pour cette question..."));
+    placer(mise_, 2040, 5280, 975, 495);
+
+    scrollMise_ = new QScrollBar(Qt::Horizontal, this);
+    scrollMise_->setObjectName(QStringLiteral("Scroll_Mise"));
+    scrollMise_->setRange(1, modele_.miseMaxi);
+    scrollMise_->setValue(modele_.miseDesign);
+    scrollMise_->setFocusPolicy(Qt::NoFocus);
+    placer(scrollMise_, 2040, 5760, 975, 255);
+    connect(scrollMise_, &QScrollBar::valueChanged, this, [this](int valeur) {
+        ecrireMise(QString::number(valeur));
+        if (QLineEdit *boite = premiereCase())
+            boite->setFocus();
+    });
+
+    auto *legende = etiquette(this, QStringLiteral("Légende_0"), QStringLiteral("Compteur de points"), font());
+    legende->adjustSize();
+    legende->move(twips(720), twips(6000));
+}
+
+void FenetreEfficaceBase::creerCorrecteur()
+{
+    auto *bulle = image(this, QStringLiteral("Image_Bulle_Correcteur"));
+    placer(bulle, 3120, 3960, 6135, 2010);
+    bulle->setPixmap(dessinBulle(bulle->size(), Pointe::HautDroite));
+
+    texteCorrecteur_ = etiquette(this, QStringLiteral("Texte_Correcteur"), QString(), police(kTNR, 12));
+    texteCorrecteur_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    texteCorrecteur_->setWordWrap(true);
+    colorer(texteCorrecteur_, QPalette::WindowText, Qt::blue);
+    placer(texteCorrecteur_, 3240, 4050, 5775, 1815);
+
+    correcteur_ = image(this, QStringLiteral("Correcteur"));
+    placer(correcteur_, 7440, 2280, 1815, 1755);
+    correcteur_->setPixmap(dessinLoupe(correcteur_->size()));
+    correcteur_->setCursor(Qt::PointingHandCursor);
+    correcteur_->installEventFilter(this);
+
+    auto *legende = etiquette(this, QStringLiteral("Légende_2"), QStringLiteral("Correcteur..."), font());
+    legende->setAlignment(Qt::AlignCenter);
+    legende->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placer(legende, 7440, 3780, 1815, 255);
+}
+
+void FenetreEfficaceBase::creerBas()
+{
+    const QFont sansSerif = police(QStringLiteral("MS Sans Serif"), 8.25);
+    boutonNiveau_ = new QPushButton(QStringLiteral("&Niveau (F2) :"), this);
+    boutonNiveau_->setObjectName(QStringLiteral("Bouton_Niveau"));
+    boutonNiveau_->setToolTip(QStringLiteral("Clique ici pour changer de niveau"));
+    placer(boutonNiveau_, 3120, 6000, 1335, 300);
+    connect(boutonNiveau_, &QPushButton::clicked, this, &FenetreEfficaceBase::changerNiveau);
+
+    niveau_ = etiquette(this, QStringLiteral("Niveau"), QStringLiteral("1"), police(kTNR, 12, true));
+    placer(niveau_, 4560, 5955, 375, 375);
+    commentaireNiveau_ =
+        etiquette(this, QStringLiteral("Commentaire_Niveau"), QStringLiteral("Doucement, je commence..."), sansSerif);
+    placer(commentaireNiveau_, 4920, 6000, 2700, 300);
+
+    boutonQuitter_ = new QPushButton(QStringLiteral("Quitter (ESC)"), this);
+    boutonQuitter_->setObjectName(QStringLiteral("Bouton_Quitter"));
+    boutonQuitter_->setFont(police(kTNR, 13.5, false, true));
+    boutonQuitter_->setToolTip(QStringLiteral("Au revoir..."));
+    placer(boutonQuitter_, 7680, 6000, 1845, 375);
+    connect(boutonQuitter_, &QPushButton::clicked, this, &FenetreEfficaceBase::quitter);
+
+    boutonFiche_ = new QPushButton(QStringLiteral("Imprimer une &fiche papier"), this);
+    boutonFiche_->setObjectName(QStringLiteral("Bouton_Fiche"));
+    boutonFiche_->setFont(sansSerif);
+    placer(boutonFiche_, 3870, 5400, 2220, 375);
+    connect(boutonFiche_, &QPushButton::clicked, this, [this] { imprimerFichePapier(); });
+
+    boutonFichier_ = new QPushButton(QStringLiteral("Générer un &fichier texte"), this);
+    boutonFichier_->setObjectName(QStringLiteral("Bouton_Fichier"));
+    boutonFichier_->setFont(sansSerif);
+    placer(boutonFichier_, 6195, 5400, 2100, 375);
+    connect(boutonFichier_, &QPushButton::clicked, this, [this] { genererFichierTexte(); });
+    montrerBoutonsMaitre(false);
+}
+
+void FenetreEfficaceBase::creerMenu()
+{
+    menuMaitre_ = new QMenu(this);
+    menuMaitre_->setObjectName(QStringLiteral("Mnu_Maitre"));
+    menuMaitre_->addAction(modele_.texteMenuFichePapier, this, [this] { imprimerFichePapier(); })
+        ->setObjectName(modele_.nomMenuFichePapier);
+    menuMaitre_->addAction(modele_.texteMenuFicheTexte, this, [this] { genererFichierTexte(); })
+        ->setObjectName(modele_.nomMenuFicheTexte);
+    QAction *separateur = menuMaitre_->addSeparator();
+    separateur->setObjectName(QStringLiteral("Separateur"));
+    separateur->setVisible(modele_.voirReponsesVisible);
+    QAction *voir = menuMaitre_->addAction(modele_.texteMenuVoirReponses, this,
+                                           [this] { Historique::consulterReponses(ctx_.lanceur, ctx_.etat); });
+    voir->setObjectName(QStringLiteral("SbMnu_Voir_Reponses"));
+    voir->setVisible(modele_.voirReponsesVisible);
+}
+
+// --- activation -------------------------------------------------------------------------------
+
+void FenetreEfficaceBase::activer() { activateur_->activer(); }
+
+void FenetreEfficaceBase::lancerActivation()
+{
+    if (enActivation_)
+        return;
+    enActivation_ = true;
+    activation();
+    enActivation_ = false;
+}
+
+void FenetreEfficaceBase::afficherJoueurs()
+{
+    const auto &noms = ctx_.etat.Nom_Joueur;
+    labelJoueurs_->setText(noms[2].isEmpty() ? QStringLiteral("Joueur : ") + noms[1]
+                                             : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
+}
+
+void FenetreEfficaceBase::viderMarqueParametres() { ctx_.parametres.Tag.clear(); }
+
+void FenetreEfficaceBase::redemarrerPoints()
+{
+    ecrireTotal(Points::kTotalDepart);
+    ecrireMise(Points::kMiseDepart);
+}
+
+void FenetreEfficaceBase::finirActivation()
+{
+    if (QLineEdit *boite = premiereCase())
+        boite->setFocus();
+    frameRegle_->update();
+    montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
+}
+
+void FenetreEfficaceBase::montrerDialogue(Fenetre fenetre)
+{
+    ctx_.fenetres.montrer(fenetre, true);
+    activateur_->apresDialogue();
+}
+
+// --- rules panel ------------------------------------------------------------------------------
+
+void FenetreEfficaceBase::ouvrirRegle()
+{
+    boutonRelireRegle_->hide();
+    placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleOuverte);
+    frameRegle_->show();
+    frameRegle_->raise();
+    boutonJouer_->setEnabled(true);
+}
+
+void FenetreEfficaceBase::jouer()
+{
+    placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleFermee);
+    frameRegle_->hide();
+    boutonRelireRegle_->show();
+    if (QLineEdit *boite = premiereCase())
+        boite->setFocus();
+    boutonJouer_->setEnabled(false);
+}
+
+bool FenetreEfficaceBase::regleOuverte() const { return !frameRegle_->isHidden(); }
+
+// --- stakes and points ------------------------------------------------------------------------
+
+bool FenetreEfficaceBase::premierEssai() const { return mise_->isEnabled(); }
+
+void FenetreEfficaceBase::debutEssai()
+{
+    scrollMise_->show();
+    mise_->setEnabled(true);
+}
+
+void FenetreEfficaceBase::figerMise()
+{
+    mise_->setEnabled(false);
+    scrollMise_->hide();
+}
+
+void FenetreEfficaceBase::ecrireMise(const QString &texte)
+{
+    if (mise_->text() == texte)
+        return;
+    mise_->setText(texte);
+    if (const auto valeur = Points::valeurPourBarre(texte, scrollMise_->minimum(), scrollMise_->maximum(), ctx_.separateur))
+        scrollMise_->setValue(*valeur);
+    else
+        ecrireMise(QString::number(scrollMise_->value()));
+}
+
+void FenetreEfficaceBase::baisserMise()
+{
+    if (premierEssai() && scrollMise_->value() > scrollMise_->minimum())
+        scrollMise_->setValue(scrollMise_->value() - 1);
+}
+
+void FenetreEfficaceBase::monterMise()
+{
+    if (premierEssai() && scrollMise_->value() < scrollMise_->maximum())
+        scrollMise_->setValue(scrollMise_->value() + 1);
+}
+
+void FenetreEfficaceBase::appliquerPoints(int signe)
+{
+    if (signe != 0)
+        ecrireTotal(Points::totalApres(total_->text(), mise_->text(), signe, ctx_.separateur));
+}
+
+void FenetreEfficaceBase::ecrireTotal(const QString &texte)
+{
+    if (total_->text() == texte)
+        return;
+    total_->setText(texte);
+    total_->adjustSize();
+    Commenter_Total();
+}
+
+void FenetreEfficaceBase::Commenter_Total()
+{
+    const double t = Nombres::valeurSouple(total_->text(), ctx_.separateur);
+    commentaire_->setText(Points::commentaire(t, ctx_.etat.Nom_Professeur));
+    const Points::Fond fond = Points::fond(t);
+    const QColor couleur = fond == Points::Fond::Jaune ? QColor(Qt::yellow)
+                           : fond == Points::Fond::Rouge ? QColor(Qt::red)
+                                                         : faceBouton();
+    montrerFond(couleur, Points::imageFond(fond));
+}
+
+void FenetreEfficaceBase::montrerFond(QColor couleur, const QString &image)
+{
+    couleurFond_ = couleur;
+    pixmapFond_ = QPixmap();
+    imageFond_.clear();
+    // A missing or unreadable picture leaves the plain colour.
+    if (!image.isEmpty() && pixmapFond_.load(QDir(dossierImages_).filePath(image)))
+        imageFond_ = image;
+    update();
+}
+
+void FenetreEfficaceBase::Ecrire_Historique()
+{
+    Historique::ecrireHistorique(
+        Historique::partieAvecTotal(labelTitre_->text(), ctx_.horloge.now(), ctx_.etat, total_->text()));
+}
+
+QString FenetreEfficaceBase::texteTotal() const { return total_->text(); }
+
+void FenetreEfficaceBase::changerTotal(const QString &texte)
+{
+    if (Points::totalAcceptable(texte, ctx_.separateur))
+        ecrireTotal(texte);
+}
+
+void FenetreEfficaceBase::demanderNouveauTotal()
+{
+    ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("TOTAL EFFICACE");
+    ctx_.etat.tags.demandeurMotDePasse = this;
+    montrerDialogue(Fenetre::Mot_De_Passe);
+}
+
+void FenetreEfficaceBase::setTexteCorrecteur(const QString &texte) { texteCorrecteur_->setText(texte); }
+
+QString FenetreEfficaceBase::texteCorrecteur() const { return texteCorrecteur_->text(); }
+
+// --- level, leaving, teacher ------------------------------------------------------------------
+
+void FenetreEfficaceBase::afficherNiveau(const QString &niveau, const QString &commentaire)
+{
+    niveau_->setText(niveau);
+    commentaireNiveau_->setText(commentaire);
+}
+
+void FenetreEfficaceBase::changerNiveau()
+{
+    Ecrire_Historique();
+    montrerDialogue(Fenetre::Niveau);
+}
+
+void FenetreEfficaceBase::quitter()
+{
+    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
+    if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) !=
+        Reponse::Oui)
+        return;
+    Ecrire_Historique();
+    hide();
+    ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+}
+
+void FenetreEfficaceBase::basculerModeMaitre()
+{
+    ctx_.etat.Mode_Maitre = static_cast<qint16>(1 - ctx_.etat.Mode_Maitre);
+    montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
+}
+
+void FenetreEfficaceBase::montrerBoutonsMaitre(bool visibles)
+{
+    boutonFiche_->setVisible(visibles);
+    boutonFichier_->setVisible(visibles);
+}
+
+// --- keys and mouse ---------------------------------------------------------------------------
+
+bool FenetreEfficaceBase::virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche)
+{
+    const bool pave = touche->modifiers().testFlag(Qt::KeypadModifier);
+    const bool point = touche->key() == Qt::Key_Period || (pave && touche->key() == Qt::Key_Comma);
+    if (!point || QApplication::focusWidget() != boite)
+        return false;
+    boite->insert(QString(ctx_.separateur));
+    return true;
+}
+
+bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
+{
+    const int cle = touche->key();
+    const bool entree = cle == Qt::Key_Return || cle == Qt::Key_Enter;
+    if (entree && boutonJouer_->isEnabled() && regleOuverte()) {
+        jouer();
+        return true;
+    }
+    if (toucheFenetre(touche))
+        return true;
+    const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
+    switch (cle) {
+    case Qt::Key_M:
+        if (mods != Qt::ControlModifier)
+            return false;
+        basculerModeMaitre();
+        return true;
+    case Qt::Key_Escape:
+        if (!touche->isAutoRepeat())
+            quitter();
+        return true;
+    case Qt::Key_F1:
+        montrerDialogue(Fenetre::Aide);
+        return true;
+    case Qt::Key_F2:
+        changerNiveau();
+        return true;
+    case Qt::Key_F3:
+        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        montrerDialogue(Fenetre::Mot_De_Passe);
+        return true;
+    case Qt::Key_F4:
+        demanderNouveauTotal();
+        return true;
+    case Qt::Key_F5:
+        baisserMise();
+        return true;
+    case Qt::Key_F6:
+        monterMise();
+        return true;
+    case Qt::Key_F9:
+        if (ctx_.etat.Mode_Maitre == 1 && ctx_.etat.Mode_Triche == 1)
+            taperReponseAttendue();
+        else
+            ctx_.etat.Mode_Triche = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FenetreEfficaceBase::agiter(QLabel *image, QPointF &position)
+{
+    const double dx = std::floor(ctx_.hasard.draw() * 21 - 10);
+    const double dy = std::floor(ctx_.hasard.draw() * 21 - 10);
+    position += QPointF(dx, dy);
+    image->move(twips(position.x()), twips(position.y()));
+}
+
+bool FenetreEfficaceBase::eventFilter(QObject *objet, QEvent *evenement)
+{
+    const QEvent::Type type = evenement->type();
+    if (type == QEvent::MouseMove && objet == image2_)
+        agiter(image1_, positionImage1_);
+    else if (type == QEvent::MouseMove && objet == image1_)
+        agiter(image2_, positionImage2_);
+    else if (type == QEvent::MouseButtonDblClick && objet == total_)
+        demanderNouveauTotal();
+    else if (type == QEvent::MouseButtonPress && objet == correcteur_ &&
+             static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton)
+        corriger();
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void FenetreEfficaceBase::mousePressEvent(QMouseEvent *evenement)
+{
+    if (evenement->button() == Qt::RightButton)
+        menuMaitre_->popup(evenement->globalPosition().toPoint());
+    QWidget::mousePressEvent(evenement);
+}
+
+void FenetreEfficaceBase::paintEvent(QPaintEvent *evenement)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), couleurFond_);
+    if (!pixmapFond_.isNull())
+        peintre.drawPixmap(rect(), pixmapFond_);
+    QWidget::paintEvent(evenement);
+}
+
+void FenetreEfficaceBase::showEvent(QShowEvent *evenement)
+{
+    frameRegle_->raise();
+    QWidget::showEvent(evenement);
+}
+
+void FenetreEfficaceBase::closeEvent(QCloseEvent *evenement)
+{
+    // No close box: the pupil leaves through `Bouton_Quitter` or Esc only.
+    if (evenement->spontaneous())
+        evenement->ignore();
+    else
+        QWidget::closeEvent(evenement);
+}

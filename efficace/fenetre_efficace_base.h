@@ -1,0 +1,217 @@
+#pragma once
+
+#include "shell/fenetre_module.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class Activateur;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QScrollBar;
+struct Contexte;
+enum class Fenetre;
+
+// What differs between the windows built on the frame: names, captions, the stake bar's bounds,
+// the rules texts and the teacher menu items.
+struct ModeleCadre {
+    QString nom;                 // objectName: "Form_Efficace", "Form_Quizz"
+    QString legende;             // design caption
+    double largeur = 9525;       // client area, twips
+    double hauteur = 6420;
+    QString titreDesign;         // design caption of `Label_Titre`
+    int miseMaxi = 10;           // `Scroll_Mise` runs from 1 to miseMaxi
+    int miseDesign = 5;          // its design value, also the design caption of `Mise`
+    double hautBulleCompteur = 3840;
+    QString commentaireDesign;   // design caption of `commentaire`
+    std::array<QString, 4> regles; // `Label_Regle(0..3)`
+    QString regleBrouillon;      // `Label_Regle_Brouillon`
+    // Teacher menu: object names and captions of the two worksheet items, the answers item.
+    QString nomMenuFichePapier;
+    QString texteMenuFichePapier;
+    QString nomMenuFicheTexte;
+    QString texteMenuFicheTexte;
+    QString texteMenuVoirReponses;
+    bool voirReponsesVisible = false; // also governs the separator above it
+};
+
+// The frame of the Efficace and quiz windows.
+//
+// It owns every control the two windows share: the headings and their two pictures that shift
+// under the mouse, the title and players labels, the rules panel (`Frame_Regle`, `Bouton_Jouer`,
+// `Bouton_Relire_Regle`), the stakes and points device (`Scroll_Mise`, `Mise`, `Total`,
+// `commentaire`, the counter and its bubble, the window's background), the corrector
+// (`Correcteur`, `Texte_Correcteur` on its bubble), the level labels and button, the quit button,
+// the teacher buttons and the right-click teacher menu `Mnu_Maitre`; and the keys of both windows
+// (Ctrl+M, Esc, F1 to F6, F9, Enter on the rules panel).
+//
+// A window plugs in by deriving from it:
+// - pass its ModeleCadre to the constructor, then create its own game controls as children of
+//   the window (positions with placer(), in twips);
+// - activation(): its own activation steps. The frame runs it when the window becomes active and
+//   again after each dialog it opened (never nested). The steps use the helpers below:
+//   afficherJoueurs(), ouvrirRegle() for a new module, viderMarqueParametres(),
+//   redemarrerPoints() for a restart, finirActivation();
+// - premiereCase(): the answer box that takes the focus after a stake change or "Jouer";
+// - corriger(): a click on `Correcteur`;
+// - taperReponseAttendue(): F9 in teacher and cheat mode;
+// - imprimerFichePapier(), genererFichierTexte(): the worksheet button and menu items;
+// - toucheFenetre(): keys of the window's own (Enter in its boxes, Shift+F5...), seen before
+//   the frame's keys; return true to consume one. virguleAuLieuDuPoint() types the decimal
+//   separator for the full stop keys.
+// The correction settles a try with Essai::regler(), then appliquerPoints() with its sign;
+// premierEssai() is the enabled state of `Mise`, figerMise() ends it, debutEssai() starts one.
+// Dialogs opened by the window go through montrerDialogue() so that the activation follows.
+class FenetreEfficaceBase : public QWidget, public FenetreModule, public FenetreAvecTotal {
+    Q_OBJECT
+public:
+    FenetreEfficaceBase(Contexte &contexte, const ModeleCadre &modele, QWidget *parent = nullptr);
+    ~FenetreEfficaceBase() override;
+
+    // Runs the activation steps now (as when the window becomes active).
+    void activer();
+
+    // Rules panel.
+    void ouvrirRegle();   // as `Bouton_Relire_Regle`
+    void jouer();         // as `Bouton_Jouer`
+    bool regleOuverte() const;
+
+    // Stakes and points.
+    bool premierEssai() const;
+    void ecrireMise(const QString &texte);
+    void ecrireTotal(const QString &texte);
+    void baisserMise();   // F5
+    void monterMise();    // F6
+    void Commenter_Total();
+    void Ecrire_Historique();
+    QColor couleurFond() const { return couleurFond_; }
+    QString imageFond() const { return imageFond_; } // the picture shown, empty when none
+    void setDossierImages(const QString &dossier) { dossierImages_ = dossier; }
+
+    // Leaving and level.
+    void quitter();       // as `Bouton_Quitter` and Esc
+    void changerNiveau(); // as `Bouton_Niveau` and F2
+    void basculerModeMaitre(); // Ctrl+M
+    void demanderNouveauTotal(); // F4 and double click on `Total`
+
+    // FenetreModule
+    void afficherNiveau(const QString &niveau, const QString &commentaire) override;
+    // FenetreAvecTotal: an empty text or one that is not a number is refused.
+    QString texteTotal() const override;
+    void changerTotal(const QString &texte) override;
+
+    QLabel *Label_Titre() const { return labelTitre_; }
+    QLabel *Label_Joueurs() const { return labelJoueurs_; }
+    QLabel *Total() const { return total_; }
+    QLabel *Mise() const { return mise_; }
+    QScrollBar *Scroll_Mise() const { return scrollMise_; }
+    QLabel *commentaire() const { return commentaire_; }
+    QLabel *Texte_Correcteur() const { return texteCorrecteur_; }
+    QLabel *Correcteur() const { return correcteur_; }
+    QLabel *Niveau() const { return niveau_; }
+    QLabel *Commentaire_Niveau() const { return commentaireNiveau_; }
+    QGroupBox *Frame_Regle() const { return frameRegle_; }
+    QLabel *Label_Regle(int i) const { return labelsRegle_.at(static_cast<std::size_t>(i)); }
+    QLabel *Label_Regle_Attention() const { return regleAttention_; }
+    QPushButton *Bouton_Jouer() const { return boutonJouer_; }
+    QPushButton *Bouton_Relire_Regle() const { return boutonRelireRegle_; }
+    QPushButton *Bouton_Niveau() const { return boutonNiveau_; }
+    QPushButton *Bouton_Quitter() const { return boutonQuitter_; }
+    QPushButton *Bouton_Fiche() const { return boutonFiche_; }
+    QPushButton *Bouton_Fichier() const { return boutonFichier_; }
+    QLabel *Image1() const { return image1_; }
+    QLabel *Image2() const { return image2_; }
+    QMenu *Mnu_Maitre() const { return menuMaitre_; }
+
+protected:
+    virtual void activation() = 0;
+    virtual QLineEdit *premiereCase() const = 0;
+    virtual void corriger() = 0;
+    virtual void taperReponseAttendue() = 0;
+    virtual void imprimerFichePapier() = 0;
+    virtual void genererFichierTexte() = 0;
+    virtual bool toucheFenetre(QKeyEvent *touche) { return false; }
+
+    // Activation steps shared by both windows.
+    void afficherJoueurs();
+    void viderMarqueParametres();
+    void redemarrerPoints();
+    // Focus on the answer box, repaint the rules panel, teacher buttons as `Mode_Maitre` says.
+    void finirActivation();
+
+    // Tries.
+    void debutEssai();    // `Scroll_Mise` shown, `Mise` enabled
+    void figerMise();     // `Mise` disabled, `Scroll_Mise` hidden
+    void appliquerPoints(int signe);
+    void setTexteCorrecteur(const QString &texte);
+    QString texteCorrecteur() const;
+
+    // Shows a dialog modally, then runs the activation that follows its closing.
+    void montrerDialogue(Fenetre fenetre);
+    // A full stop typed in `boite` (main keyboard or keypad) becomes the decimal separator.
+    bool virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche);
+
+    Contexte &ctx_;
+
+    void paintEvent(QPaintEvent *evenement) override;
+    void mousePressEvent(QMouseEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void creerEntete();
+    void creerRegle();
+    void creerCompteur();
+    void creerCorrecteur();
+    void creerBas();
+    void creerMenu();
+    void lancerActivation();
+    bool toucheAppuyee(QKeyEvent *touche);
+    void agiter(QLabel *image, QPointF &position);
+    void montrerFond(QColor couleur, const QString &image);
+    void montrerBoutonsMaitre(bool visibles);
+
+    ModeleCadre modele_;
+    Activateur *activateur_ = nullptr;
+    bool enActivation_ = false;
+
+    QLabel *labelTitre_ = nullptr;
+    QLabel *labelJoueurs_ = nullptr;
+    QLabel *image1_ = nullptr;
+    QLabel *image2_ = nullptr;
+    QPointF positionImage1_;
+    QPointF positionImage2_;
+    QGroupBox *frameRegle_ = nullptr;
+    std::array<QLabel *, 4> labelsRegle_{};
+    QLabel *regleAttention_ = nullptr;
+    QPushButton *boutonJouer_ = nullptr;
+    QPushButton *boutonRelireRegle_ = nullptr;
+    QScrollBar *scrollMise_ = nullptr;
+    QLabel *mise_ = nullptr;
+    QLabel *total_ = nullptr;
+    QLabel *commentaire_ = nullptr;
+    QLabel *correcteur_ = nullptr;
+    QLabel *texteCorrecteur_ = nullptr;
+    QPushButton *boutonNiveau_ = nullptr;
+    QLabel *niveau_ = nullptr;
+    QLabel *commentaireNiveau_ = nullptr;
+    QPushButton *boutonQuitter_ = nullptr;
+    QPushButton *boutonFiche_ = nullptr;
+    QPushButton *boutonFichier_ = nullptr;
+    QMenu *menuMaitre_ = nullptr;
+
+    QColor couleurFond_;
+    QString imageFond_;
+    QPixmap pixmapFond_;
+    QString dossierImages_;
+};
