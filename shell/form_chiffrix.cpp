@@ -73,6 +73,7 @@ QGroupBox *Form_Chiffrix::creerFrame(const QString &nom, const QString &texte)
     auto *frame = new QGroupBox(texte, fond_);
     frame->setObjectName(nom);
     frame->setFont(police(kTNR, 12));
+    frame->setAutoFillBackground(true); // the watermark shows between the frames, not through them
     frame->setMouseTracking(true);
     frame->installEventFilter(this);
     return frame;
