@@ -1,0 +1,20 @@
+// Fonts: the lesson names "MS Sans Serif" (Arabic character set) everywhere; one table of
+// substitutions, installed at start-up, maps it to fonts that hold Arabic here.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace segmira {
+
+inline constexpr auto Police_Lecon = "MS Sans Serif";
+inline constexpr double Taille_Par_Defaut = 8.25;  // the size of a control that names none
+
+// The families tried for "MS Sans Serif", in order (the later ones fill missing glyphs).
+QStringList fontSubstitutes();
+// Installs the substitutions once; later calls do nothing.
+void installFontSubstitutions();
+// "MS Sans Serif" at the given size (installs the substitutions if not yet done).
+QFont lessonFont(double points = Taille_Par_Defaut, bool bold = false);
+
+}  // namespace segmira

@@ -1,0 +1,85 @@
+#include "segmira/lesson_window.h"
+
+#include "segmira/fonts.h"
+#include "segmira/text_widgets.h"
+
+#include <QAbstractButton>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace segmira {
+
+LessonWindow::LessonWindow(SegmiraWindows& windows, const QString& title, QSize clientTwips)
+    : QWidget(nullptr), m_windows(windows), m_twips(Twips::of(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(lessonFont());
+    setWindowTitle(title);
+    resize(m_twips.size(clientTwips));
+}
+
+void LessonWindow::setBackground(const QColor& from, const QColor& to)
+{
+    m_from = from;
+    m_to = to;
+    update();
+}
+
+TextLabel* LessonWindow::addLabel(const QString& name, const QString& text, const QRect& twips,
+                                  double points, const QColor& color)
+{
+    auto* label = new TextLabel(text, this);
+    label->setObjectName(name);
+    label->setFont(lessonFont(points));
+    label->setGeometry(m_twips.rect(twips));
+    if (color.isValid())
+        label->setTextColor(color);
+    return label;
+}
+
+TextButton* LessonWindow::addButton(const QString& name, const QString& text, const QRect& twips,
+                                    double points, const QColor& color)
+{
+    auto* button = new TextButton(text, this);
+    button->setObjectName(name);
+    button->setFont(lessonFont(points));
+    button->setGeometry(m_twips.rect(twips));
+    if (color.isValid())
+        button->setButtonColor(color);
+    return button;
+}
+
+QLineEdit* LessonWindow::addTextBox(const QString& name, const QRect& twips, double points)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setFont(lessonFont(points));
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(m_twips.rect(twips));
+    return box;
+}
+
+void LessonWindow::raiseControls()
+{
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->raise();
+    }
+}
+
+void LessonWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_from.isValid()) {
+        QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+        gradient.setColorAt(0, m_from);
+        gradient.setColorAt(1, m_to.isValid() ? m_to : m_from);
+        painter.fillRect(rect(), gradient);
+    }
+    paintLines(painter);
+}
+
+void LessonWindow::paintLines(QPainter&) {}
+
+}  // namespace segmira

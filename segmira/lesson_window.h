@@ -1,0 +1,48 @@
+// What the three windows of Segmira share: right to left, the lesson's font, destroyed when
+// closed, a client area and controls placed in twips, and a drawn background.
+#pragma once
+
+#include "segmira/twips.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace segmira {
+
+class SegmiraWindows;
+class TextButton;
+class TextLabel;
+
+class LessonWindow : public QWidget {
+    Q_OBJECT
+public:
+    LessonWindow(SegmiraWindows& windows, const QString& title, QSize clientTwips);
+
+    const Twips& twips() const { return m_twips; }
+    SegmiraWindows& windows() const { return m_windows; }
+
+    // A decorative background: a diagonal gradient between two colours, or one colour.
+    void setBackground(const QColor& from, const QColor& to);
+
+protected:
+    TextLabel* addLabel(const QString& name, const QString& text, const QRect& twips,
+                        double points, const QColor& color = QColor());
+    TextButton* addButton(const QString& name, const QString& text, const QRect& twips,
+                          double points, const QColor& color = QColor());
+    QLineEdit* addTextBox(const QString& name, const QRect& twips, double points);
+    // As on the original forms, text boxes and buttons lie above every label.
+    void raiseControls();
+
+    void paintEvent(QPaintEvent* event) override;
+    // Lines drawn on the window itself, under every control.
+    virtual void paintLines(class QPainter& painter);
+
+private:
+    SegmiraWindows& m_windows;
+    Twips m_twips;
+    QColor m_from;
+    QColor m_to;
+};
+
+}  // namespace segmira

@@ -1,0 +1,28 @@
+// Segmira: the Arabic lesson on plotting points and the midpoint of a segment.
+#include "segmira/fonts.h"
+#include "segmira/messenger.h"
+#include "segmira/segmira_windows.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Segmira"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    segmira::installFontSubstitutions();
+    QApplication::setFont(segmira::lessonFont(9.75));  // the message boxes
+
+    // Qt's own texts (the OK of the message boxes) in Arabic, when the translation is there.
+    QTranslator qtArabic;
+    if (qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtArabic);
+
+    segmira::QtMessenger messenger;
+    segmira::SegmiraWindows windows(messenger, QLocale::system().decimalPoint());
+    windows.showForm1();
+    return app.exec();
+}

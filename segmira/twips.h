@@ -1,0 +1,35 @@
+// Positions and sizes of the lesson are given in twips (1440 per inch); the one conversion to
+// pixels at the screen's logical DPI (15 twips per pixel at 96 DPI).
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace segmira {
+
+class Twips {
+public:
+    explicit Twips(double dpiX = 96.0, double dpiY = 96.0);
+    // The logical DPI of the screen the widget is on.
+    static Twips of(const QWidget* widget);
+
+    int x(int twips) const;  // a horizontal length or position, in pixels
+    int y(int twips) const;  // a vertical one
+    QPoint point(QPoint twips) const;
+    QSize size(QSize twips) const;
+    QRect rect(const QRect& twips) const;  // left, top, width and height each converted
+    QRect rect(int left, int top, int width, int height) const;
+    double pointsToPixels(double points) const;
+
+    double dpiX() const { return m_dpiX; }
+    double dpiY() const { return m_dpiY; }
+
+private:
+    double m_dpiX;
+    double m_dpiY;
+};
+
+}  // namespace segmira
