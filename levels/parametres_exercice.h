@@ -3,6 +3,27 @@
 #include <QObject>
 #include <QString>
 
+// The fields of the store, for the code that handles them by table (level table, settings dialog).
+enum class Champ {
+    Dividende_Maxi,
+    Diviseur_Maxi,
+    Virgule,
+    Facteur_Maxi,
+    Nb_Facteurs,
+    Base_Maxi,
+    Table_Maxi,
+    Somme_Mini,
+    Delai_Maxi,
+    Valeur_Maxi,
+    Soustraction,
+    Multiplication,
+    Division,
+    Decimaux,
+    Nb_Maxi,
+    Decimal,
+    Relatif,
+};
+
 // The one live store of exercise parameters. Numeric fields keep the text as typed;
 // each reader converts it when it reads it (see shell/platform/nombres.h).
 // The settings dialog shows these fields and every edit changes them at once.
@@ -44,9 +65,22 @@ public:
         emit tableMaxiChange();
     }
 
+    // Access by field. A yes/no field is on when its "&Oui" is selected.
+    static bool estOuiNon(Champ champ);
+    static QString nom(Champ champ); // the field's name, also the objectName of its text box or pair
+    QString texte(Champ champ) const; // number fields only
+    bool oui(Champ champ) const;      // yes/no fields only
+    // Writing Table_Maxi goes through setTable_Maxi, so the coupling fires.
+    void ecrireTexte(Champ champ, const QString &texte);
+    void choisir(Champ champ, bool oui);
+
 signals:
     void tableMaxiChange();
 
 private:
+    // The member behind a field (const or not, as the store), or nullptr when the kind differs.
+    template <class Self> static auto texteDe(Self &self, Champ champ);
+    template <class Self> static auto ouiDe(Self &self, Champ champ);
+
     QString tableMaxi_ = QStringLiteral("7");
 };

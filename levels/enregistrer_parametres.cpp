@@ -1,0 +1,21 @@
+#include "levels/enregistrer_parametres.h"
+
+#include "levels/parametres_exercice.h"
+#include "shell/platform/textfiles.h"
+
+namespace {
+
+QString vraiFaux(bool oui) { return oui ? QStringLiteral("True") : QStringLiteral("False"); }
+
+} // namespace
+
+QStringList lignesChiffrixIni(const Parametres_Exercice &p)
+{
+    return {p.Dividende_Maxi, p.Diviseur_Maxi, p.Facteur_Maxi, p.Nb_Facteurs, p.Base_Maxi,
+            p.Table_Maxi(), p.Somme_Mini, vraiFaux(p.Division), vraiFaux(p.Multiplication), p.Delai_Maxi};
+}
+
+void Enregistrer_Parametres(const Parametres_Exercice &parametres)
+{
+    TextFiles::replaceLines(QStringLiteral("Chiffrix.ini"), lignesChiffrixIni(parametres));
+}
