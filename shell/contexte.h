@@ -8,6 +8,7 @@ class Messages;
 class Launcher;
 class Parametres_Exercice;
 class Fenetres;
+class Imprimante;
 struct EtatPartage;
 
 // What every window of chiffrix is given: the platform seams, the shared state,
@@ -21,4 +22,5 @@ struct Contexte {
     Parametres_Exercice &parametres;
     Fenetres &fenetres;
     QChar separateur; // decimal separator of the user's locale
+    Imprimante *imprimante = nullptr; // where worksheets are printed
 };

@@ -9,6 +9,7 @@ TestContext::TestContext(QChar separator)
     : ctx{random, clock, messages, launcher, etat, parametres, fenetres, separator}, previous_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
+    ctx.imprimante = &imprimante;
     fenetres.setContexte(&ctx);
     fenetres.setExecuteurModal([this](QWidget *w) {
         modalWindows << w;

@@ -4,6 +4,7 @@
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
+#include "shell/platform/impression.h"
 #include "support/scripted.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ public:
     ScriptedClock clock;
     ScriptedMessages messages;
     ScriptedLauncher launcher;
+    ImprimanteEnregistreuse imprimante;
     EtatPartage etat;
     Parametres_Exercice parametres;
     Fenetres fenetres;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Launcher;
+class Messages;
+
+// A printer used as a flow of text: set a font, print a text and stay on the line, move to the
+// next print zone (every 14 columns of the font's average character width) or end the line;
+// a new page starts by itself when the page is full; the job ends with terminer().
+class FluxImpression {
+public:
+    enum class Suite { Reste, ZoneSuivante, FinDeLigne };
+    struct Police {
+        QString nom = QStringLiteral("Arial");
+        double taille = 12;
+        bool gras = false;
+        bool italique = false;
+        bool souligne = false;
+        bool operator==(const Police &) const = default;
+    };
+
+    virtual ~FluxImpression() = default;
+    virtual void imprimer(const QString &texte, Suite suite) = 0;
+    // Ends the job; false when it failed (nothing was printed, or not all of it).
+    virtual bool terminer() = 0;
+
+    void ligne(const QString &texte = {}) { imprimer(texte, Suite::FinDeLigne); }
+    void reste(const QString &texte) { imprimer(texte, Suite::Reste); }
+    void zone(const QString &texte) { imprimer(texte, Suite::ZoneSuivante); }
+
+    void nom(const QString &n) { police_.nom = n; }
+    void taille(double t) { police_.taille = t; }
+    void gras(bool oui) { police_.gras = oui; }
+    void italique(bool oui) { police_.italique = oui; }
+    void souligne(bool oui) { police_.souligne = oui; }
+    const Police &police() const { return police_; }
+
+protected:
+    Police police_;
+};
+
+// Where print jobs go: the system's default printer, or a PDF file when there is none.
+class Imprimante {
+public:
+    virtual ~Imprimante() = default;
+    // `nomDocument` names the job, and the PDF file when there is no printer.
+    virtual std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) = 0;
+};
+
+class ImprimanteSysteme final : public Imprimante {
+public:
+    ImprimanteSysteme(Messages &messages, Launcher &lanceur) : messages_(messages), lanceur_(lanceur) {}
+    std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
+
+private:
+    Messages &messages_;
+    Launcher &lanceur_;
+};
+
+// Paints the flow with QPainter into a PDF file; the real back end's fallback, and the one the
+// tests read back.
+std::unique_ptr<FluxImpression> fluxPdf(const QString &fichier);
+
+// Keeps the exact sequence of steps, each text with the font it was printed in.
+class FluxEnregistre final : public FluxImpression {
+public:
+    struct Pas {
+        Police police;
+        QString texte;
+        Suite suite;
+    };
+    FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
+    explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}
+    void imprimer(const QString &texte, Suite suite) override { journal_->push_back({police_, texte, suite}); }
+    bool terminer() override
+    {
+        ++travauxTermines;
+        return reussite;
+    }
+    const QList<Pas> &pas() const { return *journal_; }
+    // One line per step: "Arial 12 G-- «texte» ligne" (G: bold, I: italic, S: underlined).
+    static QStringList resume(const QList<Pas> &pas);
+    // The printed texts only, as they would stand on paper (a zone move as a tab, a line end as "\n").
+    static QString texteImprime(const QList<Pas> &pas);
+
+    int travauxTermines = 0;
+    bool reussite = true;
+
+private:
+    std::shared_ptr<QList<Pas>> journal_;
+};
+
+// Hands out recording flows and keeps what each job printed, for tests.
+class ImprimanteEnregistreuse final : public Imprimante {
+public:
+    std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
+    QStringList documents;                                   // one name per job, in order
+    QList<std::shared_ptr<QList<FluxEnregistre::Pas>>> travaux; // the steps of each job
+    bool reussite = true;                                    // what terminer() answers
+};

@@ -1,0 +1,368 @@
+#include "worksheets/fiches.h"
+
+#include "shell/contexte.h"
+#include "shell/platform/impression.h"
+#include "shell/platform/launcher.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/random.h"
+#include "shell/platform/textfiles.h"
+
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+const QString kTitre = QStringLiteral("M a T h S   à   Z o U m");
+const QString kQuestionCorrection = QStringLiteral("voulez-vous imprimer la fiche de correction ?");
+
+bool deuxParRang(TypeFiche type) { return type != TypeFiche::Efficace; }
+int nombreDeQuestions(TypeFiche type) { return deuxParRang(type) ? 40 : 20; }
+int budgetPapier(TypeFiche type) { return deuxParRang(type) ? 100 : 50; }
+bool grandeFiche(TypeFiche type) { return type == TypeFiche::Rapide || type == TypeFiche::Progressive; }
+
+QString numeroSlot(int slot) { return QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')); }
+QString enTete(int slot) { return QStringLiteral("   Q") + numeroSlot(slot); }
+QString numeroTexte(int numero) { return QStringLiteral("(fiche n°%1)").arg(numero); }
+
+// "  0" before an answer written from its comma, so one half reads 0,5.
+QString prefixeReponse(const QString &reponse)
+{
+    return reponse.startsWith(QLatin1Char(',')) ? QStringLiteral("  0") : QStringLiteral("  ");
+}
+
+QString blancApres(const SourceFiche &source, const TirageFiche &tirage, int slot)
+{
+    const QString &question = tirage.questions[slot - 1];
+    switch (source.type) {
+    case TypeFiche::Efficace: return blancs(15) + source.secondSigne + blancs(15);
+    case TypeFiche::Quizz: return blancs(50 - int(question.size()));
+    default: return blancs(50 - int(question.size())) + tirage.unites[slot - 1];
+    }
+}
+
+void imprimerEnTete(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage, bool correction)
+{
+    const bool grande = grandeFiche(source.type);
+    const int centrage = grande ? 30 : 20;
+    const QString titre = source.titre();
+    const int decalage = static_cast<int>(std::nearbyint(centrage - titre.size() / 2.0));
+
+    flux.nom(QStringLiteral("Times New Roman"));
+    flux.taille(20);
+    flux.gras(false);
+    flux.italique(false);
+    flux.souligne(false);
+    flux.ligne();
+    flux.gras(true);
+    flux.ligne(blancs(grande ? 16 : 6) + kTitre);
+    flux.taille(18);
+    flux.ligne(blancs(decalage) + titre);
+    flux.gras(false);
+    flux.taille(14);
+    if (source.type == TypeFiche::Progressive)
+        flux.ligne(blancs(correction ? 30 : 31) + QStringLiteral("Fiche progressive"));
+    else
+        flux.ligne(blancs(grande ? 36 : 26) + QStringLiteral("Niveau : ") + source.niveau());
+    flux.taille(10);
+    flux.ligne(blancs(grande ? 45 : 35) + numeroTexte(tirage.numero));
+    flux.ligne();
+}
+
+void imprimerQuestion(FluxImpression &flux, const TirageFiche &tirage, int slot)
+{
+    flux.gras(true);
+    flux.reste(enTete(slot));
+    flux.gras(false);
+    flux.reste(QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  "));
+}
+
+void finDeRang(FluxImpression &flux)
+{
+    flux.taille(16);
+    flux.ligne();
+    flux.taille(12);
+}
+
+void imprimerPied(FluxImpression &flux)
+{
+    flux.ligne();
+    flux.taille(6);
+    flux.ligne(lignePied());
+}
+
+// Slot numbers of row r on a two-column sheet.
+std::pair<int, int> slotsDuRang(TypeFiche type, int rang)
+{
+    if (type == TypeFiche::Progressive)
+        return {2 * rang - 1, 2 * rang};
+    return {rang, rang + 20};
+}
+
+void preparerTirage(const SourceFiche &source, TirageFiche &tirage)
+{
+    const int n = nombreDeQuestions(source.type);
+    tirage.questions = QStringList(n);
+    tirage.reponses = QStringList(n);
+    tirage.unites = QStringList(n);
+    tirage.tentatives = 0;
+    tirage.accumule.clear();
+}
+
+// Two questions a row; false when the budget stopped the sheet.
+bool imprimerRangDouble(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage, int rang)
+{
+    const auto [gauche, droite] = slotsDuRang(source.type, rang);
+    if (source.type == TypeFiche::Progressive && source.etapeNiveau)
+        source.etapeNiveau(rang);
+    if (!tirerQuestion(source, tirage, gauche, budgetPapier(source.type)))
+        return false;
+    imprimerQuestion(flux, tirage, gauche);
+    flux.souligne(true);
+    flux.italique(true);
+    flux.reste(blancApres(source, tirage, gauche));
+    flux.souligne(false);
+    if (source.type == TypeFiche::Quizz)
+        flux.italique(false);
+    flux.zone(QStringLiteral(" "));
+    flux.italique(false);
+    flux.taille(16);
+    flux.taille(12);
+    if (!tirerQuestion(source, tirage, droite, budgetPapier(source.type)))
+        return false;
+    imprimerQuestion(flux, tirage, droite);
+    flux.souligne(true);
+    flux.italique(true);
+    flux.ligne(blancApres(source, tirage, droite));
+    flux.souligne(false);
+    flux.italique(false);
+    finDeRang(flux);
+    return true;
+}
+
+bool imprimerRangSimple(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage, int rang)
+{
+    if (!tirerQuestion(source, tirage, rang, budgetPapier(source.type)))
+        return false;
+    imprimerQuestion(flux, tirage, rang);
+    flux.souligne(true);
+    flux.italique(true);
+    flux.ligne(blancApres(source, tirage, rang));
+    flux.souligne(false);
+    flux.italique(false);
+    finDeRang(flux);
+    return true;
+}
+
+void styleReponse(FluxImpression &flux, bool oui)
+{
+    flux.gras(oui);
+    flux.souligne(oui);
+    flux.italique(oui);
+}
+
+void imprimerRangCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage, int rang)
+{
+    if (!deuxParRang(source.type)) {
+        imprimerQuestion(flux, tirage, rang);
+        styleReponse(flux, true);
+        flux.ligne(QStringLiteral("  ") + tirage.reponses[rang - 1] + blancs(4));
+        styleReponse(flux, false);
+        finDeRang(flux);
+        return;
+    }
+    const auto [gauche, droite] = slotsDuRang(source.type, rang);
+    const QString &aG = tirage.reponses[gauche - 1];
+    const QString &aD = tirage.reponses[droite - 1];
+    imprimerQuestion(flux, tirage, gauche);
+    styleReponse(flux, true);
+    if (source.type == TypeFiche::Quizz) {
+        const int reste = 50 - int(tirage.questions[gauche - 1].size() + aG.size());
+        flux.zone(QStringLiteral("  ") + aG + blancs(reste));
+        styleReponse(flux, false);
+    } else {
+        flux.reste(prefixeReponse(aG) + aG + blancs(6));
+        styleReponse(flux, false);
+        flux.zone(blancs(4));
+    }
+    flux.taille(16);
+    flux.taille(12);
+    imprimerQuestion(flux, tirage, droite);
+    styleReponse(flux, true);
+    const QString prefixe = source.type == TypeFiche::Quizz ? QStringLiteral("  ") : prefixeReponse(aD);
+    flux.ligne(prefixe + aD + blancs(4));
+    styleReponse(flux, false);
+    finDeRang(flux);
+}
+
+} // namespace
+
+QString blancs(int nombre) { return QString(std::max(0, nombre), QLatin1Char(' ')); }
+
+QString lignePied() { return QStringLiteral("Fiche réalisée avec Chiffrix - Maths à Zoum..."); }
+
+int tirerNumeroFiche(Random &hasard) { return static_cast<int>(29999 * hasard.draw()); }
+
+bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int budget)
+{
+    QuestionFiche tiree;
+    do {
+        tiree = source.tirer();
+        tirage.questions[slot - 1] = tiree.question;
+        ++tirage.tentatives;
+    } while (tirage.tentatives <= budget && tirage.accumule.contains(tiree.question));
+    tirage.accumule += tiree.question;
+    if (tirage.tentatives > budget)
+        return false;
+    tirage.reponses[slot - 1] = tiree.reponse;
+    tirage.unites[slot - 1] = tiree.unite;
+    return true;
+}
+
+void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage)
+{
+    preparerTirage(source, tirage);
+    imprimerEnTete(flux, source, tirage, false);
+    const bool grande = grandeFiche(source.type);
+    flux.taille(14);
+    if (deuxParRang(source.type) && grande)
+        flux.ligne(QStringLiteral("   NOM Prénom : ") + QString(36, QLatin1Char('_')));
+    else
+        flux.ligne(QStringLiteral("NOM Prénom : ") + QString(27, QLatin1Char('_')));
+    flux.ligne();
+    flux.nom(QStringLiteral("Arial"));
+    flux.taille(12);
+    for (int rang = 1; rang <= 20; ++rang) {
+        const bool suite = deuxParRang(source.type) ? imprimerRangDouble(flux, source, tirage, rang)
+                                                    : imprimerRangSimple(flux, source, tirage, rang);
+        if (!suite)
+            break;
+    }
+    imprimerPied(flux);
+}
+
+void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage)
+{
+    imprimerEnTete(flux, source, tirage, true);
+    flux.ligne(blancs(grandeFiche(source.type) ? 38 : 28) + QStringLiteral("*** CORRECTION ***"));
+    flux.ligne();
+    flux.ligne();
+    flux.nom(QStringLiteral("Arial"));
+    flux.taille(12);
+    for (int rang = 1; rang <= 20; ++rang)
+        imprimerRangCorrection(flux, source, tirage, rang);
+    imprimerPied(flux);
+}
+
+QStringList lignesQuestionsTexte(const SourceFiche &source, TirageFiche &tirage)
+{
+    tirage.questions = QStringList(20);
+    tirage.reponses = QStringList(20);
+    tirage.unites = QStringList(20);
+    tirage.tentatives = 0;
+    tirage.accumule.clear();
+    const bool rapide = grandeFiche(source.type);
+    QStringList lignes;
+    if (rapide)
+        lignes << QString();
+    lignes << kTitre << QString() << source.titre() << QString();
+    lignes << QStringLiteral("Niveau : ") + source.niveau() << numeroTexte(tirage.numero) << QString() << QString();
+    lignes << QStringLiteral("NOM Prénom : ") + QString(27, QLatin1Char('_')) << QString();
+    if (!rapide)
+        lignes << QString();
+    for (int slot = 1; slot <= 20; ++slot) {
+        if (!tirerQuestion(source, tirage, slot, 50))
+            break;
+        QString fin = blancs(30);
+        if (source.type == TypeFiche::Efficace)
+            fin = blancs(15) + source.secondSigne + blancs(15);
+        else if (rapide)
+            fin += tirage.unites[slot - 1];
+        lignes << enTete(slot) + QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  ") + fin
+               << QString();
+    }
+    lignes << QString();
+    return lignes;
+}
+
+QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &tirage)
+{
+    QStringList lignes;
+    const bool rapide = grandeFiche(source.type);
+    if (rapide)
+        lignes << QString() << numeroTexte(tirage.numero) << QString() << QStringLiteral("*** CORRECTION ***")
+               << QString() << QString();
+    else
+        lignes << QString() << QString() << QStringLiteral("*** CORRECTION ***") << numeroTexte(tirage.numero)
+               << QString() << QString();
+    for (int slot = 1; slot <= 20; ++slot) {
+        const QString &a = tirage.reponses[slot - 1];
+        const QString prefixe = rapide ? prefixeReponse(a) : QStringLiteral("    ");
+        lignes << enTete(slot) + QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  ") +
+                      prefixe + a + blancs(4)
+               << QString();
+    }
+    lignes << QString();
+    return lignes;
+}
+
+bool imprimerFiche(Contexte &contexte, const SourceFiche &source)
+{
+    TirageFiche tirage;
+    tirage.numero = tirerNumeroFiche(contexte.hasard);
+    const QString echec = QStringLiteral("L'impression de la fiche a échoué : la fiche est abandonnée.");
+    if (!contexte.imprimante) {
+        contexte.messages.message(echec, Icone::Erreur);
+        return false;
+    }
+    {
+        auto flux = contexte.imprimante->nouveauTravail(QStringLiteral("fiche-%1").arg(tirage.numero));
+        imprimerQuestions(*flux, source, tirage);
+        if (!flux->terminer()) {
+            contexte.messages.message(echec, Icone::Erreur);
+            return false;
+        }
+    }
+    if (contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) !=
+        Reponse::Oui)
+        return true;
+    auto flux = contexte.imprimante->nouveauTravail(QStringLiteral("correction-%1").arg(tirage.numero));
+    imprimerCorrection(*flux, source, tirage);
+    if (!flux->terminer()) {
+        contexte.messages.message(QStringLiteral("L'impression de la correction a échoué."), Icone::Erreur);
+        return false;
+    }
+    return true;
+}
+
+bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)
+{
+    const QString nom = TextFiles::existingName(QStringLiteral("fiche.txt"));
+    QSaveFile fichier(nom);
+    const auto abandon = [&] {
+        fichier.cancelWriting();
+        contexte.messages.message(QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée."),
+                                  Icone::Erreur);
+        return false;
+    };
+    if (!fichier.open(QIODevice::WriteOnly))
+        return abandon();
+    TirageFiche tirage;
+    tirage.numero = tirerNumeroFiche(contexte.hasard);
+    const auto ecrire = [&](const QStringList &lignes) {
+        QByteArray octets;
+        for (const QString &ligne : lignes)
+            octets += TextFiles::encode(ligne) + "\r\n";
+        return fichier.write(octets) == octets.size();
+    };
+    if (!ecrire(lignesQuestionsTexte(source, tirage)))
+        return abandon();
+    if (contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) ==
+            Reponse::Oui &&
+        !ecrire(lignesCorrectionTexte(source, tirage)))
+        return abandon();
+    if (!ecrire({lignePied()}) || !fichier.commit())
+        return abandon();
+    contexte.lanceur.openTextFile(nom);
+    return true;
+}

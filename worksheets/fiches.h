@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class FluxImpression;
+class Random;
+struct Contexte;
+
+// Worksheets for the class: a sheet of numbered questions drawn from a module window's own
+// generator, with a blank after each, and its correction sheet; printed or written to fiche.txt.
+
+enum class TypeFiche { Rapide, Progressive, Efficace, Quizz };
+
+// What one call of the window's generator put on show.
+struct QuestionFiche {
+    QString question;
+    QString reponse;
+    QString unite; // Rapide only: the unit printed at the end of the blank
+};
+
+// The window a sheet is drawn from.
+struct SourceFiche {
+    TypeFiche type = TypeFiche::Rapide;
+    std::function<QuestionFiche()> tirer;      // calls the generator and reads back the question
+    std::function<QString()> titre;            // the window's title label
+    std::function<QString()> niveau;           // its level label, read at each header
+    QString secondSigne;                       // Efficace: "", "reste", "/" or "V¯", settled before the sheet
+    std::function<void(int rang)> etapeNiveau; // progressive sheet: run before each row (1..20)
+};
+
+// The questions of one sheet, slot by slot (index 0 is slot 1).
+struct TirageFiche {
+    int numero = 0;
+    QStringList questions;
+    QStringList reponses;
+    QStringList unites;
+    int tentatives = 0;
+    QString accumule;
+};
+
+int tirerNumeroFiche(Random &hasard); // 0 to 29998
+
+// Draws the question of `slot` (1-based): the generator is called again while its question already
+// stands in the text of the sheet, within the attempt budget. False when the budget ran out: the
+// slot keeps the last text drawn and no answer.
+bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int budget);
+
+// Paper sheets. Each returns when its job has been handed to the flow (terminer() not called).
+void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage);
+void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage);
+
+// fiche.txt: the question part (drawing its 20 questions), then the correction part.
+QStringList lignesQuestionsTexte(const SourceFiche &source, TirageFiche &tirage);
+QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &tirage);
+
+QString lignePied(); // the credit line at the foot of every sheet
+QString blancs(int nombre); // no blank for a negative number
+
+// The whole procedures behind the teacher's buttons: draw, print or write, offer the correction,
+// report any failure in one message. False when the sheet was abandoned.
+bool imprimerFiche(Contexte &contexte, const SourceFiche &source);
+bool genererFichierTexte(Contexte &contexte, const SourceFiche &source);
