@@ -1,0 +1,265 @@
+#pragma once
+
+#include "rapide/questions.h"
+#include "shell/fenetre_module.h"
+#include "shell/platform/messages.h"
+
+#include <QDialog>
+#include <QPointF>
+
+#include <array>
+#include <functional>
+
+class Activateur;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+struct Contexte;
+
+// The timed mental-calculation game of modules 11 to 16: twenty questions for one pupil, or a
+// duel of two pupils on one keyboard (the window's tag "2").
+class Form_Rapide : public QDialog, public FenetreModule {
+    Q_OBJECT
+public:
+    explicit Form_Rapide(Contexte &contexte, QWidget *parent = nullptr);
+
+    // Resets the window for a new question and draws it, or ends the game after the twentieth.
+    // Returns true when a question is on show (false at the end of a game, or when the
+    // parameters make a question impossible: the teacher has then been told which to change).
+    // Worksheets and the projected quiz call it and read Nb1, Operation, Nb2, Label2,
+    // Resultat_Attendu and Texte_Unite back.
+    bool Question_Suivante();
+    double Resultat_Attendu() const { return questions_.Resultat_Attendu(); }
+    const std::array<double, 4> &Propositions() const { return questions_.Propositions(); }
+    int Bonne_Proposition() const { return questions_.Bonne_Proposition(); }
+    const QuestionsRapides &questions() const { return questions_; }
+    QuestionsRapides &questions() { return questions_; }
+
+    void afficherNiveau(const QString &niveau, const QString &commentaire) override;
+
+    // The steps run each time the window is activated.
+    void Activation();
+    void Montrer_Regle();
+    void Jouer();
+    void Recommencer_Partie();
+    void Verifier_Reponse();
+    void Quitter();
+    void Fin_De_Partie();
+    void Afficher_Noms_Joueurs();
+    void Choix(int index);
+    void Regler_Joueur_Virtuel();
+    void Cliquer_Frame_Score(int joueur);
+    bool duel() const;
+
+    // Rules panel: expanded (taller than 4000 twips) or collapsed (below 1000).
+    double hauteurRegle() const { return hauteurRegle_; }
+    bool regleDeployee() const { return hauteurRegle_ > 4000; }
+    bool regleRepliee() const { return hauteurRegle_ < 1000; }
+
+    qint16 Temps_Ordinateur() const { return tempsOrdinateur_; }
+    int Premier_Choix() const { return premierChoix_; }
+    int Second_Choix() const { return secondChoix_; }
+    int Nb_Erreurs_Fichier() const { return nbErreursFichier_; }
+    int Nb_Tentatives_Quitter() const { return nbTentativesQuitter_; }
+    Activateur *activateur() const { return activateur_; }
+
+    // Controls, by their names.
+    QLabel *Label_titre() const { return labelTitre_; }
+    QLabel *Label_Joueurs() const { return labelJoueurs_; }
+    QLabel *Nb_Rep() const { return nbRep_; }
+    QLabel *Nb1() const { return nb1_; }
+    QLabel *Operation() const { return operation_; }
+    QLabel *Nb2() const { return nb2_; }
+    QLabel *Label2() const { return label2_; }
+    QLineEdit *Reponse() const { return reponse_; }
+    QLineEdit *Texte_Unite() const { return texteUnite_; }
+    QLabel *Message() const { return message_; }
+    QPushButton *Bouton_Recommencer() const { return boutonRecommencer_; }
+    QGroupBox *Frame_Score(int joueur) const { return frameScore_[joueur]; }
+    QLabel *Rep_OK(int joueur) const { return repOk_[joueur]; }
+    QLabel *Bad_Rep(int joueur) const { return badRep_[joueur]; }
+    QLabel *Temps_Moyen(int joueur) const { return tempsMoyen_[joueur]; }
+    QLabel *Label_Temps(int joueur) const { return labelTemps_[joueur]; }
+    QLabel *Points(int joueur) const { return points_[joueur]; }
+    QLabel *Label_Points(int joueur) const { return labelPoints_[joueur]; }
+    QLabel *Temps() const { return temps_; }
+    QLabel *Label6() const { return label6_; }
+    QLabel *Label7() const { return label7_; }
+    QLabel *Image_Resultat() const { return imageResultat_; }
+    QLabel *Image_Gagne() const { return imageGagne_; }
+    QLabel *Image_Perdu() const { return imagePerdu_; }
+    QLabel *Image_Trop_Tard() const { return imageTropTard_; }
+    QCheckBox *Case_Chrono() const { return caseChrono_; }
+    QCheckBox *Case_Validation_Auto() const { return caseValidation_; }
+    QPushButton *Bouton_Niveau() const { return boutonNiveau_; }
+    QLabel *Niveau() const { return niveau_; }
+    QLabel *Commentaire_Niveau() const { return commentaireNiveau_; }
+    QPushButton *Bouton_Aide() const { return boutonAide_; }
+    QPushButton *Bouton_Quitter() const { return boutonQuitter_; }
+    QPushButton *Bouton_Fiche() const { return boutonFiche_; }
+    QPushButton *Bouton_Fiche_4() const { return boutonFiche4_; }
+    QPushButton *Bouton_Fichier() const { return boutonFichier_; }
+    QPushButton *Bouton_Affichage() const { return boutonAffichage_; }
+    QPushButton *Bouton_Relire_Regle() const { return boutonRelireRegle_; }
+    QGroupBox *Frame_Regle() const { return frameRegle_; }
+    QLabel *Label_Regle(int i) const { return labelRegle_[i]; }
+    QLabel *label_Conseil() const { return labelConseil_; }
+    QLabel *Label_Objectif(int i) const { return labelObjectif_[i]; }
+    QPushButton *Bouton_Jouer() const { return boutonJouer_; }
+    QTimer *Timer1() const { return timer1_; }
+    QMenu *Mnu_Maitre() const { return mnuMaitre_; }
+    QGroupBox *Frame_Touches(int i) const { return frameTouches_[i]; }
+    QRadioButton *choix(int index) const { return choix_[index / 10][index % 10]; }
+    QGroupBox *Frame_Reponses() const { return frameReponses_; }
+    QLabel *Label_Reponse(int i) const { return labelReponse_[i]; }
+    QLabel *Label_Touches(int i) const { return labelTouches_[i]; }
+
+public slots:
+    void Timer1_Timer();
+
+    // Teacher outputs built with the worksheets and the projected quiz: the buttons, the popup
+    // items and Shift+F5 are connected to these, which do nothing yet.
+    void Imprimer_Fiche();
+    void Imprimer_Fiche_4_Niveaux();
+    void Generer_Fichier_Texte();
+    void Interro_Projetee();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void mousePressEvent(QMouseEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+
+private:
+    void creerEntete();
+    void creerQuestion();
+    void creerScores();
+    void creerBas();
+    void creerBoutonsMaitre();
+    void creerDuel();
+    void creerRegle();
+    void creerMenu();
+
+    bool toucheFenetre(QKeyEvent *touche);
+    bool toucheDuel(QKeyEvent *touche);
+    bool toucheReponse(QKeyEvent *touche);
+
+    void dispositionUnJoueur();
+    void dispositionDuel();
+    void textesRegleUnJoueur();
+    void montrerControlesDuel(bool montrer);
+    void placerTempsMoyen(int joueur, double haut);
+    void placerRegle(double hauteur);
+
+    void debutQuestion();
+    void afficherQuestion(bool complete);
+    void couleurs(const QColor &couleur);
+    void remettreDuel();
+    // Judge the answer and give its line for the answers file.
+    QString jugerUnJoueur(double attendu);
+    QString jugerDuel();
+    void ecrireLigneReponse(const QString &ligne);
+    void erreurEcriture(const QString &fichier);
+    void tropTard(int delai);
+    void joueurVirtuel();
+    void cliquerChrono();
+    void cliquerValidation();
+    void basculerModeMaitre();
+    void montrerBoutonsMaitre();
+    void niveau();
+    void motDePasse();
+    void aide();
+    void triche();
+    void agiter(QLabel *image);
+
+    // Runs a message or input box of this window: the question clock does not run while it is
+    // open, and the activation that gives the window its focus back is not a new activation.
+    void autourDUneBoite(const std::function<void()> &montrer);
+    ::Reponse boite(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
+                  const QString &titre = {});
+
+    double valeur(const QLabel *label) const;
+    int nbRep() const;
+    int delai() const;
+    void ecrireNombre(QLabel *label, double nombre);
+    void ecrireTempsMoyen(int joueur, double moyenne);
+
+    Contexte &ctx_;
+    QuestionsRapides questions_;
+    Activateur *activateur_ = nullptr;
+    QTimer *timer1_ = nullptr;
+
+    QLabel *label20_ = nullptr;
+    QLabel *label19_ = nullptr;
+    QLabel *labelTitre_ = nullptr;
+    QLabel *image1_ = nullptr;
+    QLabel *image2_ = nullptr;
+    QLabel *labelJoueurs_ = nullptr;
+    QLabel *label12_ = nullptr;
+    QLabel *nbRep_ = nullptr;
+    QLabel *nb1_ = nullptr;
+    QLabel *operation_ = nullptr;
+    QLabel *nb2_ = nullptr;
+    QLabel *label2_ = nullptr;
+    QLineEdit *reponse_ = nullptr;
+    QLineEdit *texteUnite_ = nullptr;
+    QLabel *message_ = nullptr;
+    QPushButton *boutonRecommencer_ = nullptr;
+    std::array<QGroupBox *, 3> frameScore_{};
+    std::array<QLabel *, 3> labelJuste_{};
+    std::array<QLabel *, 3> repOk_{};
+    std::array<QLabel *, 3> labelFaux_{};
+    std::array<QLabel *, 3> badRep_{};
+    std::array<QLabel *, 3> labelTemps_{};
+    std::array<QLabel *, 3> tempsMoyen_{};
+    std::array<QLabel *, 3> labelUniteTemps_{};
+    std::array<QLabel *, 3> labelPoints_{};
+    std::array<QLabel *, 3> points_{};
+    QLabel *label6_ = nullptr;
+    QLabel *temps_ = nullptr;
+    QLabel *label7_ = nullptr;
+    QLabel *imageResultat_ = nullptr;
+    QLabel *imageGagne_ = nullptr;
+    QLabel *imagePerdu_ = nullptr;
+    QLabel *imageTropTard_ = nullptr;
+    QCheckBox *caseChrono_ = nullptr;
+    QCheckBox *caseValidation_ = nullptr;
+    QPushButton *boutonNiveau_ = nullptr;
+    QLabel *niveau_ = nullptr;
+    QLabel *commentaireNiveau_ = nullptr;
+    QPushButton *boutonAide_ = nullptr;
+    QPushButton *boutonQuitter_ = nullptr;
+    QPushButton *boutonFiche_ = nullptr;
+    QPushButton *boutonFiche4_ = nullptr;
+    QPushButton *boutonFichier_ = nullptr;
+    QPushButton *boutonAffichage_ = nullptr;
+    QPushButton *boutonRelireRegle_ = nullptr;
+    QGroupBox *frameRegle_ = nullptr;
+    std::array<QLabel *, 4> labelRegle_{};
+    QLabel *labelConseil_ = nullptr;
+    std::array<QLabel *, 2> labelObjectif_{};
+    QPushButton *boutonJouer_ = nullptr;
+    QLabel *labelDemarrage_ = nullptr;
+    QMenu *mnuMaitre_ = nullptr;
+    std::array<QGroupBox *, 5> frameTouches_{};
+    std::array<std::array<QRadioButton *, 5>, 3> choix_{};
+    QGroupBox *frameReponses_ = nullptr;
+    std::array<QLabel *, 5> labelReponse_{};
+    std::array<QWidget *, 8> traitsReponses_{};
+    std::array<QLabel *, 3> labelTouches_{};
+
+    QPointF positionImage1_{360, 360}; // in twips: the pictures move by a few twips at a time
+    QPointF positionImage2_{8160, 480};
+    double hauteurRegle_ = 4935;
+    int validationForcee_ = 0;
+    int nbErreursFichier_ = 0;
+    int nbTentativesQuitter_ = 0;
+    int premierChoix_ = 0;
+    int secondChoix_ = 0;
+    qint16 tempsOrdinateur_ = 0;
+};

@@ -1,0 +1,584 @@
+// Form_Rapide: the course of a game, its answers, its keys and its teacher functions.
+#include "rapide/form_rapide.h"
+
+#include "levels/parametres_exercice.h"
+#include "rapide/regles_rapide.h"
+#include "shell/activation.h"
+#include "shell/contexte.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "shell/historique.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/nombres.h"
+#include "shell/platform/random.h"
+#include "shell/ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kTexteMessage = QStringLiteral("Il n'y a pas le bon nombre de chiffres. Tu dois te tromper...");
+
+QColor fondNormal() { return QApplication::palette().color(QPalette::Button); }
+
+void peindre(QWidget *w, const QColor &couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+bool Form_Rapide::duel() const { return ctx_.etat.tags.Form_Rapide == QLatin1String("2"); }
+
+double Form_Rapide::valeur(const QLabel *label) const { return Nombres::valeurSouple(label->text(), ctx_.separateur); }
+
+int Form_Rapide::nbRep() const { return Nombres::souple32(nbRep_->text(), ctx_.separateur); }
+
+int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.separateur); }
+
+void Form_Rapide::ecrireNombre(QLabel *label, double nombre) { label->setText(Nombres::general(nombre, ctx_.separateur)); }
+
+void Form_Rapide::ecrireTempsMoyen(int joueur, double moyenne)
+{
+    tempsMoyen_[joueur]->setText(Nombres::unDecimal(moyenne, ctx_.separateur));
+}
+
+void Form_Rapide::afficherNiveau(const QString &niveau, const QString &commentaire)
+{
+    niveau_->setText(niveau);
+    commentaireNiveau_->setText(commentaire);
+}
+
+void Form_Rapide::autourDUneBoite(const std::function<void()> &montrer)
+{
+    const bool enMarche = timer1_->isActive();
+    timer1_->stop();
+    const bool active = isActiveWindow();
+    montrer();
+    if (active)
+        activateur_->apresMessage();
+    if (enMarche)
+        timer1_->start();
+}
+
+::Reponse Form_Rapide::boite(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
+{
+    ::Reponse reponse = ::Reponse::Ok;
+    autourDUneBoite([&] { reponse = ctx_.messages.message(texte, icone, boutons, titre); });
+    return reponse;
+}
+
+void Form_Rapide::Activation()
+{
+    const auto &noms = ctx_.etat.Nom_Joueur;
+    labelJoueurs_->setText(noms[2].isEmpty() ? QStringLiteral("Joueur : ") + noms[1]
+                                             : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
+    if (duel())
+        dispositionDuel();
+    else
+        dispositionUnJoueur();
+
+    if (!Activation_Module(ctx_, labelTitre_, this, false)) {
+        if (!ctx_.parametres.Tag.isEmpty()) {
+            if (regleDeployee())
+                timer1_->start();
+            ctx_.parametres.Tag.clear();
+        }
+        if (ctx_.parametres.Recommencer) {
+            ctx_.parametres.Recommencer = false;
+            Recommencer_Partie();
+        }
+    }
+    if (!duel())
+        textesRegleUnJoueur();
+    if (!timer1_->isActive())
+        Montrer_Regle();
+    if (regleRepliee() && boutonRecommencer_->isHidden() && !duel())
+        reponse_->setFocus();
+    texteUnite_->setVisible(ctx_.etat.No_Module == 16 && !duel());
+    montrerBoutonsMaitre();
+    frameRegle_->update();
+}
+
+void Form_Rapide::textesRegleUnJoueur()
+{
+    const int module = ctx_.etat.No_Module;
+    labelRegle_[0]->setText(QStringLiteral("Tu vas devoir calculer de tête en un temps record."));
+    QString consigne = QStringLiteral("- Pour chaque calcul, tape seulement la réponse. ");
+    if (module == 11)
+        consigne += QStringLiteral("(Utilise les touches de droite du clavier)");
+    else if (module == 12 || module == 16)
+        consigne += QStringLiteral("(Utilise le point, et non la virgule)");
+    else
+        consigne += QStringLiteral("(N'utilise pas de parenthèses)");
+    labelRegle_[1]->setText(consigne);
+    labelRegle_[2]->setText(QStringLiteral("- Entre deux calculs, tu as le temps de souffler..."));
+    labelRegle_[3]->setText(
+        QStringLiteral("- Dès que tu appuies sur [ENTREE], le chronomètre redémarre pour un nouveau calcul."));
+    labelConseil_->setText(QStringLiteral("CONSEIL : Utilise la petite touche [ENTREE] à droite du clavier."));
+    labelObjectif_[0]->setText(QStringLiteral("L'objectif est d'avoir 18 bonnes réponses sur un total de 20"));
+    labelObjectif_[1]->setText(module == 11 ? QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
+                                                             "à 2 secondes par calcul ?")
+                                            : QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
+                                                             "à 5 secondes par calcul ?"));
+    caseValidation_->setChecked(module != 16);
+}
+
+void Form_Rapide::Montrer_Regle()
+{
+    boutonRelireRegle_->hide();
+    placerRegle(4935);
+    frameRegle_->show();
+    frameRegle_->raise();
+    boutonJouer_->setEnabled(true);
+    timer1_->stop();
+    if (isVisible()) {
+        activateWindow();
+        boutonJouer_->setFocus();
+    }
+}
+
+void Form_Rapide::Jouer()
+{
+    placerRegle(580);
+    frameRegle_->hide();
+    boutonRelireRegle_->show();
+    boutonJouer_->setEnabled(false);
+    if (Question_Suivante())
+        timer1_->start();
+}
+
+void Form_Rapide::Recommencer_Partie()
+{
+    temps_->setText(QStringLiteral("0"));
+    nbRep_->setText(QStringLiteral("1"));
+    for (int i = 1; i <= 2; ++i) {
+        ecrireTempsMoyen(i, 0);
+        repOk_[i]->setText(QStringLiteral("0"));
+        badRep_[i]->setText(QStringLiteral("0"));
+        points_[i]->setText(QStringLiteral("0"));
+    }
+    boutonRecommencer_->hide();
+    reponse_->setEnabled(true);
+    if (Question_Suivante())
+        timer1_->start();
+}
+
+void Form_Rapide::couleurs(const QColor &couleur)
+{
+    peindre(this, couleur);
+    for (QWidget *w : std::initializer_list<QWidget *>{frameRegle_, frameScore_[1], frameScore_[2], frameTouches_[1],
+                                                        frameTouches_[2], frameReponses_, caseChrono_, caseValidation_})
+        peindre(w, couleur);
+}
+
+bool Form_Rapide::Question_Suivante()
+{
+    couleurs(fondNormal());
+    message_->clear();
+    remettreDuel();
+    questions_.effacerPropositions();
+    if (nbRep() > Rapide::kNbQuestions) {
+        Fin_De_Partie();
+        return false;
+    }
+
+    temps_->setText(QStringLiteral("0"));
+    const int niveauAffiche = Nombres::souple16(niveau_->text(), ctx_.separateur);
+    const auto resultat = questions_.suivante(ctx_.etat.No_Module, ctx_.parametres, niveauAffiche, nb1_->text());
+    if (resultat == QuestionsRapides::Resultat::Impossible) {
+        timer1_->stop();
+        boite(messageImpossibilite(questions_.impossibilite(), ctx_.parametres), Icone::Erreur);
+        Montrer_Regle();
+        return false;
+    }
+    const bool complete = resultat == QuestionsRapides::Resultat::Nouvelle;
+    nb1_->setText(questions_.Nb1());
+    operation_->setText(questions_.Operation());
+    nb2_->setText(questions_.Nb2());
+    if (complete)
+        texteUnite_->clear();
+    reponse_->clear();
+    if (reponse_->isEnabled())
+        reponse_->setFocus();
+    if (complete) {
+        texteUnite_->setText(questions_.Texte_Unite());
+        for (int i = 1; i <= 4; ++i)
+            labelReponse_[i]->setText(questions_.Textes_Reponses()[i - 1]);
+    }
+    timer1_->start();
+    return true;
+}
+
+void Form_Rapide::Timer1_Timer()
+{
+    temps_->setText(Nombres::unDecimal(valeur(temps_) + 0.1, ctx_.separateur));
+    joueurVirtuel();
+    const int d = delai();
+    if (!duel() && valeur(temps_) >= d && caseChrono_->isChecked() && !regleDeployee())
+        tropTard(d);
+}
+
+void Form_Rapide::tropTard(int delai)
+{
+    const int n = nbRep();
+    ecrireTempsMoyen(1, Rapide::nouvelleMoyenne(valeur(tempsMoyen_[1]), n, delai));
+    ecrireNombre(nbRep_, n + 1);
+    imageResultat_->setPixmap(imageTropTard_->pixmap());
+    boite(Rapide::messageTropTard(Resultat_Attendu()), Icone::Erreur);
+    Question_Suivante();
+}
+
+void Form_Rapide::Verifier_Reponse()
+{
+    const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.separateur);
+    if (reponse_->text().contains(QLatin1Char('+'))) {
+        boite(QStringLiteral("Il ne faut pas utiliser le signe +"));
+        reponse_->clear();
+        return;
+    }
+    if (attendu == 0 && reponse_->text() == QLatin1String("-")) {
+        boite(QStringLiteral("Réfléchis bien : la réponse ne peut pas être négative dans ce cas là..."));
+        reponse_->clear();
+    }
+    const QString texte = reponse_->text();
+    const bool pret = duel() ? texte == QLatin1String("99999") && premierChoix_ != 0 && secondChoix_ != 0
+                             : texte.size() >= Nombres::general(attendu, ctx_.separateur).size();
+    if (pret || validationForcee_ == 1) {
+        if (!caseValidation_->isChecked() && validationForcee_ == 0)
+            return;
+        validationForcee_ = 0;
+        const QString ligne = duel() ? jugerDuel() : jugerUnJoueur(attendu);
+        ecrireLigneReponse(ligne);
+        ecrireNombre(nbRep_, nbRep() + 1);
+        Question_Suivante();
+    }
+    message_->hide();
+}
+
+QString Form_Rapide::jugerUnJoueur(double attendu)
+{
+    const int n = nbRep();
+    const double t = valeur(temps_);
+    ecrireTempsMoyen(1, Rapide::nouvelleMoyenne(valeur(tempsMoyen_[1]), n, t));
+    timer1_->stop();
+    const QString tape = reponse_->text();
+    const QString attenduTexte = Nombres::general(attendu, ctx_.separateur);
+    if (Rapide::estJuste(Rapide::lireReponse(tape), attendu)) {
+        ecrireNombre(repOk_[1], valeur(repOk_[1]) + 1);
+        ctx_.messages.beep();
+        imageResultat_->setPixmap(imageGagne_->pixmap());
+        boite(Rapide::felicitation(t, delai()), Icone::Information);
+        return Historique::ligneRapideJuste(nb1_->text(), operation_->text(), nb2_->text(), attenduTexte);
+    }
+    ecrireNombre(badRep_[1], valeur(badRep_[1]) + 1);
+    imageResultat_->setPixmap(imagePerdu_->pixmap());
+    boite(Rapide::messageFaux(nb1_->text(), operation_->text(), nb2_->text(), attendu, texteUnite_->text(),
+                              ctx_.separateur),
+          Icone::Avertissement);
+    questions_.retenirRatee(attendu);
+    return Historique::ligneRapideFausse(nb1_->text(), operation_->text(), nb2_->text(), tape, attenduTexte);
+}
+
+void Form_Rapide::ecrireLigneReponse(const QString &ligne)
+{
+    QStringList lignes;
+    if (nbRep() == 1)
+        lignes = Historique::enteteReponses(labelTitre_->text(), ctx_.horloge.now(), ctx_.etat);
+    lignes << ligne;
+    if (!Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes))
+        erreurEcriture(ctx_.etat.Fichier_Reponses);
+}
+
+void Form_Rapide::erreurEcriture(const QString &fichier)
+{
+    if (++nbErreursFichier_ == 1)
+        boite(QStringLiteral("Erreur d'enregistrement du fichier ") + fichier + QLatin1Char('\r') +
+              QStringLiteral("Vérifier les droits du fichier..."));
+}
+
+void Form_Rapide::Quitter()
+{
+    ++nbTentativesQuitter_;
+    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
+    if (boite(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) == ::Reponse::Oui) {
+        if (QWidget *aideEleve = ctx_.fenetres.existante(Fenetre::Aide_Eleve))
+            aideEleve->close();
+        nbTentativesQuitter_ = 0;
+        timer1_->stop();
+        questions_.oublierRatee();
+        hide();
+        ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+    } else {
+        ecrireNombre(temps_, valeur(temps_) + 5);
+    }
+    if (nbTentativesQuitter_ >= 5) {
+        boite(QStringLiteral("ATTENTION à ne pas tricher...") + QLatin1Char('\n') +
+                  QStringLiteral("Il n'est pas normal de vouloir quitter le programme 5 fois de suite..."),
+              Icone::Avertissement);
+        if (QWidget *principale = ctx_.fenetres.existante(Fenetre::Chiffrix))
+            peindre(principale, Qt::red);
+        peindre(this, Qt::red);
+    }
+}
+
+void Form_Rapide::Fin_De_Partie()
+{
+    nbRep_->setText(QString::number(Rapide::kNbQuestions));
+    const auto score = [this](int joueur) {
+        return Historique::ScoreRapide{repOk_[joueur]->text(), badRep_[joueur]->text(),
+                                       Historique::tempsMoyen(valeur(tempsMoyen_[joueur]), ctx_.separateur),
+                                       points_[joueur]->text()};
+    };
+    const QDateTime maintenant = ctx_.horloge.now();
+    const QStringList record = duel() ? Historique::duelRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1), score(2))
+                                      : Historique::partieRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1));
+    if (!Historique::ecrireHistorique(record))
+        erreurEcriture(Historique::kFichierHistorique);
+
+    const QChar lf = QLatin1Char('\n');
+    QString verdict;
+    if (!duel()) {
+        const int justes = static_cast<int>(valeur(repOk_[1]));
+        couleurs(Rapide::couleurVerdict(justes));
+        verdict = Rapide::verdictUnJoueur(justes, repOk_[1]->text(), ctx_.etat.Nom_Professeur);
+    } else {
+        for (int i = 1; i <= 2; ++i) {
+            const int justes = static_cast<int>(valeur(repOk_[i]));
+            peindre(frameScore_[i], Rapide::couleurVerdict(justes));
+            verdict += frameTouches_[i]->title() + QStringLiteral(" : ") + repOk_[i]->text() +
+                       Rapide::verdictDuel(i, justes) + lf;
+            if (i == 1)
+                verdict += lf;
+        }
+    }
+    boite(verdict + lf + lf + QStringLiteral("Vous pouvez appeler votre professeur..."), Icone::Information, Boutons::Ok,
+          QStringLiteral("Fin de partie"));
+
+    boutonRecommencer_->show();
+    boutonRecommencer_->raise();
+    reponse_->setEnabled(false);
+    if (duel()) {
+        for (int i = 1; i <= 2; ++i) {
+            frameTouches_[i]->setEnabled(false);
+            frameTouches_[i]->show();
+        }
+    }
+    timer1_->stop();
+}
+
+bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
+{
+    const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
+    switch (touche->key()) {
+    case Qt::Key_M:
+        if (mods != Qt::ControlModifier)
+            break;
+        basculerModeMaitre();
+        return true;
+    case Qt::Key_F1:
+        aide();
+        return true;
+    case Qt::Key_F2:
+        timer1_->stop();
+        niveau();
+        return true;
+    case Qt::Key_F3:
+        motDePasse();
+        return true;
+    case Qt::Key_F4:
+        if (!boutonRecommencer_->isHidden())
+            Recommencer_Partie();
+        return true;
+    case Qt::Key_F5:
+        if (!(mods & Qt::ShiftModifier))
+            break;
+        Interro_Projetee();
+        return true;
+    case Qt::Key_F7:
+        caseChrono_->click();
+        return true;
+    case Qt::Key_F8:
+        if (!caseValidation_->isHidden())
+            caseValidation_->click();
+        return true;
+    case Qt::Key_F9:
+        triche();
+        return true;
+    case Qt::Key_Escape:
+        if (!touche->isAutoRepeat())
+            Quitter();
+        return true;
+    default:
+        break;
+    }
+    return duel() && toucheDuel(touche);
+}
+
+bool Form_Rapide::toucheReponse(QKeyEvent *touche)
+{
+    const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    if (entree && !duel() && regleRepliee()) {
+        if (caseValidation_->isChecked()) {
+            message_->setText(kTexteMessage);
+            message_->show();
+        } else {
+            validationForcee_ = 1;
+            Verifier_Reponse();
+        }
+    }
+    if (touche->text() == QLatin1String(","))
+        boite(QStringLiteral("N'utilise pas la virgule, mais le point, sinon, je ne comprends pas..."));
+    const QString avant = reponse_->text();
+    if (!touche->text().isEmpty() && (avant.contains(QLatin1Char('(')) || avant.contains(QLatin1Char(')')))) {
+        boite(QStringLiteral("Ecris le résultat sans parenthèses..."));
+        reponse_->clear();
+    }
+    return entree;
+}
+
+bool Form_Rapide::eventFilter(QObject *objet, QEvent *evenement)
+{
+    switch (evenement->type()) {
+    case QEvent::KeyPress:
+        if (objet == reponse_)
+            return toucheReponse(static_cast<QKeyEvent *>(evenement));
+        break;
+    case QEvent::MouseMove:
+        if (objet == image1_)
+            agiter(image2_);
+        else if (objet == image2_)
+            agiter(image1_);
+        break;
+    case QEvent::MouseButtonPress:
+        for (int i = 1; i <= 2; ++i) {
+            if (objet == frameScore_[i] && static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton) {
+                Cliquer_Frame_Score(i);
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        for (int i = 1; i <= 4; ++i) {
+            if (objet == frameTouches_[i]) {
+                Regler_Joueur_Virtuel();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void Form_Rapide::mousePressEvent(QMouseEvent *evenement)
+{
+    if (evenement->button() == Qt::RightButton)
+        mnuMaitre_->popup(evenement->globalPosition().toPoint());
+    else
+        QDialog::mousePressEvent(evenement);
+}
+
+void Form_Rapide::closeEvent(QCloseEvent *evenement)
+{
+    // The window has no close box: it is left only through Bouton_Quitter.
+    evenement->ignore();
+    if (evenement->spontaneous())
+        Quitter();
+}
+
+void Form_Rapide::agiter(QLabel *image)
+{
+    const int dx = static_cast<int>(21 * ctx_.hasard.draw() - 10);
+    const int dy = static_cast<int>(21 * ctx_.hasard.draw() - 10);
+    QPointF &position = image == image1_ ? positionImage1_ : positionImage2_;
+    position += QPointF(dx, dy);
+    image->move(twips(position.x()), twips(position.y()));
+}
+
+void Form_Rapide::triche()
+{
+    if (ctx_.etat.Mode_Maitre != 1 || ctx_.etat.Mode_Triche != 1) {
+        ctx_.etat.Mode_Triche = 0;
+        return;
+    }
+    // Written as the pupil has to type it, with a point.
+    const QString texte = Nombres::general(Rapide::attenduJuge(Resultat_Attendu(), ctx_.separateur), QLatin1Char('.'));
+    if (reponse_->text() == texte)
+        Verifier_Reponse();
+    else
+        reponse_->setText(texte);
+}
+
+void Form_Rapide::cliquerChrono()
+{
+    const bool chrono = caseChrono_->isChecked();
+    for (QLabel *l : {temps_, label6_, label7_})
+        l->setVisible(chrono);
+    if (reponse_->isEnabled())
+        reponse_->setFocus();
+}
+
+void Form_Rapide::cliquerValidation()
+{
+    if (!reponse_->isEnabled())
+        return;
+    reponse_->setFocus();
+    if (caseValidation_->isChecked())
+        Verifier_Reponse();
+}
+
+void Form_Rapide::basculerModeMaitre()
+{
+    ctx_.etat.Mode_Maitre = static_cast<qint16>(1 - ctx_.etat.Mode_Maitre);
+    montrerBoutonsMaitre();
+}
+
+void Form_Rapide::montrerBoutonsMaitre()
+{
+    for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_})
+        b->setVisible(ctx_.etat.Mode_Maitre == 1);
+}
+
+void Form_Rapide::niveau()
+{
+    timer1_->stop();
+    ctx_.fenetres.montrer(Fenetre::Niveau, true);
+    activateur_->apresDialogue();
+}
+
+void Form_Rapide::motDePasse()
+{
+    ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+    ctx_.etat.tags.demandeurMotDePasse = this;
+    const bool enMarche = timer1_->isActive();
+    timer1_->stop();
+    ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+    if (enMarche)
+        timer1_->start();
+    activateur_->apresDialogue();
+}
+
+void Form_Rapide::aide() { ctx_.fenetres.montrer(Fenetre::Aide_Eleve, false); }
+
+void Form_Rapide::Imprimer_Fiche() {}
+
+void Form_Rapide::Imprimer_Fiche_4_Niveaux() {}
+
+void Form_Rapide::Generer_Fichier_Texte() {}
+
+void Form_Rapide::Interro_Projetee() {}
