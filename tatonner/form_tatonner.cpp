@@ -1,0 +1,476 @@
+#include "tatonner/form_tatonner.h"
+
+#include "levels/parametres_exercice.h"
+#include "shell/activation.h"
+#include "shell/clavier.h"
+#include "shell/contexte.h"
+#include "shell/dessins.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "shell/historique.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/nombres.h"
+#include "shell/platform/random.h"
+#include "shell/ui.h"
+#include "tatonner/dessin_bulle.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QString kTNR = QStringLiteral("Times New Roman");
+const QColor kRougeRegle(176, 0, 0);
+// Left positions between which "Jouer maintenant !" jumps before its first click.
+constexpr double kPlacesBoutonJouer[3] = {3120, 0, 6200};
+constexpr double kHautBoutonJouer = 3840;
+
+void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(role, couleur);
+    controle->setPalette(palette);
+}
+
+} // namespace
+
+Form_Tatonner::Form_Tatonner(Contexte &contexte, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte)
+{
+    setObjectName(QStringLiteral("Form_Tatonner"));
+    setWindowTitle(QStringLiteral("Maths à Zoum... [Tatonner]"));
+    setWindowIcon(iconeChiffrix());
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFixedSize(twips(9510), twips(6390));
+    creerControles();
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &Form_Tatonner::Timer1_Timer);
+    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    activateur_ = new Activateur(this, [this] { activation(); });
+    centrerSurEcran(this);
+}
+
+QLabel *Form_Tatonner::creerLabel(const QString &nom, const QString &texte, double gauche, double haut,
+                                  double largeur, double hauteur)
+{
+    auto *label = new QLabel(texte, this);
+    label->setObjectName(nom);
+    label->setFont(police(kTNR, 12));
+    placer(label, gauche, haut, largeur, hauteur);
+    return label;
+}
+
+void Form_Tatonner::creerControles()
+{
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
+    image1_->setPixmap(dessinArdoise(image1_->size()));
+    image2_ = new QLabel(this);
+    image2_->setObjectName(QStringLiteral("Image2"));
+    placer(image2_, positionImage2_.x(), positionImage2_.y(), 1140, 945);
+    image2_->setPixmap(dessinEquerre(image2_->size()));
+    for (QLabel *image : {image1_, image2_}) {
+        image->setMouseTracking(true);
+        image->installEventFilter(this);
+    }
+
+    QLabel *label20 = creerLabel(QStringLiteral("Label20"), QStringLiteral("Mathématiques à Zoum..."), 0, 0, 5175, 615);
+    label20->setFont(police(kTNR, 18, true, true));
+    label20->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *label19 = creerLabel(QStringLiteral("Label19"), QStringLiteral("Programme d'entrainement"), 4080, 360, 4080, 450);
+    label19->setFont(police(kTNR, 18, false, true));
+    colorer(label19, QPalette::WindowText, Qt::blue);
+
+    labelTitre_ = creerLabel(QStringLiteral("Label_titre"), QStringLiteral("Tâtonner..."), 2280, 840, 5415, 495);
+    labelTitre_->setFont(police(kTNR, 18, true));
+    labelTitre_->setAlignment(Qt::AlignCenter);
+    labelTitre_->setFrameShape(QFrame::Box);
+
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QStringLiteral("Liste_Propositions"));
+    liste_->setFont(police(QStringLiteral("MS Sans Serif"), 12));
+    colorer(liste_, QPalette::Base, Qt::white);
+    colorer(liste_, QPalette::Text, Qt::blue);
+    placer(liste_, 1080, 2160, 4095, 960);
+
+    reponse_ = new QLineEdit(QStringLiteral("6"), this);
+    reponse_->setObjectName(QStringLiteral("Reponse"));
+    reponse_->setFont(police(kTNR, 30));
+    placer(reponse_, 1080, 3240, 3255, 810);
+
+    boutonRecommencer_ = new QPushButton(QStringLiteral("&Recommencer"), this);
+    boutonRecommencer_->setObjectName(QStringLiteral("Bouton_Recommencer"));
+    boutonRecommencer_->setFont(police(kTNR, 12, true));
+    placer(boutonRecommencer_, 1080, 3240, 3255, 855);
+    boutonRecommencer_->hide();
+    connect(boutonRecommencer_, &QPushButton::clicked, this, &Form_Tatonner::recommencer);
+
+    boutonOk_ = new QPushButton(QStringLiteral("&Proposer..."), this);
+    boutonOk_->setObjectName(QStringLiteral("Bouton_OK"));
+    placer(boutonOk_, 4920, 3360, 1335, 615);
+    connect(boutonOk_, &QPushButton::clicked, this, &Form_Tatonner::proposer);
+
+    auto *bulle = new QLabel(this);
+    bulle->setObjectName(QStringLiteral("Image_Bulle_Compteur"));
+    placer(bulle, 5520, 2160, 3135, 1035);
+    bulle->setPixmap(dessinBulle(bulle->size()));
+    commentaire_ = creerLabel(QStringLiteral("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."),
+                              5640, 2280, 2775, 735);
+    commentaire_->setAlignment(Qt::AlignCenter);
+    commentaire_->setWordWrap(true);
+
+    creerLabel(QStringLiteral("Label12"), QStringLiteral("Nombre d'essais :"), 120, 4200, 2380);
+    nbRep_ = creerLabel(QStringLiteral("Nb_Rep"), QStringLiteral("0"), 2520, 4200, 1000);
+    creerLabel(QStringLiteral("Label1"), QStringLiteral("Propositions inutiles :"), 120, 4560, 2740);
+    nbStupide_ = creerLabel(QStringLiteral("Nb_Stupide"), QStringLiteral("0"), 2880, 4560, 1000);
+    colorer(nbStupide_, QPalette::WindowText, Qt::red);
+    creerLabel(QStringLiteral("Label5"), QStringLiteral("Nombre de réussites :"), 120, 4920, 2740);
+    repOk_ = creerLabel(QStringLiteral("Rep_OK"), QStringLiteral("0"), 2880, 4920, 1000);
+    creerLabel(QStringLiteral("Label10"), QStringLiteral("Nombre d'essais moyen :"), 120, 5280, 3220);
+    nbEssaisMoyen_ = creerLabel(QStringLiteral("Nb_Essais_Moyen"), QStringLiteral("0"), 3360, 5280, 1200);
+    creerLabel(QStringLiteral("Label11"), QStringLiteral("Temps Moyen :"), 120, 5640, 2020);
+    tempsMoyen_ = creerLabel(QStringLiteral("Temps_Moyen"), QStringLiteral("0"), 2160, 5640, 700);
+    creerLabel(QStringLiteral("Label9"), QStringLiteral("seconde(s)"), 2880, 5640, 1200);
+    creerLabel(QStringLiteral("Label6"), QStringLiteral("Temps :"), 4680, 4440, 1060);
+    labelTemps_ = creerLabel(QStringLiteral("Temps"), QStringLiteral("0"), 5760, 4440, 700);
+    creerLabel(QStringLiteral("Label7"), QStringLiteral("seconde(s)"), 6480, 4440, 1300);
+
+    boutonNiveau_ = new QPushButton(QStringLiteral("&Niveau (F2) :"), this);
+    boutonNiveau_->setObjectName(QStringLiteral("Bouton_Niveau"));
+    placer(boutonNiveau_, 2520, 6000, 1335, 300);
+    connect(boutonNiveau_, &QPushButton::clicked, this, [this] { ouvrirDialogue(Fenetre::Niveau); });
+    niveau_ = creerLabel(QStringLiteral("Niveau"), QStringLiteral("1"), 3960, 5980, 450);
+    niveau_->setFont(font());
+    commentaireNiveau_ = creerLabel(QStringLiteral("Commentaire_Niveau"), QStringLiteral("Doucement, je commence..."),
+                                    4440, 6045, 2970, 255);
+    commentaireNiveau_->setFont(font());
+
+    boutonQuitter_ = new QPushButton(QStringLiteral("Quitter (ESC)"), this);
+    boutonQuitter_->setObjectName(QStringLiteral("Bouton_Quitter"));
+    boutonQuitter_->setFont(police(kTNR, 13.5, false, true));
+    placer(boutonQuitter_, 7440, 5880, 2085, 495);
+    connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Tatonner::quitter);
+
+    creerRegle();
+}
+
+void Form_Tatonner::creerRegle()
+{
+    frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
+    frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
+    frameRegle_->setFont(police(kTNR, 12, true));
+    frameRegle_->setAutoFillBackground(true);
+    colorer(frameRegle_, QPalette::Window, QColor(212, 208, 200));
+    placer(frameRegle_, 0, 1440, 9495, kRegleOuverte);
+
+    const auto ligne = [this](const QString &nom, const QString &texte, double gauche, double haut) {
+        auto *label = new QLabel(texte, frameRegle_);
+        label->setObjectName(nom);
+        label->setFont(police(kTNR, 12.75));
+        colorer(label, QPalette::WindowText, kRougeRegle);
+        placer(label, gauche, haut, 9495 - gauche - 120, 345);
+        return label;
+    };
+    ligne(QStringLiteral("Label_Regle_0"), QStringLiteral("Tu vas devoir deviner un nombre le plus rapidement possible..."), 240, 480);
+    ligne(QStringLiteral("Label_Regle_1"), QStringLiteral("- A chaque essai, tu proposes un nombre..."), 480, 900);
+    ligne(QStringLiteral("Label_Regle_2"), QStringLiteral("- L'ordinateur te dit si ce nombre est trop petit ou trop grand."), 480, 1260);
+    ligne(QStringLiteral("Label_Regle_3"), QStringLiteral("- Tu t'approches ainsi chaque fois un peu mieux du nombre."), 480, 1620);
+    QLabel *conseil = ligne(QStringLiteral("label_Conseil"),
+                            QStringLiteral("Pour les nombres à virgule, utilise le point au lieu de la virgule..."), 240, 2100);
+    conseil->setFont(police(kTNR, 12.75, false, true));
+    ligne(QStringLiteral("Label_Objectif_0"),
+          QStringLiteral("Il n'y a pas de temps limite. Mais à toi d'être le plus rapide possible..."), 240, 2640);
+    ligne(QStringLiteral("Label_Objectif_1"),
+          QStringLiteral("Essaie de trouver une méthode qui te permet d'utiliser le moins d'étapes possibles..."), 240, 3000);
+
+    boutonRelire_ = new QPushButton(QStringLiteral("Relire la règle du jeu..."), frameRegle_);
+    boutonRelire_->setObjectName(QStringLiteral("Bouton_Relire_Regle"));
+    colorer(boutonRelire_, QPalette::ButtonText, Qt::blue);
+    placer(boutonRelire_, 1680, 240, 6015, 300);
+    boutonRelire_->hide();
+    connect(boutonRelire_, &QPushButton::clicked, this, &Form_Tatonner::relireRegle);
+
+    boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
+    boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
+    boutonJouer_->setFont(police(kTNR, 15.75, true));
+    placer(boutonJouer_, kPlacesBoutonJouer[0], kHautBoutonJouer, 3375, 495);
+    boutonJouer_->setMouseTracking(true);
+    boutonJouer_->installEventFilter(this);
+    connect(boutonJouer_, &QPushButton::clicked, this, &Form_Tatonner::jouer);
+}
+
+void Form_Tatonner::afficherNiveau(const QString &niveau, const QString &commentaire)
+{
+    niveau_->setText(niveau);
+    commentaireNiveau_->setText(commentaire);
+}
+
+void Form_Tatonner::activer() { activateur_->activer(); }
+
+// The main window stays usable beside this one, so the pupil may launch a module of another
+// family and then come back here: this window goes on with the module it serves.
+void Form_Tatonner::retablirModule()
+{
+    qint16 &module = ctx_.etat.No_Module;
+    if (module == Tatonner::kMystere || module == Tatonner::kRacines)
+        moduleServi_ = module;
+    else if (moduleServi_ != 0)
+        module = static_cast<qint16>(moduleServi_);
+}
+
+void Form_Tatonner::activation()
+{
+    retablirModule();
+    if (!Activation_Module(ctx_, labelTitre_, this, false)) {
+        ctx_.parametres.Tag.clear();
+        if (ctx_.parametres.Recommencer) {
+            ctx_.parametres.Recommencer = false;
+            recommencer();
+        }
+    }
+    relireRegle();
+    frameRegle_->update();
+    temps_ = 0;
+    moyennes_.effacer();
+    partie_.remettreEssaisAZero();
+    afficherCompteurs();
+}
+
+bool Form_Tatonner::regleOuverte() const { return frameRegle_->height() >= twips(1000); }
+
+void Form_Tatonner::relireRegle()
+{
+    boutonRelire_->hide();
+    placer(frameRegle_, 0, 1440, 9495, kRegleOuverte);
+    frameRegle_->raise();
+    boutonJouer_->setEnabled(true);
+    timer1_->stop();
+}
+
+void Form_Tatonner::jouer()
+{
+    dejaJoue_ = 1;
+    placer(frameRegle_, 0, 1440, 9495, kRegleFermee);
+    boutonRelire_->show();
+    boutonJouer_->setEnabled(false);
+    Nouveau_Nombre();
+    timer1_->start();
+}
+
+void Form_Tatonner::recommencer()
+{
+    temps_ = 0;
+    boutonRecommencer_->hide();
+    Nouveau_Nombre();
+    timer1_->start();
+}
+
+void Form_Tatonner::Nouveau_Nombre()
+{
+    commentaire_->setText(partie_.Nouveau_Nombre(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur));
+    reponse_->clear();
+    reponse_->setEnabled(true);
+    reponse_->setFocus();
+    liste_->clear();
+    liste_->addItem(QStringLiteral("Propose un nombre..."));
+    afficherCompteurs();
+}
+
+void Form_Tatonner::Timer1_Timer()
+{
+    ++temps_;
+    afficherCompteurs();
+}
+
+void Form_Tatonner::proposer()
+{
+    const QString tape = reponse_->text();
+    const std::optional<double> x = Nombres::valeurStricte(tape, ctx_.separateur);
+    if (!x) {
+        ctx_.messages.message(QStringLiteral("ATTENTION, il faut entrer un vrai nombre..."));
+        reponse_->clear();
+        reponse_->setFocus();
+        return;
+    }
+    const int module = ctx_.etat.No_Module;
+    const Partie_Tatonner::Avis avis = partie_.proposer(module, *x, tape, ctx_.separateur);
+    if (!avis.reproche.isEmpty())
+        ctx_.messages.message(avis.reproche);
+    ajouterLignes(avis.lignes);
+    if (!avis.commentaire.isEmpty())
+        commentaire_->setText(avis.commentaire);
+    if (avis.gagne)
+        gagner(module);
+    if (module == Tatonner::kRacines)
+        moyennes_.couperAUneDecimale();
+    afficherCompteurs();
+    finDeProposition();
+}
+
+void Form_Tatonner::gagner(int module)
+{
+    boutonRecommencer_->show();
+    boutonRecommencer_->raise();
+    reponse_->setEnabled(false);
+    timer1_->stop();
+    if (module == Tatonner::kRacines) {
+        moyennes_.ajouterPartieReelle(partie_.Nb_Rep(), temps_);
+        return;
+    }
+    moyennes_.ajouterPartieEntiere(partie_.Nb_Rep(), temps_);
+    Historique::ecrireHistorique(Historique::partieTatonner(labelTitre_->text(), ctx_.horloge.now(),
+                                                            texte(moyennes_.Nb_Essais_Moyen()),
+                                                            texte(moyennes_.Temps_Moyen())));
+}
+
+void Form_Tatonner::ajouterLignes(const QStringList &lignes) { liste_->addItems(lignes); }
+
+void Form_Tatonner::finDeProposition()
+{
+    liste_->setCurrentRow(liste_->count() - 1);
+    reponse_->clear();
+    if (reponse_->isEnabled())
+        reponse_->setFocus();
+    else if (!boutonRecommencer_->isHidden())
+        boutonRecommencer_->setFocus();
+}
+
+void Form_Tatonner::afficherCompteurs()
+{
+    nbRep_->setText(QString::number(partie_.Nb_Rep()));
+    nbStupide_->setText(QString::number(partie_.Nb_Stupide()));
+    repOk_->setText(QString::number(moyennes_.Rep_OK()));
+    nbEssaisMoyen_->setText(texte(moyennes_.Nb_Essais_Moyen()));
+    tempsMoyen_->setText(texte(moyennes_.Temps_Moyen()));
+    labelTemps_->setText(QString::number(temps_));
+}
+
+QString Form_Tatonner::texte(double valeur) const { return Nombres::general(valeur, ctx_.separateur); }
+
+void Form_Tatonner::quitter()
+{
+    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
+    if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) ==
+        Reponse::Oui) {
+        timer1_->stop();
+        hide();
+        ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+        return;
+    }
+    temps_ += 5;
+    afficherCompteurs();
+}
+
+void Form_Tatonner::ouvrirDialogue(Fenetre fenetre)
+{
+    timer1_->stop();
+    ctx_.fenetres.montrer(fenetre, true);
+    // The activation that follows leaves the clock stopped, as the rules panel is open again.
+    activateur_->apresDialogue();
+}
+
+bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
+{
+    switch (touche->key()) {
+    case Qt::Key_F1:
+        ouvrirDialogue(Fenetre::Aide);
+        return true;
+    case Qt::Key_F2:
+        ouvrirDialogue(Fenetre::Niveau);
+        return true;
+    case Qt::Key_F3:
+        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.demandeurMotDePasse = this;
+        ouvrirDialogue(Fenetre::Mot_De_Passe);
+        return true;
+    case Qt::Key_Escape:
+        if (!touche->isAutoRepeat())
+            quitter();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        appuyerEntree();
+        return true;
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+        // The decimal key of the keypad types the decimal separator.
+        if ((touche->modifiers() & Qt::KeypadModifier) && focusWidget() == reponse_) {
+            reponse_->insert(QString(ctx_.separateur));
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Enter clicks the button that has the focus, else the default button "Jouer maintenant !" while
+// it is enabled; in the answer box under the closed rules panel it submits the proposal.
+void Form_Tatonner::appuyerEntree()
+{
+    auto *bouton = qobject_cast<QPushButton *>(focusWidget());
+    if (bouton && bouton->isEnabled() && !bouton->isHidden())
+        bouton->click();
+    else if (boutonJouer_->isEnabled())
+        boutonJouer_->click();
+    else if (focusWidget() == reponse_ && !regleOuverte())
+        proposer();
+}
+
+void Form_Tatonner::sauterBoutonJouer()
+{
+    const int place = static_cast<int>(std::floor(ctx_.hasard.draw() * 3));
+    if (ctx_.hasard.draw() * 2 > 1)
+        boutonJouer_->move(twips(kPlacesBoutonJouer[place]), twips(kHautBoutonJouer));
+}
+
+void Form_Tatonner::agiterImage(QLabel *image, QPointF &position)
+{
+    const double dx = std::floor(ctx_.hasard.draw() * 21 - 10);
+    const double dy = std::floor(ctx_.hasard.draw() * 21 - 10);
+    position += QPointF(dx, dy);
+    image->move(twips(position.x()), twips(position.y()));
+}
+
+bool Form_Tatonner::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::MouseMove) {
+        if (objet == boutonJouer_ && dejaJoue_ == 0)
+            sauterBoutonJouer();
+        else if (objet == image1_)
+            agiterImage(image2_, positionImage2_);
+        else if (objet == image2_)
+            agiterImage(image1_, positionImage1_);
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// There is no close box: the window's own way out is the quit question.
+void Form_Tatonner::closeEvent(QCloseEvent *evenement)
+{
+    evenement->ignore();
+    quitter();
+}
+
+void Form_Tatonner::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    QLinearGradient degrade(0, 0, 0, height());
+    degrade.setColorAt(0, QColor(255, 250, 215));
+    degrade.setColorAt(1, QColor(240, 220, 150));
+    peintre.fillRect(rect(), degrade);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "shell/fenetre_module.h"
+#include "tatonner/partie_tatonner.h"
+
+#include <QPointF>
+#include <QWidget>
+
+class Activateur;
+enum class Fenetre;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+struct Contexte;
+
+// The guessing games, modules 21 (mystery number) and 22 (square roots). Each game is timed;
+// the averages cover the games won since the window was last activated.
+class Form_Tatonner : public QWidget, public FenetreModule {
+    Q_OBJECT
+public:
+    explicit Form_Tatonner(Contexte &contexte, QWidget *parent = nullptr);
+
+    void afficherNiveau(const QString &niveau, const QString &commentaire) override;
+
+    // The activation steps, as when the window comes to the front.
+    void activer();
+    void Nouveau_Nombre();
+    void proposer();
+    void quitter();
+
+    const Partie_Tatonner &partie() const { return partie_; }
+    bool regleOuverte() const;
+    QTimer *Timer1() const { return timer1_; }
+
+    static constexpr double kRegleOuverte = 4935;
+    static constexpr double kRegleFermee = 580;
+
+public slots:
+    // One second of the current game.
+    void Timer1_Timer();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+    void paintEvent(QPaintEvent *evenement) override;
+
+private:
+    void creerControles();
+    void creerRegle();
+    QLabel *creerLabel(const QString &nom, const QString &texte, double gauche, double haut, double largeur,
+                       double hauteur = 300);
+    void activation();
+    void retablirModule();
+    bool toucheAppuyee(QKeyEvent *touche);
+    void appuyerEntree();
+    void jouer();
+    void relireRegle();
+    void recommencer();
+    void ouvrirDialogue(Fenetre fenetre);
+    void sauterBoutonJouer();
+    void agiterImage(QLabel *image, QPointF &position);
+    void gagner(int module);
+    void ajouterLignes(const QStringList &lignes);
+    void finDeProposition();
+    void afficherCompteurs();
+    QString texte(double valeur) const;
+
+    Contexte &ctx_;
+    Activateur *activateur_ = nullptr;
+    Partie_Tatonner partie_;
+    Moyennes_Tatonner moyennes_;
+    int temps_ = 0;
+    int dejaJoue_ = 0;
+    int moduleServi_ = 0;
+    // Where each picture stands, in twips, as its moves are a few twips at a time.
+    QPointF positionImage1_{360, 360};
+    QPointF positionImage2_{8160, 480};
+
+    QLabel *labelTitre_ = nullptr;
+    QLabel *image1_ = nullptr;
+    QLabel *image2_ = nullptr;
+    QGroupBox *frameRegle_ = nullptr;
+    QPushButton *boutonRelire_ = nullptr;
+    QPushButton *boutonJouer_ = nullptr;
+    QListWidget *liste_ = nullptr;
+    QLineEdit *reponse_ = nullptr;
+    QPushButton *boutonRecommencer_ = nullptr;
+    QPushButton *boutonOk_ = nullptr;
+    QLabel *commentaire_ = nullptr;
+    QLabel *nbRep_ = nullptr;
+    QLabel *nbStupide_ = nullptr;
+    QLabel *repOk_ = nullptr;
+    QLabel *nbEssaisMoyen_ = nullptr;
+    QLabel *tempsMoyen_ = nullptr;
+    QLabel *labelTemps_ = nullptr;
+    QLabel *niveau_ = nullptr;
+    QLabel *commentaireNiveau_ = nullptr;
+    QPushButton *boutonNiveau_ = nullptr;
+    QPushButton *boutonQuitter_ = nullptr;
+    QTimer *timer1_ = nullptr;
+};
