@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// One item of a quiz file: a text, or a number when the file wrote it unquoted with a full stop.
+// An empty item is the empty text.
+class ValeurQuizz {
+public:
+    ValeurQuizz() = default;
+    static ValeurQuizz texte(QString texte);
+    static ValeurQuizz nombre(double valeur);
+
+    bool estNombre() const { return nombre_.has_value(); }
+    bool estVide() const { return !estNombre() && texte_.isEmpty(); }
+    // As shown to the pupil and compared with the answer: a number in the general form with
+    // the user's decimal separator (0.5 -> "0,5", 007 -> "7").
+    QString enTexte(QChar separateur) const;
+
+private:
+    QString texte_;
+    std::optional<double> nombre_;
+};
+
+// A loaded quiz. Entry i of each list holds question i and its answer, from 1 to Nb_Questions;
+// entry 0 is never used and the entries after Nb_Questions are empty.
+struct Quizz {
+    static constexpr int kMaxPaires = 1000;
+
+    std::vector<ValeurQuizz> Liste_Questions = std::vector<ValeurQuizz>(kMaxPaires + 1);
+    std::vector<ValeurQuizz> Liste_Reponses = std::vector<ValeurQuizz>(kMaxPaires + 1);
+    qint16 Nb_Questions = 0;
+
+    // What the reading left aside, for the teachers' check.
+    std::optional<ValeurQuizz> questionSansReponse; // a last question with no answer after it
+    bool tronque = false;                           // more than kMaxPaires pairs: the rest is ignored
+};
+
+// Reads the comma-delimited sequential format (Windows-1252):
+// - an item ends at a comma or at the end of its line (CR LF, a lone CR or a lone LF); an empty
+//   line, or nothing between two commas, is an empty item;
+// - blanks before an item are skipped, and so are blanks at the end of an unquoted item;
+// - an item that begins with a double quote runs to the next double quote (or to the end of the
+//   file), commas and line ends included; what follows the closing quote up to the next comma
+//   or line end is dropped;
+// - an unquoted item that reads whole as a number with a full stop (sign, digits, fraction,
+//   exponent) is held as that number;
+// - items are taken in pairs, question then answer, at most kMaxPaires pairs.
+Quizz lireQuizz(const QByteArray &octets);
+
+// The quiz file of the working directory (name looked up without regard to case).
+// A file that cannot be read is an empty quiz; `lisible` tells which.
+Quizz lireFichierQuizz(const QString &nomFichier, bool *lisible = nullptr);
