@@ -57,8 +57,13 @@ QString tempsMoyen(double secondes, QChar separateurDecimal)
 
 QString nomPourFichier(const QString &nom)
 {
+    // Two names cut to 32 characters, the date and the rest stay within the 255 bytes of a file name.
+    constexpr qsizetype kLongueurMaxi = 32;
+    qsizetype longueur = qMin(nom.size(), kLongueurMaxi);
+    if (longueur < nom.size() && nom[longueur - 1].isHighSurrogate())
+        --longueur;
     QString sur;
-    for (QChar c : nom) {
+    for (QChar c : nom.left(longueur)) {
         const bool interdit = c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c);
         sur += interdit ? QLatin1Char('_') : c;
     }

@@ -19,7 +19,7 @@ QString date(const QDateTime &quand);      // "dd/mm/yy à hh:mm"
 QString tempsMoyen(double secondes, QChar separateurDecimal); // "##.##": 3 -> "3,", 0.25 -> ",25"
 
 // Player names as they go into the answers-file name: characters that would leave the working
-// directory or make an invalid file name become "_".
+// directory or make an invalid file name become "_", and a very long name is cut.
 QString nomPourFichier(const QString &nom);
 QString nomFichierReponses(const QString &joueur1, const QString &joueur2, const QDate &jour);
 
