@@ -1,5 +1,9 @@
 #include "shell/enregistrement.h"
 
+#include "dialogs/form_a_propos.h"
+#include "dialogs/form_aide.h"
+#include "dialogs/form_aide_eleve.h"
+#include "dialogs/form_noms_joueurs.h"
 #include "shell/contexte.h"
 #include "shell/fenetre_provisoire.h"
 #include "shell/fenetres.h"
@@ -20,4 +24,8 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Quizz"), QStringLiteral("Maths à Zoum... [Quizz]"));
     });
+    fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) { return new Form_Noms_Joueurs(c); });
+    fenetres.enregistrer(Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
+    fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &c) { return new Form_Aide_Eleve(c); });
+    fenetres.enregistrer(Fenetre::A_Propos, [](Contexte &c) { return new Form_A_Propos(c); }, true);
 }

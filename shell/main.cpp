@@ -1,3 +1,4 @@
+#include "dialogs/form_ouverture.h"
 #include "levels/parametres_exercice.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
@@ -43,9 +44,12 @@ int main(int argc, char *argv[])
     fenetres.setContexte(&contexte);
     enregistrerFenetres(fenetres);
 
+    Form_Ouverture ouverture;
+    ouverture.montrer();
     auto *principale = fenetres.obtenir<Form_Chiffrix>(Fenetre::Chiffrix);
     QObject::connect(principale, &Form_Chiffrix::finDemandee, &application, [] { QApplication::exit(0); });
     principale->demarrer();
     principale->show();
+    ouverture.hide();
     return QApplication::exec();
 }
