@@ -4,6 +4,7 @@
 #include "dialogs/form_aide.h"
 #include "dialogs/form_aide_eleve.h"
 #include "dialogs/form_noms_joueurs.h"
+#include "projection/form_affichage.h"
 #include "shell/contexte.h"
 #include "shell/fenetre_provisoire.h"
 #include "shell/fenetres.h"
@@ -24,6 +25,7 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Quizz"), QStringLiteral("Maths à Zoum... [Quizz]"));
     });
+    fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
     fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) { return new Form_Noms_Joueurs(c); });
     fenetres.enregistrer(Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
     fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &c) { return new Form_Aide_Eleve(c); });

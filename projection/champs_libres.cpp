@@ -1,0 +1,64 @@
+#include "projection/champs_libres.h"
+
+namespace {
+
+bool estBlanc(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool estFinDeLigne(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+} // namespace
+
+bool LecteurChamps::finDeChamp(qsizetype i) const
+{
+    return i >= texte_.size() || texte_[i] == QLatin1Char(',') || estFinDeLigne(texte_[i]);
+}
+
+void LecteurChamps::passerSeparateur()
+{
+    if (pos_ >= texte_.size())
+        return;
+    const QChar c = texte_[pos_++];
+    if (c == QLatin1Char('\r') && pos_ < texte_.size() && texte_[pos_] == QLatin1Char('\n'))
+        ++pos_;
+}
+
+std::optional<QString> LecteurChamps::lire()
+{
+    while (pos_ < texte_.size() && estBlanc(texte_[pos_]))
+        ++pos_;
+    if (pos_ >= texte_.size())
+        return std::nullopt;
+
+    QString champ;
+    if (texte_[pos_] == QLatin1Char('"')) {
+        const qsizetype debut = pos_ + 1;
+        qsizetype fin = texte_.indexOf(QLatin1Char('"'), debut);
+        if (fin < 0) {
+            champ = texte_.mid(debut);
+            pos_ = texte_.size();
+            return champ;
+        }
+        champ = texte_.mid(debut, fin - debut);
+        pos_ = fin + 1;
+        while (!finDeChamp(pos_))
+            ++pos_;
+    } else {
+        const qsizetype debut = pos_;
+        while (!finDeChamp(pos_))
+            ++pos_;
+        qsizetype fin = pos_;
+        while (fin > debut && estBlanc(texte_[fin - 1]))
+            --fin;
+        champ = texte_.mid(debut, fin - debut);
+    }
+    passerSeparateur();
+    return champ;
+}
+
+bool LecteurChamps::epuise() const
+{
+    for (qsizetype i = pos_; i < texte_.size(); ++i) {
+        if (!estBlanc(texte_[i]) && !estFinDeLigne(texte_[i]))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The questions and answers of the test on show; entries 1 to 10 come from the file,
+// entry 0 always stays empty.
+struct QuestionsInterro {
+    std::array<QString, 11> Enonces;
+    std::array<QString, 11> Solutions;
+};
+
+// A quiz text file holds tests one after the other, each as 21 fields: its title, then ten
+// questions each followed by its answer. At most this many tests are read.
+inline constexpr int kTestsMaxi = 100;
+
+// The three readings of a quiz text file. Each reads the pairs it meets into `questions` in
+// place, so the entries that a short test does not reach keep the texts read before.
+// `echec` tells that the file could not be opened or ended inside a test.
+
+struct PasseListe {
+    QStringList titres;
+    bool echec = false;
+};
+// The titles of the tests; the listing stops at the first test whose tenth question is empty.
+PasseListe passeListe(const QString &fichier, QuestionsInterro &questions);
+
+struct PassePremierTest {
+    std::optional<QString> titre; // the first title, when it could be read
+    bool echec = false;
+};
+PassePremierTest passePremierTest(const QString &fichier, QuestionsInterro &questions);
+
+struct PasseSelection {
+    bool trouve = false; // the chosen test was read (the last one read into `questions`)
+    bool echec = false;
+};
+// Reads the tests up to the first one titled `titre`; an empty title ends the search.
+PasseSelection passeSelection(const QString &fichier, const QString &titre, QuestionsInterro &questions);
