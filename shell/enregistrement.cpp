@@ -3,7 +3,10 @@
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_aide.h"
 #include "dialogs/form_aide_eleve.h"
+#include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
+#include "levels/form_niveau.h"
+#include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
 #include "shell/contexte.h"
 #include "shell/fenetre_provisoire.h"
@@ -13,6 +16,9 @@
 void enregistrerFenetres(Fenetres &fenetres)
 {
     fenetres.enregistrer(Fenetre::Chiffrix, [](Contexte &c) { return new Form_Chiffrix(c); });
+    fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
+    fenetres.enregistrer(Fenetre::Parametres, [](Contexte &c) { return new Form_Parametres(c); });
+    fenetres.enregistrer(Fenetre::Mot_De_Passe, [](Contexte &c) { return new Form_Mot_De_Passe(c); }, true);
     fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Rapide"), QStringLiteral("Maths à Zoum... [Rapide]"));
     });
