@@ -52,7 +52,7 @@ Form_Tatonner::Form_Tatonner(Contexte &contexte, QWidget *parent)
     setWindowTitle(QStringLiteral("Maths à Zoum... [Tatonner]"));
     setWindowIcon(iconeChiffrix());
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setFixedSize(twips(9510), twips(6390));
+    setFixedSize(twips(kLargeur), twips(kHauteur));
     creerControles();
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -166,6 +166,9 @@ void Form_Tatonner::creerControles()
     connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Tatonner::quitter);
 
     creerRegle();
+    // The level and the way out stay within reach over the open rules panel.
+    for (QWidget *dessus : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
+        dessus->raise();
 }
 
 void Form_Tatonner::creerRegle()
@@ -185,12 +188,12 @@ void Form_Tatonner::creerRegle()
         placer(label, gauche, haut, 9495 - gauche - 120, 345);
         return label;
     };
-    ligne(QStringLiteral("Label_Regle_0"), QStringLiteral("Tu vas devoir deviner un nombre le plus rapidement possible..."), 240, 480);
-    ligne(QStringLiteral("Label_Regle_1"), QStringLiteral("- A chaque essai, tu proposes un nombre..."), 480, 900);
-    ligne(QStringLiteral("Label_Regle_2"), QStringLiteral("- L'ordinateur te dit si ce nombre est trop petit ou trop grand."), 480, 1260);
-    ligne(QStringLiteral("Label_Regle_3"), QStringLiteral("- Tu t'approches ainsi chaque fois un peu mieux du nombre."), 480, 1620);
+    ligne(QStringLiteral("Label_Regle_0"), QStringLiteral("Tu vas devoir deviner un nombre le plus rapidement possible..."), 240, 600);
+    ligne(QStringLiteral("Label_Regle_1"), QStringLiteral("- A chaque essai, tu proposes un nombre..."), 480, 960);
+    ligne(QStringLiteral("Label_Regle_2"), QStringLiteral("- L'ordinateur te dit si ce nombre est trop petit ou trop grand."), 480, 1320);
+    ligne(QStringLiteral("Label_Regle_3"), QStringLiteral("- Tu t'approches ainsi chaque fois un peu mieux du nombre."), 480, 1680);
     QLabel *conseil = ligne(QStringLiteral("label_Conseil"),
-                            QStringLiteral("Pour les nombres à virgule, utilise le point au lieu de la virgule..."), 240, 2100);
+                            QStringLiteral("Pour les nombres à virgule, utilise le point au lieu de la virgule..."), 240, 2160);
     conseil->setFont(police(kTNR, 12.75, false, true));
     ligne(QStringLiteral("Label_Objectif_0"),
           QStringLiteral("Il n'y a pas de temps limite. Mais à toi d'être le plus rapide possible..."), 240, 2640);
@@ -256,7 +259,6 @@ void Form_Tatonner::relireRegle()
 {
     boutonRelire_->hide();
     placer(frameRegle_, 0, 1440, 9495, kRegleOuverte);
-    frameRegle_->raise();
     boutonJouer_->setEnabled(true);
     timer1_->stop();
 }
@@ -324,7 +326,6 @@ void Form_Tatonner::proposer()
 void Form_Tatonner::gagner(int module)
 {
     boutonRecommencer_->show();
-    boutonRecommencer_->raise();
     reponse_->setEnabled(false);
     timer1_->stop();
     if (module == Tatonner::kRacines) {

@@ -36,6 +36,9 @@ public:
     bool regleOuverte() const;
     QTimer *Timer1() const { return timer1_; }
 
+    // Client area in twips: wide enough for "Quitter (ESC)", whose right edge is at 9525.
+    static constexpr double kLargeur = 9540;
+    static constexpr double kHauteur = 6390;
     static constexpr double kRegleOuverte = 4935;
     static constexpr double kRegleFermee = 580;
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -97,6 +98,14 @@ struct Fixture {
 
 QList<double> tirageMystere(int nombre) { return {0.0, nombre / 9999.0}; }
 
+// The window system hands the activation to `fenetre`, as a window manager does.
+void donnerLaMain(QWidget *fenetre)
+{
+    fenetre->activateWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), fenetre);
+}
+
 } // namespace
 
 class TestFormTatonner : public QObject {
@@ -117,6 +126,7 @@ private slots:
     void boutonJouerSauteAvantLePremierClic();
     void toucheEntreeEtPointDuPaveNumerique();
     void moduleDUneAutreFamille();
+    void retourDUneBoiteDeMessage();
 };
 
 void TestFormTatonner::entreeDansUnModule()
@@ -499,6 +509,40 @@ void TestFormTatonner::moduleDUneAutreFamille()
     f.jouer(tirageMystere(300));
     QCOMPARE(f.texte("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."));
     QCOMPARE(f.fenetre->partie().Nb_Mystere(), 300.0);
+}
+
+// A message box of the window is no dialog: when the window gets the activation back from it,
+// the game goes on. Coming back from another window is an activation.
+void TestFormTatonner::retourDUneBoiteDeMessage()
+{
+    Fixture f(21);
+    QWidget *fenetre = f.fenetre.get();
+    fenetre->show();
+    donnerLaMain(fenetre);
+    f.jouer(tirageMystere(6000));
+    f.proposer(QStringLiteral("5000"));
+    f.attendre(7);
+
+    QMessageBox boite(QMessageBox::NoIcon, QString(), QStringLiteral("Ne sois pas stupide !"), QMessageBox::Ok, fenetre);
+    boite.show();
+    donnerLaMain(&boite);
+    boite.hide();
+    donnerLaMain(fenetre);
+    QVERIFY(!f.fenetre->regleOuverte());
+    QVERIFY(f.fenetre->Timer1()->isActive());
+    QCOMPARE(f.texte("Nb_Rep"), QStringLiteral("1"));
+    QCOMPARE(f.texte("Temps"), QStringLiteral("7"));
+
+    boite.show();
+    donnerLaMain(&boite);
+    boite.hide();
+    QWidget *principale = f.t.fenetres.fenetre(Fenetre::Chiffrix);
+    principale->show();
+    donnerLaMain(principale);
+    donnerLaMain(fenetre);
+    QVERIFY(f.fenetre->regleOuverte());
+    QVERIFY(!f.fenetre->Timer1()->isActive());
+    QCOMPARE(f.texte("Temps"), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestFormTatonner)
