@@ -6,9 +6,13 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QWidget>
+#include <QWindow>
 
 bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule, bool niveauModal)
@@ -36,9 +40,20 @@ bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre,
 }
 
 Activateur::Activateur(QWidget *fenetre, std::function<void()> etapes)
-    : QObject(fenetre), etapes_(std::move(etapes))
+    : QObject(fenetre), fenetre_(fenetre), etapes_(std::move(etapes))
 {
     fenetre->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Activateur::fenetreActiveChangee);
+}
+
+// Told after the activation events of a change of active window.
+void Activateur::fenetreActiveChangee()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active == fenetre_)
+        return;
+    const bool boite = qobject_cast<QMessageBox *>(active) || qobject_cast<QInputDialog *>(active);
+    versBoite_ = boite && active->parentWidget() && active->parentWidget()->window() == fenetre_;
 }
 
 void Activateur::activer() { etapes_(); }
@@ -52,7 +67,9 @@ void Activateur::apresDialogue()
 bool Activateur::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::WindowActivate) {
-        if (dejaFaite_)
+        if (versBoite_)
+            versBoite_ = false;
+        else if (dejaFaite_)
             dejaFaite_ = false;
         else
             etapes_();

@@ -20,7 +20,8 @@ bool Activation_Module(Contexte &contexte, const QString &actuel, const QString 
 
 // Runs a window's activation steps when it is activated, and once again after each dialog the
 // window opened itself, whatever the platform does; a platform activation that follows such a
-// run straight away is not run twice.
+// run straight away is not run twice. Coming back from one of the window's message or input
+// boxes is no activation.
 class Activateur : public QObject {
 public:
     Activateur(QWidget *fenetre, std::function<void()> etapes);
@@ -35,6 +36,10 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    void fenetreActiveChangee();
+
+    QWidget *fenetre_;
     std::function<void()> etapes_;
     bool dejaFaite_ = false;
+    bool versBoite_ = false; // the activation went to a message or input box of this window
 };
