@@ -90,11 +90,12 @@ QPixmap dessinLogoEquipe(QSize taille)
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
     const double h = pixmap.height();
-    const QRectF cadre(1, 1, w - 2, h - 2);
+    // The badge keeps to the left of its box, whose right part lies under the window's title.
+    const QRectF cadre(1, h * 0.1, w * 0.72, h * 0.8);
     p.setPen(QPen(QColor(30, 80, 160), 2));
     p.setBrush(QColor(225, 238, 255));
-    p.drawRoundedRect(cadre, h * 0.3, h * 0.3);
-    p.setFont(fontEnfant(h * 0.42, true));
+    p.drawRoundedRect(cadre, cadre.height() * 0.3, cadre.height() * 0.3);
+    p.setFont(fontEnfant(qMin(cadre.height() * 0.5, cadre.width() / 4.6), true));
     p.setPen(QColor(230, 90, 40));
     p.drawText(cadre, Qt::AlignCenter, QStringLiteral("Chiffrix"));
     return pixmap;

@@ -92,7 +92,9 @@ void Form_A_Propos::creerControles()
                                  1965, 240);
     version->setFont(police(kTNR, 9.75, true, true));
 
-    creerTexte(QStringLiteral("Label_Nom_Auteur"), QStringLiteral("L'équipe de Chiffrix"), 720, 1110, 2175, 315);
+    QLabel *auteur = creerTexte(QStringLiteral("Label_Nom_Auteur"), QStringLiteral("L'équipe de Chiffrix"), 720, 1110,
+                                2175, 315);
+    auteur->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // clear of the line below, which it overlaps
     creerTexte(QStringLiteral("Label_Societe"), QStringLiteral("Projet Chiffrix"), 720, 1320, 2175, 195);
     QLabel *adresse = creerTexte(QStringLiteral("Label_Adresse_Auteur"),
                                  QStringLiteral("Un mode d'emploi est installé\navec le programme."), 720, 1560, 2175,
@@ -102,13 +104,25 @@ void Form_A_Propos::creerControles()
     QLabel *verifiez = creerTexte(QStringLiteral("Label1"), QStringLiteral("Vérifiez l'adresse sur :"), 0, 2160, 1605, 195);
     verifiez->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true, true));
     verifiez->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    webEditeur_ = creerLien(QStringLiteral("Label_Web_Editeur"), QStringLiteral("notre équipe"), 1680, 2160, 1815, 195);
+    // The fonts here are wider than the window was drawn for: the line's two labels share it
+    // so that neither is cut.
+    const double largeurVerifiez = qMax(1605.0, pixelsEnTwips(verifiez->sizeHint().width()) + 30);
+    placer(verifiez, 0, 2160, largeurVerifiez, 195);
+    const double gaucheLien = qMax(1680.0, largeurVerifiez + 75);
+    webEditeur_ = creerLien(QStringLiteral("Label_Web_Editeur"), QStringLiteral("notre équipe"), gaucheLien, 2160,
+                            kLargeurFenetre - 30 - gaucheLien, 195);
     connect(webEditeur_, &LabelCliquable::clique, this, &Form_A_Propos::ouvrirPageEquipe);
 
     creerTexte(QStringLiteral("E_Mail"), QStringLiteral("E-Mail :"), 1440, 2520, 660, 195);
-    mailAuteur_ = creerLien(QStringLiteral("Label_Mail_Auteur"),
-                            adresse_.isEmpty() ? QStringLiteral("(aucune adresse)") : adresse_, 960, 2760, 1605, 195);
+    mailAuteur_ = creerLien(QStringLiteral("Label_Mail_Auteur"), adresse_, 960, 2760, 1605, 195);
     connect(mailAuteur_, &LabelCliquable::clique, this, &Form_A_Propos::ecrireCourriel);
+    if (adresse_.isEmpty()) {
+        // No address set: a plain remark, nothing to click.
+        mailAuteur_->setText(QStringLiteral("(aucune adresse)"));
+        mailAuteur_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+        mailAuteur_->setPalette(palette());
+        mailAuteur_->unsetCursor();
+    }
 
     creerTexte(QStringLiteral("Label_Page_WEB"), QStringLiteral("Page WEB :"), 1320, 3240, 1050, 195);
     pageWebAuteur_ = creerLien(QStringLiteral("Label_Page_WEB_Auteur"), QStringLiteral("mode d'emploi"), 960, 3480, 1710,

@@ -85,7 +85,8 @@ void Form_Noms_Joueurs::creerControles()
     caseEnregistrer_ = new QCheckBox(QStringLiteral("Enregistrer les noms des joueurs"), this);
     caseEnregistrer_->setObjectName(QStringLiteral("Case_Enregistrer"));
     caseEnregistrer_->setChecked(true);
-    placer(caseEnregistrer_, 0, 2400, 2655, 315);
+    // Wide enough for its whole caption in the fonts of this machine.
+    placer(caseEnregistrer_, 0, 2400, 3255, 285);
 
     boutonEffacer_ = new QPushButton(QStringLiteral("Effacer les listes..."), this);
     boutonEffacer_->setObjectName(QStringLiteral("Bouton_Effacer"));

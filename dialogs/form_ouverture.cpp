@@ -4,6 +4,7 @@
 #include "shell/ui.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -19,6 +20,16 @@ QLabel *creerLabel(QWidget *parent, const QString &nom, const QString &texte, bo
     return label;
 }
 
+// The child-like font that stands in is wider than the one the window was drawn for: a title
+// that would not fit its label is set a little smaller.
+void ajusterALaLargeur(QLabel *label)
+{
+    QFont f = label->font();
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width() - twips(60))
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}
+
 } // namespace
 
 Form_Ouverture::Form_Ouverture(QWidget *parent)
@@ -27,10 +38,12 @@ Form_Ouverture::Form_Ouverture(QWidget *parent)
     setObjectName(QStringLiteral("Form_Ouverture"));
     setWindowTitle(QStringLiteral("Ouverture de Maths à ZoUm !"));
     setWindowIcon(iconeChiffrix());
-    placer(creerLabel(this, QStringLiteral("Label1"), QStringLiteral("Ouverture de Maths à Zoum"), true), 0, 120, 4455,
-           495);
-    placer(creerLabel(this, QStringLiteral("Label2"), QStringLiteral("Merci de patienter..."), false), 360, 600, 3735,
-           495);
+    QLabel *titre = creerLabel(this, QStringLiteral("Label1"), QStringLiteral("Ouverture de Maths à Zoum"), true);
+    placer(titre, 0, 120, 4455, 495);
+    QLabel *patienter = creerLabel(this, QStringLiteral("Label2"), QStringLiteral("Merci de patienter..."), false);
+    placer(patienter, 360, 600, 3735, 495);
+    for (QLabel *label : {titre, patienter})
+        ajusterALaLargeur(label);
     tailleClient(this, 4470, 1215);
     setFixedSize(size());
 }

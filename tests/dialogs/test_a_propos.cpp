@@ -8,6 +8,7 @@
 #include "support/test_context.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
@@ -157,6 +158,9 @@ void TestAPropos::ouvertureEnPoliceEnfantine()
     QCOMPARE(titre->text(), QString("Ouverture de Maths à Zoum"));
     QCOMPARE(QFontInfo(titre->font()).family(), QString("Comic Neue"));
     QCOMPARE(ouverture.findChild<QLabel *>("Label2")->text(), QString("Merci de patienter..."));
+    // The stand-in font is wider than the original: the title is not cut.
+    QVERIFY(QFontMetrics(titre->font()).horizontalAdvance(titre->text()) <= titre->width());
+    QVERIFY(titre->font().pointSizeF() >= 14);
 }
 
 QTEST_MAIN(TestAPropos)
