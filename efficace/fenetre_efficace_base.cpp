@@ -343,6 +343,13 @@ void FenetreEfficaceBase::montrerDialogue(Fenetre fenetre)
     activateur_->apresDialogue();
 }
 
+Reponse FenetreEfficaceBase::afficherMessage(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
+{
+    const Reponse reponse = ctx_.messages.message(texte, icone, boutons, titre);
+    activateur_->apresMessage();
+    return reponse;
+}
+
 // --- rules panel ------------------------------------------------------------------------------
 
 void FenetreEfficaceBase::ouvrirRegle()
@@ -485,8 +492,10 @@ void FenetreEfficaceBase::quitter()
 {
     const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
     if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) !=
-        Reponse::Oui)
+        Reponse::Oui) {
+        activateur_->apresMessage();
         return;
+    }
     Ecrire_Historique();
     hide();
     ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
@@ -510,7 +519,7 @@ bool FenetreEfficaceBase::virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touc
 {
     const bool pave = touche->modifiers().testFlag(Qt::KeypadModifier);
     const bool point = touche->key() == Qt::Key_Period || (pave && touche->key() == Qt::Key_Comma);
-    if (!point || QApplication::focusWidget() != boite)
+    if (!point || focusWidget() != boite)
         return false;
     boite->insert(QString(ctx_.separateur));
     return true;

@@ -1,0 +1,85 @@
+#include "banc_efficace.h"
+
+#include "shell/fenetres.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+double pour(double valeur, double maxi) { return (valeur - 1) / maxi; }
+
+namespace {
+
+Fenetres::Fabrique doublure(const QString &nom)
+{
+    return [nom](Contexte &) {
+        auto *w = new QWidget;
+        w->setObjectName(nom);
+        return w;
+    };
+}
+
+} // namespace
+
+BancEfficace::BancEfficace(QChar separateur) : t(separateur)
+{
+    t.fenetres.enregistrer(Fenetre::Niveau, doublure(QStringLiteral("Form_Niveau")));
+    t.fenetres.enregistrer(Fenetre::Chiffrix, doublure(QStringLiteral("Form_Chiffrix")));
+    t.fenetres.enregistrer(Fenetre::Aide, doublure(QStringLiteral("Form_Aide")), true);
+    t.fenetres.enregistrer(Fenetre::Mot_De_Passe, doublure(QStringLiteral("Form_Mot_De_Passe")), true);
+    t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
+    t.onModal = [this](QWidget *w) {
+        if (w->objectName() == QLatin1String("Form_Niveau")) {
+            QString &tag = t.etat.tags.Form_Niveau;
+            if (!tag.isEmpty()) {
+                t.etat.Niveau_Actuel = static_cast<qint16>(tag.toShort());
+                tag.clear();
+            } else if (niveauChoisi != t.etat.Niveau_Actuel) {
+                t.etat.Niveau_Actuel = static_cast<qint16>(niveauChoisi);
+                t.parametres.Recommencer = true;
+            }
+        }
+        if (pendantDialogue)
+            pendantDialogue(w);
+    };
+    f = std::make_unique<Form_Efficace>(t.ctx);
+}
+
+void BancEfficace::entrer(int module, const QList<double> &tirages)
+{
+    t.etat.No_Module = static_cast<qint16>(module);
+    t.random.feed(tirages);
+    f->activer();
+}
+
+void BancEfficace::touche(QWidget *cible, Qt::Key cle, Qt::KeyboardModifiers modificateurs)
+{
+    QTest::keyClick(cible, cle, modificateurs);
+}
+
+void BancEfficace::taper(QLineEdit *boite, const QString &texte)
+{
+    boite->setFocus();
+    QTest::keyClicks(boite, texte);
+}
+
+void BancEfficace::repondre(const QString &case1, const QString &case2)
+{
+    f->Nb_Eleve_1()->setText(case1);
+    f->Nb_Eleve_2()->setText(case2);
+    cliquer(f->Correcteur());
+}
+
+void BancEfficace::cliquer(QWidget *cible, Qt::MouseButton bouton, bool double_)
+{
+    const QPointF centre = QRectF(cible->rect()).center();
+    const QPointF global = cible->mapToGlobal(centre);
+    QMouseEvent appui(double_ ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, centre, global, bouton, bouton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(cible, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, global, bouton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &relache);
+}
