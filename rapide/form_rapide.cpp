@@ -321,6 +321,8 @@ void Form_Rapide::creerBoutonsMaitre()
     connect(boutonAffichage_, &QPushButton::clicked, this, &Form_Rapide::Interro_Projetee);
     for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_})
         b->hide();
+    for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_})
+        b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 void Form_Rapide::creerDuel()

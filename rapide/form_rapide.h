@@ -123,8 +123,8 @@ public:
 public slots:
     void Timer1_Timer();
 
-    // Teacher outputs built with the worksheets and the projected quiz: the buttons, the popup
-    // items and Shift+F5 are connected to these, which do nothing yet.
+    // Teacher outputs: the worksheets (worksheets/sources_fiches.h) and the projected quiz. The
+    // buttons, the popup items and Shift+F5 are connected to these.
     void Imprimer_Fiche();
     void Imprimer_Fiche_4_Niveaux();
     void Generer_Fichier_Texte();

@@ -12,6 +12,7 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
+#include "worksheets/sources_fiches.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -575,10 +576,10 @@ void Form_Rapide::motDePasse()
 
 void Form_Rapide::aide() { ctx_.fenetres.montrer(Fenetre::Aide_Eleve, false); }
 
-void Form_Rapide::Imprimer_Fiche() {}
+void Form_Rapide::Imprimer_Fiche() { imprimerFicheRapide(ctx_, *this, TypeFiche::Rapide); }
 
-void Form_Rapide::Imprimer_Fiche_4_Niveaux() {}
+void Form_Rapide::Imprimer_Fiche_4_Niveaux() { imprimerFicheRapide(ctx_, *this, TypeFiche::Progressive); }
 
-void Form_Rapide::Generer_Fichier_Texte() {}
+void Form_Rapide::Generer_Fichier_Texte() { genererFichierRapide(ctx_, *this); }
 
 void Form_Rapide::Interro_Projetee() {}

@@ -208,8 +208,10 @@ bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int
     QuestionFiche tiree;
     do {
         tiree = source.tirer();
-        tirage.questions[slot - 1] = tiree.question;
         ++tirage.tentatives;
+        if (!tiree.tiree)
+            return false;
+        tirage.questions[slot - 1] = tiree.question;
     } while (tirage.tentatives <= budget && tirage.accumule.contains(tiree.question));
     tirage.accumule += tiree.question;
     if (tirage.tentatives > budget)
@@ -297,7 +299,7 @@ QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &
                << QString() << QString();
     for (int slot = 1; slot <= 20; ++slot) {
         const QString &a = tirage.reponses[slot - 1];
-        const QString prefixe = rapide ? prefixeReponse(a) : QStringLiteral("    ");
+        const QString prefixe = rapide ? prefixeReponse(a) : QStringLiteral("  ");
         lignes << enTete(slot) + QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  ") +
                       prefixe + a + blancs(4)
                << QString();

@@ -19,6 +19,7 @@ struct QuestionFiche {
     QString question;
     QString reponse;
     QString unite; // Rapide only: the unit printed at the end of the blank
+    bool tiree = true; // false: the generator could not draw at all, the sheet stops as at the budget
 };
 
 // The window a sheet is drawn from.
@@ -44,8 +45,8 @@ struct TirageFiche {
 int tirerNumeroFiche(Random &hasard); // 0 to 29998
 
 // Draws the question of `slot` (1-based): the generator is called again while its question already
-// stands in the text of the sheet, within the attempt budget. False when the budget ran out: the
-// slot keeps the last text drawn and no answer.
+// stands in the text of the sheet, within the attempt budget. False when the budget ran out (the
+// slot keeps the last text drawn and no answer) or when the generator could not draw.
 bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int budget);
 
 // Paper sheets. Each returns when its job has been handed to the flow (terminer() not called).
