@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace Tatonner {
+
 QPixmap dessinBulle(QSize taille)
 {
     QPixmap pixmap(taille.expandedTo(QSize(1, 1)));
@@ -24,3 +26,5 @@ QPixmap dessinBulle(QSize taille)
     p.drawPath(bulle.united(queue));
     return pixmap;
 }
+
+} // namespace Tatonner

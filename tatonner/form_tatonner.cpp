@@ -127,7 +127,7 @@ void Form_Tatonner::creerControles()
     auto *bulle = new QLabel(this);
     bulle->setObjectName(QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 5520, 2160, 3135, 1035);
-    bulle->setPixmap(dessinBulle(bulle->size()));
+    bulle->setPixmap(Tatonner::dessinBulle(bulle->size()));
     commentaire_ = creerLabel(QStringLiteral("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."),
                               5640, 2280, 2775, 735);
     commentaire_->setAlignment(Qt::AlignCenter);
