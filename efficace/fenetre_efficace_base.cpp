@@ -345,9 +345,7 @@ void FenetreEfficaceBase::montrerDialogue(Fenetre fenetre)
 
 Reponse FenetreEfficaceBase::afficherMessage(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
 {
-    const Reponse reponse = ctx_.messages.message(texte, icone, boutons, titre);
-    activateur_->apresMessage();
-    return reponse;
+    return ctx_.messages.message(texte, icone, boutons, titre);
 }
 
 // --- rules panel ------------------------------------------------------------------------------
@@ -491,11 +489,8 @@ void FenetreEfficaceBase::changerNiveau()
 void FenetreEfficaceBase::quitter()
 {
     const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) !=
-        Reponse::Oui) {
-        activateur_->apresMessage();
+    if (afficherMessage(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) != Reponse::Oui)
         return;
-    }
     Ecrire_Historique();
     hide();
     ctx_.fenetres.montrer(Fenetre::Chiffrix, false);

@@ -69,7 +69,6 @@ struct ModeleCadre {
 // - toucheFenetre(): keys of the window's own (Enter in its boxes, Shift+F5...), seen before
 //   the frame's keys; return true to consume one. virguleAuLieuDuPoint() types the decimal
 //   separator for the full stop keys.
-// Message boxes go through afficherMessage().
 // The correction settles a try with Essai::regler(), then appliquerPoints() with its sign;
 // premierEssai() is the enabled state of `Mise`, figerMise() ends it, debutEssai() starts one.
 // Dialogs opened by the window go through montrerDialogue() so that the activation follows.
@@ -159,7 +158,7 @@ protected:
 
     // Shows a dialog modally, then runs the activation that follows its closing.
     void montrerDialogue(Fenetre fenetre);
-    // A message box of the window: its closing does not count as an activation.
+    // A message box of the window (coming back from it is no activation).
     Reponse afficherMessage(const QString &texte, Icone icone, Boutons boutons, const QString &titre = {});
     // A full stop typed in `boite` (main keyboard or keypad) becomes the decimal separator.
     bool virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche);

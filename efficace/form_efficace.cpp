@@ -11,6 +11,7 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
+#include "worksheets/sources_fiches.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -295,6 +296,6 @@ void Form_Efficace::taperReponseAttendue()
     eleve2_->setText(texteJuste2());
 }
 
-void Form_Efficace::imprimerFichePapier() {}
+void Form_Efficace::imprimerFichePapier() { imprimerFicheEfficace(ctx_, *this); }
 
-void Form_Efficace::genererFichierTexte() {}
+void Form_Efficace::genererFichierTexte() { genererFichierEfficace(ctx_, *this); }

@@ -46,7 +46,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
-    // Worksheets: not built yet, these do nothing for now.
+    // Worksheets of the window (worksheets/sources_fiches.h).
     void imprimerFichePapier() override;
     void genererFichierTexte() override;
 
