@@ -12,6 +12,7 @@
 #include "shell/fenetre_provisoire.h"
 #include "shell/fenetres.h"
 #include "shell/form_chiffrix.h"
+#include "tatonner/form_tatonner.h"
 
 void enregistrerFenetres(Fenetres &fenetres)
 {
@@ -25,9 +26,7 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Efficace"), QStringLiteral("Maths à Zoum... [Efficace]"));
     });
-    fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) {
-        return new FenetreProvisoire(c, QStringLiteral("Form_Tatonner"), QStringLiteral("Maths à Zoum... [Tatonner]"));
-    });
+    fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
     fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Quizz"), QStringLiteral("Maths à Zoum... [Quizz]"));
     });
