@@ -36,3 +36,11 @@ private:
 
 bool imprimerFicheRapide(Contexte &contexte, Form_Rapide &fenetre, TypeFiche type);
 bool genererFichierRapide(Contexte &contexte, Form_Rapide &fenetre);
+
+// Efficace window: the second sign is settled from the module's layout when the source is built.
+SourceFiche sourceEfficace(Form_Efficace &fenetre);
+// "reste" (module 4), "V¯" (6), "/" (5) or "" (1 to 3), read from what the window shows.
+QString secondSigneEfficace(const Form_Efficace &fenetre);
+
+bool imprimerFicheEfficace(Contexte &contexte, Form_Efficace &fenetre);
+bool genererFichierEfficace(Contexte &contexte, Form_Efficace &fenetre);

@@ -7,6 +7,8 @@
 #include "support/test_context.h"
 #include "worksheets/sources_fiches.h"
 
+#include "helpers/feuilles.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,43 +19,10 @@
 #include <QTimer>
 
 #include <cmath>
-#include <random>
 
 namespace {
 
 using Pas = FluxEnregistre::Pas;
-
-// A question of a recorded sheet with what follows it: its blank, or its answer on a correction.
-struct Ligne {
-    int slot = 0;
-    QString question;
-    QString suite;
-};
-
-// The question slots of a recorded flow, in the order they were printed.
-QList<Ligne> lignes(const QList<Pas> &pas)
-{
-    QList<Ligne> resultat;
-    for (qsizetype i = 0; i + 2 < pas.size(); ++i) {
-        static const QRegularExpression numero(QStringLiteral("^   Q(\\d\\d)$"));
-        const auto m = numero.match(pas[i].texte);
-        if (!m.hasMatch() || !pas[i].police.gras || !pas[i + 1].texte.startsWith(QLatin1String(" :   ")))
-            continue;
-        resultat.push_back({m.captured(1).toInt(), pas[i + 1].texte.mid(5).chopped(2), pas[i + 2].texte});
-    }
-    return resultat;
-}
-
-// The program's draws, scripted from a fixed seed so that every run sees the same sheet.
-QList<double> tirages(int nombre)
-{
-    std::mt19937 moteur(20060305);
-    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
-    QList<double> valeurs;
-    for (int i = 0; i < nombre; ++i)
-        valeurs << uniforme(moteur);
-    return valeurs;
-}
 
 double lire(const QString &texte) { return Nombres::valeurSouple(texte, QLatin1Char(',')); }
 
@@ -132,8 +101,8 @@ void TestFichesRapide::ficheTablesNiveau1()
         QVERIFY2(!accumule.contains(l.question), qPrintable(l.question + QStringLiteral(" repeated")));
         accumule += l.question;
         QCOMPARE(l.suite, QString(50 - l.question.size(), ' '));
-        const Ligne &c = corrections[l.slot <= 20 ? 2 * l.slot - 2 : 2 * (l.slot - 20) - 1];
-        QCOMPARE(c.slot, l.slot);
+        QVERIFY(l.police.souligne && l.police.italique);
+        const Ligne c = slot(corrections, l.slot);
         QCOMPARE(c.question, l.question);
         const QString produit = QString::number(m.captured(1).toInt() * m.captured(2).toInt());
         QCOMPARE(c.suite, QStringLiteral("  ") + produit + QStringLiteral(" ") + QString(l.slot <= 20 ? 6 : 4, ' '));
@@ -172,14 +141,9 @@ void TestFichesRapide::ficheUnites()
     } else {
         b.w->Generer_Fichier_Texte();
         QCOMPARE(b.t.launcher.launched, QStringList({QStringLiteral("edit:fiche.txt")}));
-        static const QRegularExpression ligne(QStringLiteral("^   Q(\\d\\d) :   (.*? =)  (.*)$"));
-        bool correction = false;
-        for (const QString &l : TextFiles::decode(fileBytes(QStringLiteral("fiche.txt"))).split(QStringLiteral("\r\n"))) {
-            correction = correction || l == QLatin1String("*** CORRECTION ***");
-            const auto m = ligne.match(l);
-            if (m.hasMatch())
-                (correction ? corrections : questions).push_back({m.captured(1).toInt(), m.captured(2), m.captured(3)});
-        }
+        const FichierFiche fichier = lireFichierFiche(QStringLiteral("(.*? =)"));
+        questions = fichier.questions;
+        corrections = fichier.corrections;
     }
     QCOMPARE(questions.size(), papier ? 40 : 20);
     QCOMPARE(corrections.size(), papier ? 40 : 20);
@@ -187,18 +151,15 @@ void TestFichesRapide::ficheUnites()
         const QString blancs = QString(papier ? 50 - l.question.size() : 30, ' ');
         QVERIFY2(l.suite.startsWith(blancs + ' ') && l.suite.size() > blancs.size() + 1, qPrintable(l.suite));
         const QString unite = l.suite.mid(blancs.size());
-        const Ligne *c = nullptr;
-        for (const Ligne &candidate : corrections)
-            if (candidate.slot == l.slot)
-                c = &candidate;
-        QVERIFY(c && c->question == l.question);
+        const Ligne c = slot(corrections, l.slot);
+        QCOMPARE(c.question, l.question);
         // "  " + number + " " + unit (which starts with its own blank) + the closing blanks.
         static const QRegularExpression reponse(QStringLiteral("^  (0?[\\d,]+) ( \\S+) +$"));
-        const auto r = reponse.match(c->suite);
-        QVERIFY2(r.hasMatch(), qPrintable(c->suite));
+        const auto r = reponse.match(c.suite);
+        QVERIFY2(r.hasMatch(), qPrintable(c.suite));
         QCOMPARE(r.captured(2), unite);
         QVERIFY2(qFuzzyCompare(lire(r.captured(1)), conversion(l.question, unite)),
-                 qPrintable(l.question + " -> " + c->suite));
+                 qPrintable(l.question + " -> " + c.suite));
     }
 }
 
