@@ -18,17 +18,19 @@ QStringList lignesInterro(const QString &titre, const TirageQuestion &tirer)
     QString dejaPosees; // the questions kept so far, joined without separators
     int tirages = 0;
     for (int j = 1; j <= 10; ++j) {
-        QuestionProjetee question;
+        std::optional<QuestionProjetee> question;
         bool repetee = true;
         while (repetee) {
             if (++tirages > kTiragesMaxi)
                 return lignes;
             question = tirer();
+            if (!question)
+                return lignes;
             // An empty question counts as a repeat once something has been kept.
-            repetee = !dejaPosees.isEmpty() && dejaPosees.contains(question.enonce);
+            repetee = !dejaPosees.isEmpty() && dejaPosees.contains(question->enonce);
         }
-        dejaPosees += question.enonce;
-        lignes << entreGuillemets(question.enonce) << entreGuillemets(question.solution);
+        dejaPosees += question->enonce;
+        lignes << entreGuillemets(question->enonce) << entreGuillemets(question->solution);
     }
     return lignes;
 }

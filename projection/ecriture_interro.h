@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct Contexte;
 
@@ -12,7 +13,8 @@ struct QuestionProjetee {
     QString enonce;
     QString solution;
 };
-using TirageQuestion = std::function<QuestionProjetee()>;
+// Draws one question; nothing when the generator cannot give one (its window has told why).
+using TirageQuestion = std::function<std::optional<QuestionProjetee>()>;
 
 inline const QString kFichierInterro = QStringLiteral("interro.txt");
 // Draws allowed for the whole file, repeats included.
@@ -20,7 +22,8 @@ inline constexpr int kTiragesMaxi = 50;
 
 // The lines of a one-test file: the title, then up to ten different questions each followed by
 // its answer, every field in double quotes. A question already contained in the questions kept
-// so far is drawn again; once the draws run out, the test stays short.
+// so far is drawn again; once the draws run out, or the generator gives nothing, the test stays
+// short.
 QStringList lignesInterro(const QString &titre, const TirageQuestion &tirer);
 
 // Writes the test to interro.txt (Windows-1252, CR LF); false when the file could not be written.

@@ -2,6 +2,7 @@
 #include "rapide/form_rapide.h"
 
 #include "levels/parametres_exercice.h"
+#include "projection/ecriture_interro.h"
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
@@ -582,4 +583,15 @@ void Form_Rapide::Imprimer_Fiche_4_Niveaux() { imprimerFicheRapide(ctx_, *this, 
 
 void Form_Rapide::Generer_Fichier_Texte() { genererFichierRapide(ctx_, *this); }
 
-void Form_Rapide::Interro_Projetee() {}
+void Form_Rapide::Interro_Projetee()
+{
+    caseChrono_->setChecked(false);
+    cliquerChrono();
+    projeterInterro(ctx_, labelTitre_->text(), [this]() -> std::optional<QuestionProjetee> {
+        if (!Question_Suivante())
+            return std::nullopt;
+        return QuestionProjetee{enonceRapide(nb1_->text(), operation_->text(), nb2_->text(), label2_->text()),
+                                solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.separateur),
+                                               texteUnite_->text())};
+    });
+}

@@ -8,16 +8,19 @@
 
 namespace {
 
-// A generator that gives the questions of a script in order, then the last one again and again.
+// A generator that gives the questions of a script in order, then the last one again and again;
+// after `panne` calls it has nothing more to give.
 struct Generateur {
     QStringList enonces;
+    int panne = 1000;
     int appels = 0;
 
-    QuestionProjetee operator()()
+    std::optional<QuestionProjetee> operator()()
     {
-        const QString e = enonces.at(std::min<qsizetype>(appels, enonces.size() - 1));
-        ++appels;
-        return {e, QStringLiteral("R ") + e};
+        if (++appels > panne)
+            return std::nullopt;
+        const QString e = enonces.at(std::min<qsizetype>(appels - 1, enonces.size() - 1));
+        return QuestionProjetee{e, QStringLiteral("R ") + e};
     }
     TirageQuestion tirage() { return [this] { return (*this)(); }; }
 };
@@ -39,6 +42,7 @@ private slots:
     void questionContenueDansUneAutre();
     void budgetDeTirages_data();
     void budgetDeTirages();
+    void generateurEnPanne();
     void fichierWindows1252CrLf();
     void relectureDesVirgules();
     void textesRapide();
@@ -101,6 +105,15 @@ void TestEcritureInterro::budgetDeTirages()
     const QStringList lignes = lignesInterro("T", g.tirage());
     QCOMPARE(lignes.size(), 1 + 2 * paires);
     QCOMPARE(g.appels, appels);
+}
+
+void TestEcritureInterro::generateurEnPanne()
+{
+    // A generator that cannot draw is not asked again: its window would complain at every call.
+    Generateur g{numerotees(10), 4};
+    const QStringList lignes = lignesInterro("T", g.tirage());
+    QCOMPARE(lignes.size(), 1 + 2 * 4);
+    QCOMPARE(g.appels, 5);
 }
 
 void TestEcritureInterro::fichierWindows1252CrLf()

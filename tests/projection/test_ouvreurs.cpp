@@ -1,0 +1,117 @@
+#include "projection/fichier_interros.h"
+#include "projection/form_affichage.h"
+#include "rapide/form_rapide.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "support/test_context.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Plenty of varied draws, the same at every run.
+QList<double> tiragesVaries(int nombre)
+{
+    QList<double> tirages;
+    quint32 x = 12345;
+    for (int i = 0; i < nombre; ++i) {
+        x = x * 1103515245u + 12345u;
+        tirages << (x >> 8) / double(1u << 24);
+    }
+    return tirages;
+}
+
+// A Rapide window entered for the multiplication tables.
+struct BancRapide {
+    TestContext t;
+    std::unique_ptr<Form_Rapide> w;
+
+    explicit BancRapide(const QString &sommeMini = QStringLiteral("0"))
+    {
+        t.fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
+        t.random.feed(tiragesVaries(5000));
+        t.etat.No_Module = 11;
+        t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
+        t.parametres.setTable_Maxi(QStringLiteral("10"));
+        t.parametres.Somme_Mini = sommeMini;
+        w = std::make_unique<Form_Rapide>(t.ctx);
+        w->Activation();
+        t.modalNames.clear();
+    }
+};
+
+} // namespace
+
+class TestOuvreurs : public QObject {
+    Q_OBJECT
+private slots:
+    void rapide_data();
+    void rapide();
+    void rapideSansQuestionPossible();
+};
+
+void TestOuvreurs::rapide_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::newRow("button") << "bouton";
+    QTest::newRow("menu item") << "menu";
+    QTest::newRow("Shift+F5") << "touche";
+}
+
+void TestOuvreurs::rapide()
+{
+    QFETCH(QString, voie);
+    BancRapide b;
+    Form_Rapide &w = *b.w;
+    QCOMPARE(w.Label_titre()->text(), QString("Tables de Multiplication"));
+
+    if (voie == "bouton")
+        w.Bouton_Affichage()->click();
+    else if (voie == "menu")
+        w.findChild<QAction *>("SbMnu_Interro_Projetee")->trigger();
+    else
+        QTest::keyClick(&w, Qt::Key_F5, Qt::ShiftModifier);
+
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Affichage"});
+    QCOMPARE(b.t.etat.tags.Form_Affichage, QString("interro.txt"));
+    QVERIFY(!w.Case_Chrono()->isChecked());
+    QVERIFY(w.Temps()->isHidden());
+    QVERIFY(w.Label6()->isHidden());
+    QVERIFY(w.Label7()->isHidden());
+
+    QVERIFY(fileBytes("interro.txt").startsWith("\"Tables de Multiplication\"\r\n\""));
+    QuestionsInterro q;
+    const PassePremierTest lu = passePremierTest("interro.txt", q);
+    QVERIFY(!lu.echec);
+    QCOMPARE(*lu.titre, QString("Tables de Multiplication"));
+    const QRegularExpression forme(QStringLiteral("^(\\d+) x (\\d+) =$"));
+    QString precedentes;
+    for (int i = 1; i <= 10; ++i) {
+        const QRegularExpressionMatch m = forme.match(q.Enonces[i]);
+        QVERIFY2(m.hasMatch(), qPrintable(q.Enonces[i]));
+        QCOMPARE(q.Solutions[i], QString::number(m.captured(1).toInt() * m.captured(2).toInt()) + " ");
+        QVERIFY2(!precedentes.contains(q.Enonces[i]), qPrintable(q.Enonces[i]));
+        precedentes += q.Enonces[i];
+    }
+}
+
+void TestOuvreurs::rapideSansQuestionPossible()
+{
+    BancRapide b(QStringLiteral("100")); // no pair of factors reaches this sum
+    const qsizetype avant = b.t.messages.shown.size();
+    b.w->Interro_Projetee();
+    // The window says once why it cannot draw; the test holds its title only.
+    QCOMPARE(b.t.messages.shown.size(), avant + 1);
+    QCOMPARE(fileBytes("interro.txt"), crlf({"\"Tables de Multiplication\""}));
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Affichage"});
+}
+
+QTEST_MAIN(TestOuvreurs)
+#include "test_ouvreurs.moc"
