@@ -5,6 +5,7 @@
 #include "dialogs/form_aide_eleve.h"
 #include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
+#include "efficace/form_efficace.h"
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
@@ -23,9 +24,7 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Rapide"), QStringLiteral("Maths à Zoum... [Rapide]"));
     });
-    fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) {
-        return new FenetreProvisoire(c, QStringLiteral("Form_Efficace"), QStringLiteral("Maths à Zoum... [Efficace]"));
-    });
+    fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
     fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
     fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {
         return new FenetreProvisoire(c, QStringLiteral("Form_Quizz"), QStringLiteral("Maths à Zoum... [Quizz]"));
