@@ -14,6 +14,8 @@ QPixmap toile(QSize taille)
 
 } // namespace
 
+namespace Efficace {
+
 QPixmap dessinLoupe(QSize taille)
 {
     QPixmap pixmap = toile(taille);
@@ -86,3 +88,5 @@ QPixmap dessinBulle(QSize taille, Pointe pointe)
     p.drawPath(forme.simplified());
     return pixmap;
 }
+
+} // namespace Efficace

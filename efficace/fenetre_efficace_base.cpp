@@ -179,7 +179,7 @@ void FenetreEfficaceBase::creerCompteur()
 {
     auto *bulle = image(this, QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 120, modele_.hautBulleCompteur, 3045, 1365);
-    bulle->setPixmap(dessinBulle(bulle->size(), Pointe::BasGauche));
+    bulle->setPixmap(Efficace::dessinBulle(bulle->size(), Efficace::Pointe::BasGauche));
 
     commentaire_ = etiquette(this, QStringLiteral("commentaire"), modele_.commentaireDesign, police(kTNR, 12));
     commentaire_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -189,7 +189,7 @@ void FenetreEfficaceBase::creerCompteur()
 
     auto *compteur = image(this, QStringLiteral("Image_Compteur"));
     placer(compteur, 120, 4920, 1455, 1380);
-    compteur->setPixmap(dessinCompteur(compteur->size()));
+    compteur->setPixmap(Efficace::dessinCompteur(compteur->size()));
 
     total_ = etiquette(this, QStringLiteral("Total"), Points::kTotalDepart, police(kTNR, 18, true));
     total_->setAlignment(Qt::AlignCenter);
@@ -205,6 +205,10 @@ void FenetreEfficaceBase::creerCompteur()
     mise_->setAlignment(Qt::AlignCenter);
     mise_->setFrameShape(QFrame::Box);
     mise_->setToolTip(QStringLiteral("Clique sur l'ascenseur pour changer ta mise pour cette question..."));
+    // Frozen on a second try: greyed, still readable on every background.
+    QPalette grise = mise_->palette();
+    grise.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
+    mise_->setPalette(grise);
     placer(mise_, 2040, 5280, 975, 495);
 
     scrollMise_ = new QScrollBar(Qt::Horizontal, this);
@@ -228,7 +232,7 @@ void FenetreEfficaceBase::creerCorrecteur()
 {
     auto *bulle = image(this, QStringLiteral("Image_Bulle_Correcteur"));
     placer(bulle, 3120, 3960, 6135, 2010);
-    bulle->setPixmap(dessinBulle(bulle->size(), Pointe::HautDroite));
+    bulle->setPixmap(Efficace::dessinBulle(bulle->size(), Efficace::Pointe::HautDroite));
 
     texteCorrecteur_ = etiquette(this, QStringLiteral("Texte_Correcteur"), QString(), police(kTNR, 12));
     texteCorrecteur_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -238,7 +242,7 @@ void FenetreEfficaceBase::creerCorrecteur()
 
     correcteur_ = image(this, QStringLiteral("Correcteur"));
     placer(correcteur_, 7440, 2280, 1815, 1755);
-    correcteur_->setPixmap(dessinLoupe(correcteur_->size()));
+    correcteur_->setPixmap(Efficace::dessinLoupe(correcteur_->size()));
     correcteur_->setCursor(Qt::PointingHandCursor);
     correcteur_->installEventFilter(this);
 
