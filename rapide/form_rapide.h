@@ -177,8 +177,7 @@ private:
     void triche();
     void agiter(QLabel *image);
 
-    // Runs a message or input box of this window: the question clock does not run while it is
-    // open, and the activation that gives the window its focus back is not a new activation.
+    // Runs a message or input box of this window: the question clock does not run while it is open.
     void autourDUneBoite(const std::function<void()> &montrer);
     ::Reponse boite(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
                   const QString &titre = {});

@@ -68,10 +68,7 @@ void Form_Rapide::autourDUneBoite(const std::function<void()> &montrer)
 {
     const bool enMarche = timer1_->isActive();
     timer1_->stop();
-    const bool active = isActiveWindow();
     montrer();
-    if (active)
-        activateur_->apresMessage();
     if (enMarche)
         timer1_->start();
 }

@@ -27,9 +27,6 @@ public:
     Activateur(QWidget *fenetre, std::function<void()> etapes);
     // Call when a dialog that the window opened has closed.
     void apresDialogue();
-    // Call when a message box the window showed while active has closed: the platform activation
-    // that follows gives the window back its own focus and does not run the steps.
-    void apresMessage() { dejaFaite_ = true; }
     void activer();
 
 protected:

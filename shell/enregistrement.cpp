@@ -9,6 +9,7 @@
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
+#include "rapide/form_rapide.h"
 #include "shell/contexte.h"
 #include "shell/fenetre_provisoire.h"
 #include "shell/fenetres.h"
@@ -21,9 +22,7 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
     fenetres.enregistrer(Fenetre::Parametres, [](Contexte &c) { return new Form_Parametres(c); });
     fenetres.enregistrer(Fenetre::Mot_De_Passe, [](Contexte &c) { return new Form_Mot_De_Passe(c); }, true);
-    fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) {
-        return new FenetreProvisoire(c, QStringLiteral("Form_Rapide"), QStringLiteral("Maths à Zoum... [Rapide]"));
-    });
+    fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
     fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
     fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
     fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {

@@ -1,0 +1,92 @@
+#include "rapide/helpers/partie.h"
+
+#include "shell/etat_partage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int tiragesPropositions() { return 12 + 1; } // the shuffle, then the place of the right answer
+
+} // namespace
+
+Partie::Partie(int module, const QString &joueurs, const QString &joueur1)
+{
+    t.etat.No_Module = static_cast<qint16>(module);
+    t.etat.Nom_Joueur[1] = joueur1;
+    t.etat.Fichier_Reponses = QStringLiteral("Rep-Léa--05-03-06.MAT");
+    t.etat.tags.Form_Rapide = joueurs;
+    if (module == 16) {
+        t.parametres.setTable_Maxi(QStringLiteral("4"));
+        t.parametres.Delai_Maxi = QStringLiteral("60");
+    }
+    w = std::make_unique<Form_Rapide>(t.ctx);
+    w->Activation(); // a new module: title, restart request, level chooser
+    if (module == 11)
+        tables(1, 1);
+    else if (module == 16)
+        tirages({0.1, 0.3, 0.81, 0.61});
+    w->Activation(); // the same module again: the restart draws a question
+    if (module == 11)
+        tables(1, 1);
+    else if (module == 16)
+        tirages({0.1, 0.3, 0.81, 0.61});
+    w->Jouer();
+}
+
+void Partie::tables(int a, int b, bool apresRatee)
+{
+    if (apresRatee)
+        t.random.feed({0.0});
+    // The factors (draws stay below 1), then r for the first two proposals.
+    t.random.feed({std::min(a / 10.0, 0.96), std::min(b / 7.0, 0.99), 0.0, 0.0});
+    t.random.feed(QList<double>(tiragesPropositions(), 0.0));
+}
+
+void Partie::tirages(const QList<double> &module)
+{
+    t.random.feed(module);
+    t.random.feed(QList<double>(tiragesPropositions(), 0.0));
+}
+
+void Partie::nouvelleQuestion(int a, int b)
+{
+    w->Bouton_Relire_Regle()->click();
+    tables(a, b);
+    w->Bouton_Jouer()->click();
+}
+
+void Partie::taper(const QString &texte) { QTest::keyClicks(w->Reponse(), texte); }
+
+void Partie::touche(int cle, Qt::KeyboardModifiers modificateurs)
+{
+    QTest::keyClick(w.get(), static_cast<Qt::Key>(cle), modificateurs);
+}
+
+void Partie::attendre(double secondes)
+{
+    const int ticks = static_cast<int>(std::lround(secondes * 10));
+    for (int i = 0; i < ticks; ++i)
+        w->Timer1_Timer();
+}
+
+QString Partie::texte(const QString &nomControle) const
+{
+    if (auto *label = w->findChild<QLabel *>(nomControle))
+        return label->text();
+    if (auto *edition = w->findChild<QLineEdit *>(nomControle))
+        return edition->text();
+    return QStringLiteral("<no control %1>").arg(nomControle);
+}
+
+QStringList debutPartie(const QString &titre, const QString &joueur1, const QString &joueur2)
+{
+    return {QString(42, QLatin1Char('-')), titre + QStringLiteral(" du 05/03/06 à 14:30"), QStringLiteral("Niveau 1"),
+            QStringLiteral("  Joueur 1 :    ") + joueur1, QStringLiteral("  Joueur 2 :    ") + joueur2, QString()};
+}
