@@ -131,7 +131,7 @@ void Form_Chiffrix::creerControles()
 
     label1_ = new QLabel(titreProgramme(), fond_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1_->setFont(police(kTNR, 18, true, true));
     label1_->setMouseTracking(true);
     label1_->installEventFilter(this);
@@ -488,9 +488,13 @@ bool Form_Chiffrix::eventFilter(QObject *objet, QEvent *evenement)
     return QMainWindow::eventFilter(objet, evenement);
 }
 
-double Form_Chiffrix::largeurExterieure() const { return pixelsEnTwips(fond_->width()) + kBordsTwips; }
+// Measured on the window itself rather than on its central area, which is laid out only once shown.
+double Form_Chiffrix::largeurExterieure() const { return pixelsEnTwips(width()) + kBordsTwips; }
 
-double Form_Chiffrix::hauteurExterieure() const { return pixelsEnTwips(fond_->height()) + kCadreVerticalTwips; }
+double Form_Chiffrix::hauteurExterieure() const
+{
+    return pixelsEnTwips(height() - menuBar()->sizeHint().height()) + kCadreVerticalTwips;
+}
 
 void Form_Chiffrix::resizeEvent(QResizeEvent *evenement)
 {
@@ -506,14 +510,13 @@ void Form_Chiffrix::disposer()
     const double H = hauteurExterieure();
     const DispositionChiffrix d = disposerChiffrix(W, H);
     if (d.nouvelleLargeur || d.nouvelleHauteur) {
-        const int extraLargeur = width() - fond_->width();
-        const int extraHauteur = height() - fond_->height();
-        const int largeur = d.nouvelleLargeur ? twips(*d.nouvelleLargeur - kBordsTwips) + extraLargeur : width();
-        const int hauteur = d.nouvelleHauteur ? twips(*d.nouvelleHauteur - kCadreVerticalTwips) + extraHauteur : height();
-        setMinimumSize(twips(DispositionChiffrix::kLargeurMini - kBordsTwips) + extraLargeur,
-                       twips(DispositionChiffrix::kHauteurMini - kCadreVerticalTwips) + extraHauteur);
+        const int menu = menuBar()->sizeHint().height();
+        const int largeur = d.nouvelleLargeur ? twips(*d.nouvelleLargeur - kBordsTwips) : width();
+        const int hauteur = d.nouvelleHauteur ? twips(*d.nouvelleHauteur - kCadreVerticalTwips) + menu : height();
+        setMinimumSize(twips(DispositionChiffrix::kLargeurMini - kBordsTwips),
+                       twips(DispositionChiffrix::kHauteurMini - kCadreVerticalTwips) + menu);
         resize(largeur, hauteur);
-        if (size() != QSize(largeur, hauteur) || fond_->size().isEmpty())
+        if (size() != QSize(largeur, hauteur))
             return;
     }
     const DispositionChiffrix e = disposerChiffrix(qMax(W, DispositionChiffrix::kLargeurMini),
