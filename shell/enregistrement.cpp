@@ -9,6 +9,7 @@
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
+#include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/contexte.h"
 #include "shell/fenetre_provisoire.h"
@@ -25,9 +26,7 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
     fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
     fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
-    fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) {
-        return new FenetreProvisoire(c, QStringLiteral("Form_Quizz"), QStringLiteral("Maths à Zoum... [Quizz]"));
-    });
+    fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
     fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
     fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) { return new Form_Noms_Joueurs(c); });
     fenetres.enregistrer(Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);

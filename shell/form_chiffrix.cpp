@@ -1,6 +1,7 @@
 #include "shell/form_chiffrix.h"
 
 #include "levels/parametres_exercice.h"
+#include "quizz/form_quizz.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
@@ -312,6 +313,8 @@ void Form_Chiffrix::lancerQuizz()
     if (QWidget *quizz = ctx_.fenetres.fenetre(Fenetre::Quizz)) {
         if (auto *titre = quizz->findChild<QLabel *>(QStringLiteral("Label_Titre")))
             titre->setText(choisi->text().chopped(qMin<qsizetype>(4, choisi->text().size())));
+        if (auto *formQuizz = qobject_cast<Form_Quizz *>(quizz))
+            formQuizz->choisirFichierQuizz(choisi->text());
     }
     ctx_.fenetres.montrer(Fenetre::Quizz, false);
 }

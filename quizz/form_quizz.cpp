@@ -1,0 +1,288 @@
+#include "quizz/form_quizz.h"
+
+#include "efficace/essai.h"
+#include "levels/parametres_exercice.h"
+#include "quizz/correction_quizz.h"
+#include "quizz/quarts_quizz.h"
+#include "shell/activation.h"
+#include "shell/contexte.h"
+#include "shell/etat_partage.h"
+#include "shell/fenetres.h"
+#include "shell/historique.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/nombres.h"
+#include "shell/platform/random.h"
+#include "shell/ui.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QString kTNR = QStringLiteral("Times New Roman");
+const QColor kOrange(255, 128, 0);
+
+// The red oval around the error counter; the mouse goes through it.
+class Ovale : public QWidget {
+public:
+    explicit Ovale(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Shape1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter peintre(this);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.setPen(QPen(Qt::red, 1));
+        peintre.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
+{
+    auto *label = new QLabel(texte, parent);
+    label->setObjectName(nom);
+    label->setFont(police);
+    return label;
+}
+
+void colorer(QWidget *w, const QColor &couleur)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    w->setPalette(palette);
+}
+
+} // namespace
+
+ModeleCadre modeleQuizz()
+{
+    ModeleCadre m;
+    m.nom = QStringLiteral("Form_Quizz");
+    m.legende = QStringLiteral("Maths à Zoum... [Quizz]");
+    m.largeur = 9570;
+    m.hauteur = 6495;
+    m.titreDesign = QStringLiteral("Quizz");
+    m.miseMaxi = 5;
+    m.miseDesign = 2;
+    m.hautBulleCompteur = 3720;
+    m.commentaireDesign = QStringLiteral("  Pense à choisir ta mise   (entre 1 et 5 à chaque fois)");
+    m.regles = {QStringLiteral("Pour chaque calcul, choisis une mise (par exemple, 2 points)."),
+                QStringLiteral("- Si tu réussis du premier coup, tu gagnes 2 points."),
+                QStringLiteral("- Si tu réussis en deux coups, tu ne gagnes rien, mais tu ne perds rien."),
+                QStringLiteral("- Si tu ne réussis pas au second coup, tu perds tes 2 points.")};
+    m.regleBrouillon = QStringLiteral("Il est conseillé de travailler avec un brouillon.");
+    m.nomMenuFichePapier = QStringLiteral("SbMnu_Fiche_Papier");
+    m.texteMenuFichePapier = QStringLiteral("Fiche Papier");
+    m.nomMenuFicheTexte = QStringLiteral("SbMnu_Fiche_Texte");
+    m.texteMenuFicheTexte = QStringLiteral("Fiche Texte");
+    m.texteMenuVoirReponses = QStringLiteral("Voir les réponses");
+    m.voirReponsesVisible = true;
+    return m;
+}
+
+Form_Quizz::Form_Quizz(Contexte &contexte, QWidget *parent) : FenetreEfficaceBase(contexte, modeleQuizz(), parent)
+{
+    creerQuestion();
+    creerMenuInterro();
+    // Texts from a teacher's file and from the pupil are shown as they are, never as markup.
+    Texte_Correcteur()->setTextFormat(Qt::PlainText);
+    Frame_Regle()->raise();
+}
+
+QString Form_Quizz::legendeQuizz(const QString &fichier)
+{
+    return QStringLiteral("Maths à Zoum... [Quizz - ") + fichier + QStringLiteral("]");
+}
+
+void Form_Quizz::creerQuestion()
+{
+    legendeCompteur_ = etiquette(this, QStringLiteral("Label_Nb_Calculs"), QStringLiteral("Question n°"), police(kTNR, 9.75));
+    legendeCompteur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placer(legendeCompteur_, 0, 2160, 1215, 225);
+    nbCalculs_ = etiquette(this, QStringLiteral("Nb_Calculs"), QStringLiteral("0"), font());
+    placer(nbCalculs_, 1320, 2160, 735, 225);
+
+    question_ = etiquette(this, QStringLiteral("Question"), QStringLiteral("Question"), police(kTNR, 18, true));
+    question_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    question_->setWordWrap(true);
+    question_->setTextFormat(Qt::PlainText);
+    placer(question_, 1200, 2400, 6255, 855);
+
+    reponseEleve_ = new QLineEdit(this);
+    reponseEleve_->setObjectName(QStringLiteral("Reponse_Eleve"));
+    reponseEleve_->setFont(police(kTNR, 18, true));
+    reponseEleve_->setAlignment(Qt::AlignCenter);
+    placer(reponseEleve_, 1320, 3240, 6015, 510);
+    connect(reponseEleve_, &QLineEdit::textChanged, this,
+            [this] { setTexteCorrecteur(CorrectionQuizz::kCliqueLoupe); });
+
+    placer(new Ovale(this), 195, 3000, 975, 675);
+    QLabel *erreurs = etiquette(this, QStringLiteral("Label_Faux_1"), QStringLiteral("Erreurs"), police(kTNR, 12, true));
+    colorer(erreurs, kOrange);
+    erreurs->adjustSize();
+    erreurs->move(twips(240), twips(3120));
+    badRep_ = etiquette(this, QStringLiteral("Bad_Rep"), QStringLiteral("0"), police(kTNR, 12, true));
+    colorer(badRep_, kOrange);
+    placer(badRep_, 600, 3360, 540, 285);
+
+    boutonAffichage_ = new QPushButton(QStringLiteral("Interro (Shift + F5)"), this);
+    boutonAffichage_->setObjectName(QStringLiteral("Bouton_Affichage"));
+    boutonAffichage_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+    placer(boutonAffichage_, 5280, 5040, 1695, 255);
+    boutonAffichage_->hide();
+    connect(boutonAffichage_, &QPushButton::clicked, this, &Form_Quizz::Interro_Projetee);
+}
+
+void Form_Quizz::creerMenuInterro()
+{
+    auto *interro = new QAction(QStringLiteral("Interro Projetée"), Mnu_Maitre());
+    interro->setObjectName(QStringLiteral("SbMnu_Interro_Projetee"));
+    // Shown in the menu; the key itself is one of the window's keys.
+    interro->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    interro->setShortcutContext(Qt::WidgetShortcut);
+    connect(interro, &QAction::triggered, this, &Form_Quizz::Interro_Projetee);
+    QAction *avant = nullptr;
+    for (QAction *action : Mnu_Maitre()->actions()) {
+        if (action->objectName() == QLatin1String("Separateur"))
+            avant = action;
+    }
+    Mnu_Maitre()->insertAction(avant, interro);
+}
+
+// --- activation -------------------------------------------------------------------------------
+
+void Form_Quizz::activation()
+{
+    ctx_.hasard.seedFromClock();
+    afficherJoueurs();
+    Charger_Quizz();
+    if (quizz_.Nb_Questions < 2) {
+        afficherMessage(QStringLiteral("erreur de fichier"), Icone::Aucune, Boutons::Ok);
+        if (quitterApresErreur())
+            return;
+    }
+    const QString legende = legendeQuizz(fichier_);
+    if (Activation_Module(ctx_, windowTitle(), legende, [&] { setWindowTitle(legende); }, true))
+        ouvrirRegle();
+    viderMarqueParametres();
+    if (ctx_.parametres.Recommencer) {
+        nbCalculs_->setText(QStringLiteral("0"));
+        redemarrerPoints();
+        badRep_->setText(QStringLiteral("0"));
+        Nouvelle_Question();
+        setTexteCorrecteur(CorrectionQuizz::kInvite);
+        ctx_.parametres.Recommencer = false;
+    }
+    finirActivation();
+    boutonAffichage_->setVisible(ctx_.etat.Mode_Maitre == 1);
+}
+
+// The quit question after a file error: on Yes the module is left as with `Bouton_Quitter`.
+bool Form_Quizz::quitterApresErreur()
+{
+    const QString question = QStringLiteral("Voulez-vous quitter le module ") + Label_Titre()->text() + QStringLiteral(" ?");
+    if (afficherMessage(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) != Reponse::Oui)
+        return false;
+    Ecrire_Historique();
+    hide();
+    ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+    return true;
+}
+
+void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichier_); }
+
+// --- game -------------------------------------------------------------------------------------
+
+void Form_Quizz::Nouvelle_Question()
+{
+    const int niveau = Nombres::souple16(Niveau()->text(), ctx_.separateur);
+    const int i = QuartsQuizz::indexQuestion(ctx_.hasard.draw(), quizz_.Nb_Questions, niveau);
+    question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.separateur));
+    reponseAttendue_ = quizz_.Liste_Reponses[static_cast<std::size_t>(i)];
+    reponseEleve_->clear();
+    debutEssai();
+    ajouterAuCompteur(nbCalculs_);
+}
+
+QString Form_Quizz::texteReponseAttendue() const { return reponseAttendue_.enTexte(ctx_.separateur); }
+
+QString Form_Quizz::texteQuestion() const { return question_->text(); }
+
+void Form_Quizz::ajouterAuCompteur(QLabel *compteur)
+{
+    const double valeur = Nombres::valeurSouple(compteur->text(), ctx_.separateur);
+    compteur->setText(Nombres::general(valeur + 1, ctx_.separateur));
+}
+
+void Form_Quizz::Correction()
+{
+    const QString tape = reponseEleve_->text();
+    if (tape.isEmpty()) {
+        setTexteCorrecteur(CorrectionQuizz::kCaseVide);
+        reponseEleve_->setFocus();
+        return;
+    }
+    const QString question = question_->text();
+    const QString attendue = texteReponseAttendue();
+    const bool juste = CorrectionQuizz::juste(tape, attendue);
+    QString verdict;
+    if (!juste) {
+        verdict = CorrectionQuizz::verdictFaux(question, tape);
+        reponseEleve_->setFocus();
+        ajouterAuCompteur(badRep_);
+    }
+    const bool premiereQuestion = Nombres::valeurSouple(nbCalculs_->text(), ctx_.separateur) == 1;
+    Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
+                               CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.horloge.now(),
+                                                               ctx_.etat, {question, tape, attendue, juste}));
+    reponseEleve_->clear();
+
+    const bool premier = premierEssai();
+    if (juste)
+        verdict = Essai::Liste_Felicitations(ctx_.hasard, premier);
+    const Essai::Reglement r = Essai::regler(premier, juste, verdict, attendue, Mise()->text());
+    appliquerPoints(r.signePoints);
+    if (r.suivant)
+        Nouvelle_Question();
+    if (r.figerMise)
+        figerMise();
+    setTexteCorrecteur(r.texte);
+    reponseEleve_->setFocus();
+}
+
+// --- keys and teacher -------------------------------------------------------------------------
+
+bool Form_Quizz::toucheFenetre(QKeyEvent *touche)
+{
+    const int cle = touche->key();
+    if (cle == Qt::Key_F5 && (touche->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        Interro_Projetee();
+        return true;
+    }
+    if (virguleAuLieuDuPoint(reponseEleve_, touche))
+        return true;
+    if ((cle == Qt::Key_Return || cle == Qt::Key_Enter) && focusWidget() == reponseEleve_) {
+        Correction();
+        return true;
+    }
+    return false;
+}
+
+void Form_Quizz::taperReponseAttendue() { reponseEleve_->setText(texteReponseAttendue()); }
+
+void Form_Quizz::Interro_Projetee() {}
+
+void Form_Quizz::imprimerFichePapier() {}
+
+void Form_Quizz::genererFichierTexte() {}

@@ -1,0 +1,92 @@
+#include "quizz/helpers/banc_quizz.h"
+
+#include "shell/fenetres.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+Fenetres::Fabrique doublure(const QString &nom)
+{
+    return [nom](Contexte &) {
+        auto *w = new QWidget;
+        w->setObjectName(nom);
+        return w;
+    };
+}
+
+} // namespace
+
+BancQuizz::BancQuizz(QChar separateur) : t(separateur)
+{
+    t.fenetres.enregistrer(Fenetre::Niveau, doublure(QStringLiteral("Form_Niveau")));
+    t.fenetres.enregistrer(Fenetre::Chiffrix, doublure(QStringLiteral("Form_Chiffrix")));
+    t.fenetres.enregistrer(Fenetre::Aide, doublure(QStringLiteral("Form_Aide")), true);
+    t.fenetres.enregistrer(Fenetre::Mot_De_Passe, doublure(QStringLiteral("Form_Mot_De_Passe")), true);
+    t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
+    t.onModal = [this](QWidget *w) {
+        if (w->objectName() != QLatin1String("Form_Niveau"))
+            return;
+        QString &tag = t.etat.tags.Form_Niveau;
+        if (!tag.isEmpty()) {
+            t.etat.Niveau_Actuel = static_cast<qint16>(tag.toShort());
+            tag.clear();
+        } else if (niveauChoisi != t.etat.Niveau_Actuel) {
+            t.etat.Niveau_Actuel = static_cast<qint16>(niveauChoisi);
+            t.parametres.Recommencer = true;
+        }
+        f->afficherNiveau(QString::number(t.etat.Niveau_Actuel), QString());
+    };
+    f = std::make_unique<Form_Quizz>(t.ctx);
+}
+
+void BancQuizz::ecrireFichier(const QString &nom, const QByteArray &octets)
+{
+    QFile fichier(nom);
+    if (fichier.open(QIODevice::WriteOnly))
+        fichier.write(octets);
+}
+
+QByteArray BancQuizz::paires(int n)
+{
+    QByteArray octets;
+    for (int i = 1; i <= n; ++i)
+        octets += "\"Q" + QByteArray::number(i) + "\",R" + QByteArray::number(i) + "\r\n";
+    return octets;
+}
+
+void BancQuizz::entrer(const QString &fichier, const QList<double> &tirages)
+{
+    t.etat.No_Module = 24;
+    f->Label_Titre()->setText(fichier.chopped(4));
+    f->choisirFichierQuizz(fichier);
+    t.random.feed(tirages);
+    f->activer();
+}
+
+void BancQuizz::touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs)
+{
+    QWidget *cible = f->focusWidget() ? f->focusWidget() : f.get();
+    QTest::keyClick(cible, cle, modificateurs);
+}
+
+void BancQuizz::repondre(const QString &texte)
+{
+    f->Reponse_Eleve()->setText(texte);
+    cliquer(f->Correcteur());
+}
+
+void BancQuizz::cliquer(QWidget *cible)
+{
+    const QPointF centre = QRectF(cible->rect()).center();
+    const QPointF global = cible->mapToGlobal(centre);
+    QMouseEvent appui(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &relache);
+}
