@@ -181,16 +181,23 @@ void Form_Affichage::disposer()
 }
 
 // The large labels grow downwards when their text needs more lines or a larger font than the
-// design height allows, so that no question or answer is ever cut.
+// design height allows, so that no question or answer is ever cut. The answer then moves down as
+// much as the question grew, but never below the question number, so that it stays on screen.
 void Form_Affichage::ajusterHauteurs()
 {
-    const std::pair<QLabel *, QRectF> labels[] = {{Label_Titre, disposition_.labelTitre},
-                                                  {Label_Question, disposition_.labelQuestion},
-                                                  {Label_Reponse, disposition_.labelReponse}};
-    for (const auto &[label, place] : labels) {
-        const int hauteur = std::max(twips(place.height()), label->heightForWidth(label->width()));
-        label->resize(label->width(), hauteur);
-    }
+    const auto hauteurPour = [](QLabel *label, const QRectF &place) {
+        return std::max(twips(place.height()), label->heightForWidth(label->width()));
+    };
+    Label_Titre->resize(Label_Titre->width(), hauteurPour(Label_Titre, disposition_.labelTitre));
+    const int hauteurQuestion = hauteurPour(Label_Question, disposition_.labelQuestion);
+    Label_Question->resize(Label_Question->width(), hauteurQuestion);
+
+    const int hauteurReponse = hauteurPour(Label_Reponse, disposition_.labelReponse);
+    const int hautDessin = twips(disposition_.labelReponse.top());
+    const int descente = hauteurQuestion - twips(disposition_.labelQuestion.height());
+    const int hautMaxi = std::max(hautDessin, twips(disposition_.labelNoQuestion.top()) - hauteurReponse);
+    Label_Reponse->setGeometry(Label_Reponse->x(), std::min(hautDessin + descente, hautMaxi), Label_Reponse->width(),
+                               hauteurReponse);
 }
 
 void Form_Affichage::signalerEchec()

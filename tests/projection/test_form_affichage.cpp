@@ -209,6 +209,9 @@ void TestFormAffichage::policeDeLaQuestion()
     auto *question = b.f->findChild<QLabel *>("Label_Question");
     auto *reponse = b.f->findChild<QLabel *>("Label_Reponse");
     QCOMPARE(question->font().pointSizeF(), 72.0);
+    b.f->resize(1920, 1080);
+    b.f->disposer(); // a hidden window gets its resize event only when shown
+    const int ecartDessin = reponse->y() - question->y();
     for (int fois = 1; fois <= 32; ++fois) {
         b.touche(Qt::Key_F7);
         QCOMPARE(question->font().pointSizeF(), std::max(72.0 - 2 * fois, 12.0));
@@ -224,6 +227,18 @@ void TestFormAffichage::policeDeLaQuestion()
     QVERIFY(question->height() >= question->heightForWidth(question->width()));
     QVERIFY(question->height() >= question->fontMetrics().height());
     QVERIFY(question->height() > twips(2175)); // taller than its design height
+    // and the answer moves down as much as the question grew,
+    QCOMPARE(reponse->y() - question->y(), ecartDessin + question->height() - twips(2175));
+    // but on a small screen no lower than the question number.
+    b.f->resize(1024, 768);
+    b.f->disposer();
+    QVERIFY(question->height() > twips(2175) + twips(1935));
+    QVERIFY(reponse->geometry().bottom() < b.f->findChild<QLabel *>("Label_No_Question")->y());
+
+    b.touche(Qt::Key_F7, 100);
+    QCOMPARE(question->font().pointSizeF(), 12.0);
+    QCOMPARE(question->height(), twips(2175));
+    QCOMPARE(reponse->y(), twips(3480));
 }
 
 void TestFormAffichage::boutonsEtTouchesDesControles()
