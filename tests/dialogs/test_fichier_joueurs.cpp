@@ -79,7 +79,8 @@ void TestFichierJoueurs::fichierBinaireGardeLeDebut()
     TestContext t;
     QFile fichier("Joueurs.dat");
     QVERIFY(fichier.open(QIODevice::WriteOnly));
-    fichier.write("3\r\nAli\r\nL\xe9" "a\r\n\x00\x01\xff\xfe\x7f garbage\r\n1\r\nTom\r\n", 42);
+    const char octets[] = "3\r\nAli\r\nL\xe9" "a\r\n\x00\x01\xff\xfe\x7f garbage\r\n1\r\nTom\r\n";
+    fichier.write(octets, sizeof octets - 1);
     fichier.close();
     const Blocs lus = FichierJoueurs::charger();
     QCOMPARE(lus[0], (QStringList{"Ali", "Léa"}));
