@@ -2,6 +2,7 @@
 
 #include "efficace/essai.h"
 #include "levels/parametres_exercice.h"
+#include "projection/ecriture_interro.h"
 #include "quizz/correction_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "shell/activation.h"
@@ -128,13 +129,15 @@ void Form_Quizz::creerQuestion()
             [this] { setTexteCorrecteur(CorrectionQuizz::kCliqueLoupe); });
 
     placer(new Ovale(this), 195, 3000, 975, 675);
+    // Both centred across the oval, so that the caption stays inside its curve.
     QLabel *erreurs = etiquette(this, QStringLiteral("Label_Faux_1"), QStringLiteral("Erreurs"), police(kTNR, 12, true));
     colorer(erreurs, kOrange);
-    erreurs->adjustSize();
-    erreurs->move(twips(240), twips(3120));
+    erreurs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placer(erreurs, 195, 3120, 975, 285);
     badRep_ = etiquette(this, QStringLiteral("Bad_Rep"), QStringLiteral("0"), police(kTNR, 12, true));
     colorer(badRep_, kOrange);
-    placer(badRep_, 600, 3360, 540, 285);
+    badRep_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placer(badRep_, 195, 3360, 975, 285);
 
     boutonAffichage_ = new QPushButton(QStringLiteral("Interro (Shift + F5)"), this);
     boutonAffichage_->setObjectName(QStringLiteral("Bouton_Affichage"));
@@ -281,7 +284,13 @@ bool Form_Quizz::toucheFenetre(QKeyEvent *touche)
 
 void Form_Quizz::taperReponseAttendue() { reponseEleve_->setText(texteReponseAttendue()); }
 
-void Form_Quizz::Interro_Projetee() {}
+void Form_Quizz::Interro_Projetee()
+{
+    projeterInterro(ctx_, Label_Titre()->text(), [this]() -> std::optional<QuestionProjetee> {
+        Nouvelle_Question();
+        return QuestionProjetee{texteQuestion(), texteReponseAttendue()};
+    });
+}
 
 void Form_Quizz::imprimerFichePapier() {}
 
