@@ -90,7 +90,15 @@ void Form_Rapide::Activation()
     else
         dispositionUnJoueur();
 
-    if (!Activation_Module(ctx_, labelTitre_, this, false)) {
+    if (Activation_Module(ctx_, labelTitre_, this, false)) {
+        // The level chooser applies level 1 and hides at once, without taking the activation away:
+        // its closing is this window's next activation, which restarts the game.
+        const QWidget *choixNiveau = ctx_.fenetres.existante(Fenetre::Niveau);
+        if (choixNiveau && choixNiveau->isHidden()) {
+            activateur_->apresDialogue();
+            return;
+        }
+    } else {
         if (!ctx_.parametres.Tag.isEmpty()) {
             if (regleDeployee())
                 timer1_->start();

@@ -1,5 +1,6 @@
 #include "rapide/helpers/partie.h"
 
+#include "levels/form_niveau.h"
 #include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/etat_partage.h"
@@ -40,6 +41,7 @@ class TestFormRapide : public QObject {
 
 private slots:
     void entreeDansLeModule();
+    void entreeAvecLeChoixDuNiveau();
     void textesDeLaRegle_data();
     void textesDeLaRegle();
     void partieComplete();
@@ -90,6 +92,34 @@ void TestFormRapide::entreeDansLeModule()
     p.t.etat.Nom_Joueur[2] = QStringLiteral("Tom");
     w.Activation();
     QCOMPARE(w.Label_Joueurs()->text(), QStringLiteral("Joueurs : Léa et Tom"));
+}
+
+// With the real level chooser: entering a module applies its level 1 at once, and the closing of
+// the chooser restarts the game.
+void TestFormRapide::entreeAvecLeChoixDuNiveau()
+{
+    TestContext t;
+    t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
+    t.etat.No_Module = 13;
+    t.etat.Niveau_Actuel = 3;
+    t.parametres.Valeur_Maxi = QStringLiteral("999");
+    t.fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
+    Form_Rapide &w = *t.fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
+    QCOMPARE(w.Niveau()->text(), QStringLiteral("3"));
+    w.Nb_Rep()->setText(QStringLiteral("7"));
+    w.Activation();
+
+    QCOMPARE(w.Label_titre()->text(), QStringLiteral("Les relatifs (+ et -)"));
+    QCOMPARE(w.Niveau()->text(), QStringLiteral("1"));
+    QCOMPARE(w.Commentaire_Niveau()->text(), QStringLiteral("1- Doucement, je commence..."));
+    QCOMPARE(t.parametres.Valeur_Maxi, QStringLiteral("10"));
+    QVERIFY(!t.parametres.Recommencer);
+    QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("1"));
+    QVERIFY(!w.Nb1()->text().isEmpty());
+    QVERIFY(w.regleDeployee());
+    QCOMPARE(w.Label_Regle(1)->text(),
+             QStringLiteral("- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)"));
+    QVERIFY(t.modalNames.isEmpty());
 }
 
 void TestFormRapide::textesDeLaRegle_data()
