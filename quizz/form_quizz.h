@@ -45,7 +45,7 @@ public:
 
 public slots:
     // `Bouton_Affichage`, the menu item "Interro Projetée" and Shift+F5: the projected quiz
-    // written from this window. Not built yet: does nothing for now.
+    // written from this window.
     void Interro_Projetee();
 
 protected:

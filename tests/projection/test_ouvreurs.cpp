@@ -1,5 +1,6 @@
 #include "projection/fichier_interros.h"
 #include "projection/form_affichage.h"
+#include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -47,6 +49,42 @@ struct BancRapide {
     }
 };
 
+// A quiz window playing a file of 40 pairs at level 1, so that its questions come from the first
+// ten pairs; each question holds commas, each answer is an unquoted number.
+struct BancQuizz {
+    TestContext t;
+    std::unique_ptr<Form_Quizz> f;
+
+    BancQuizz()
+    {
+        t.fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
+        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &) {
+            auto *w = new QWidget;
+            w->setObjectName("Form_Niveau");
+            return w;
+        });
+        t.onModal = [this](QWidget *w) {
+            if (w->objectName() == "Form_Niveau")
+                f->afficherNiveau("1", QString());
+        };
+        QByteArray octets;
+        for (int i = 1; i <= 40; ++i)
+            octets += "\"Combien font " + QByteArray::number(i) + ",5 + 0,25 ?\"," + QByteArray::number(i) + ".75\r\n";
+        QFile fichier(QStringLiteral("Décimaux.qiz"));
+        if (fichier.open(QIODevice::WriteOnly))
+            fichier.write(octets);
+        fichier.close();
+
+        t.etat.No_Module = 24;
+        t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
+        f = std::make_unique<Form_Quizz>(t.ctx);
+        f->Label_Titre()->setText(QStringLiteral("Décimaux"));
+        f->choisirFichierQuizz(QStringLiteral("Décimaux.qiz"));
+        f->activer();
+        t.modalNames.clear();
+    }
+};
+
 } // namespace
 
 class TestOuvreurs : public QObject {
@@ -55,6 +93,8 @@ private slots:
     void rapide_data();
     void rapide();
     void rapideSansQuestionPossible();
+    void quizz_data();
+    void quizz();
 };
 
 void TestOuvreurs::rapide_data()
@@ -111,6 +151,37 @@ void TestOuvreurs::rapideSansQuestionPossible()
     QCOMPARE(b.t.messages.shown.size(), avant + 1);
     QCOMPARE(fileBytes("interro.txt"), crlf({"\"Tables de Multiplication\""}));
     QCOMPARE(b.t.modalNames, QStringList{"Form_Affichage"});
+}
+
+void TestOuvreurs::quizz_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::newRow("button") << "bouton";
+    QTest::newRow("menu item") << "menu";
+    QTest::newRow("Shift+F5") << "touche";
+}
+
+void TestOuvreurs::quizz()
+{
+    QFETCH(QString, voie);
+    BancQuizz b;
+    QCOMPARE(b.f->Nb_Questions(), 40);
+    for (int k = 0; k < 10; ++k)
+        b.t.random.feed({0.05 + k / 10.0}); // pairs 1 to 10 in order
+
+    if (voie == "bouton")
+        b.f->Bouton_Affichage()->click();
+    else if (voie == "menu")
+        b.f->findChild<QAction *>("SbMnu_Interro_Projetee")->trigger();
+    else
+        QTest::keyClick(b.f.get(), Qt::Key_F5, Qt::ShiftModifier);
+
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Affichage"});
+    QCOMPARE(b.t.etat.tags.Form_Affichage, QString("interro.txt"));
+    QStringList lignes{"\"Décimaux\""};
+    for (int i = 1; i <= 10; ++i)
+        lignes << QStringLiteral("\"Combien font %1,5 + 0,25 ?\"").arg(i) << QStringLiteral("\"%1,75\"").arg(i);
+    QCOMPARE(fileBytes("interro.txt"), crlf(lignes));
 }
 
 QTEST_MAIN(TestOuvreurs)
