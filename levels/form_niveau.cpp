@@ -1,6 +1,7 @@
 #include "levels/form_niveau.h"
 
 #include "levels/parametres_exercice.h"
+#include "levels/style_cadres.h"
 #include "levels/table_niveaux.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
@@ -34,6 +35,7 @@ Form_Niveau::Form_Niveau(Contexte &contexte, QWidget *parent) : QWidget(parent, 
     setWindowTitle(QStringLiteral("Choisis ton niveau..."));
     setFont(policeFenetre());
     setFixedSize(twips(7200), twips(4650));
+    setStyleSheet(styleCadres());
     creerControles();
     new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     centrerSurEcran(this);

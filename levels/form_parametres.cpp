@@ -1,11 +1,13 @@
 #include "levels/form_parametres.h"
 
 #include "levels/enregistrer_parametres.h"
+#include "levels/style_cadres.h"
 #include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/ui.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ Form_Parametres::Form_Parametres(Contexte &contexte, QWidget *parent) : QDialog(
     setWindowIcon(iconeChiffrix());
     setFont(police(kMSSansSerif, 8.25, true));
     setFixedSize(twips(9510), twips(6345));
+    setStyleSheet(styleCadres());
     creerControles();
     connect(&ctx_.parametres, &Parametres_Exercice::tableMaxiChange, this,
             [this] { boite(Champ::Somme_Mini)->setText(ctx_.parametres.Somme_Mini); });
@@ -57,6 +60,11 @@ void Form_Parametres::creerLabel(QWidget *parent, const QString &nom, const QStr
     label->setAlignment(alignement);
     label->setFont(police(kTNR, 12));
     placerTwips(label, place);
+    // A caption wider than its label would be cut: a smaller size of the same font keeps it whole.
+    QFont petite = label->font();
+    while (QFontMetrics(petite).horizontalAdvance(texte) > label->width() && petite.pointSizeF() > 8)
+        petite.setPointSizeF(petite.pointSizeF() - 0.5);
+    label->setFont(petite);
 }
 
 void Form_Parametres::creerBoite(QWidget *parent, Champ champ, const QRect &place)
@@ -106,7 +114,7 @@ void Form_Parametres::creerControles()
                                        T(120, 0, 9255, 855));
     creerLabel(operations, QStringLiteral("Label1"), QStringLiteral("Premier nombre maxi :"), kDroite, T(120, 300, 2415, 375));
     creerBoite(operations, Champ::Dividende_Maxi, T(2640, 240, 1335, 420));
-    creerLabel(operations, QStringLiteral("Label2"), QStringLiteral("Diviseur maxi :"), kDroite, T(4200, 240, 1335, 375));
+    creerLabel(operations, QStringLiteral("Label2"), QStringLiteral("Diviseur maxi :"), kDroite, T(3990, 240, 1545, 375));
     creerBoite(operations, Champ::Diviseur_Maxi, T(5640, 240, 1215, 420));
     creerPaire(operations, QStringLiteral("Option_Virgule"), QStringLiteral("&Virgules"), Champ::Virgule,
                T(6960, 240, 2175, 495), 480, 1200);
@@ -115,7 +123,7 @@ void Form_Parametres::creerControles()
                                       T(120, 840, 9255, 855));
     creerLabel(fractions, QStringLiteral("Label4"), QStringLiteral("Facteur Maxi  :"), kDroite, T(120, 255, 1455, 375));
     creerBoite(fractions, Champ::Facteur_Maxi, T(1680, 225, 735, 420));
-    creerLabel(fractions, QStringLiteral("Label7"), QStringLiteral("Nb facteurs :"), kDroite, T(3480, 255, 1215, 375));
+    creerLabel(fractions, QStringLiteral("Label7"), QStringLiteral("Nb facteurs :"), kDroite, T(3240, 255, 1455, 375));
     creerBoite(fractions, Champ::Nb_Facteurs, T(4800, 240, 855, 420));
     creerLabel(fractions, QStringLiteral("Label3"), QStringLiteral("Base maxi :"), kDroite, T(6240, 255, 1215, 375));
     creerBoite(fractions, Champ::Base_Maxi, T(7560, 225, 855, 420));
@@ -124,7 +132,7 @@ void Form_Parametres::creerControles()
                                    T(120, 1800, 9255, 1455));
     creerLabel(rapide, QStringLiteral("Label5"), QStringLiteral("Table maxi :"), kDroite, T(120, 360, 1215, 375));
     creerBoite(rapide, Champ::Table_Maxi, T(1440, 345, 615, 420));
-    creerLabel(rapide, QStringLiteral("Label9"), QStringLiteral("Somme Mini :"), kDroite, T(2160, 360, 1215, 375));
+    creerLabel(rapide, QStringLiteral("Label9"), QStringLiteral("Somme Mini :"), kDroite, T(2070, 360, 1305, 375));
     creerBoite(rapide, Champ::Somme_Mini, T(3480, 360, 615, 420));
     creerLabel(rapide, QStringLiteral("Label6"), QStringLiteral("Délai maxi (s) :"), kGauche, T(4320, 360, 2535, 375));
     creerBoite(rapide, Champ::Delai_Maxi, T(5880, 360, 855, 420));
