@@ -75,6 +75,18 @@ QLabel *Form_Tatonner::creerLabel(const QString &nom, const QString &texte, doub
 
 void Form_Tatonner::creerControles()
 {
+    creerEntete();
+    creerJeu();
+    creerCompteurs();
+    creerBas();
+    creerRegle();
+    // The level and the way out stay within reach over the open rules panel.
+    for (QWidget *dessus : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
+        dessus->raise();
+}
+
+void Form_Tatonner::creerEntete()
+{
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
@@ -99,7 +111,10 @@ void Form_Tatonner::creerControles()
     labelTitre_->setFont(police(kTNR, 18, true));
     labelTitre_->setAlignment(Qt::AlignCenter);
     labelTitre_->setFrameShape(QFrame::Box);
+}
 
+void Form_Tatonner::creerJeu()
+{
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("Liste_Propositions"));
     liste_->setFont(police(QStringLiteral("MS Sans Serif"), 12));
@@ -132,7 +147,10 @@ void Form_Tatonner::creerControles()
                               5640, 2280, 2775, 735);
     commentaire_->setAlignment(Qt::AlignCenter);
     commentaire_->setWordWrap(true);
+}
 
+void Form_Tatonner::creerCompteurs()
+{
     creerLabel(QStringLiteral("Label12"), QStringLiteral("Nombre d'essais :"), 120, 4200, 2380);
     nbRep_ = creerLabel(QStringLiteral("Nb_Rep"), QStringLiteral("0"), 2520, 4200, 1000);
     creerLabel(QStringLiteral("Label1"), QStringLiteral("Propositions inutiles :"), 120, 4560, 2740);
@@ -148,7 +166,10 @@ void Form_Tatonner::creerControles()
     creerLabel(QStringLiteral("Label6"), QStringLiteral("Temps :"), 4680, 4440, 1060);
     labelTemps_ = creerLabel(QStringLiteral("Temps"), QStringLiteral("0"), 5760, 4440, 700);
     creerLabel(QStringLiteral("Label7"), QStringLiteral("seconde(s)"), 6480, 4440, 1300);
+}
 
+void Form_Tatonner::creerBas()
+{
     boutonNiveau_ = new QPushButton(QStringLiteral("&Niveau (F2) :"), this);
     boutonNiveau_->setObjectName(QStringLiteral("Bouton_Niveau"));
     placer(boutonNiveau_, 2520, 6000, 1335, 300);
@@ -164,11 +185,6 @@ void Form_Tatonner::creerControles()
     boutonQuitter_->setFont(police(kTNR, 13.5, false, true));
     placer(boutonQuitter_, 7440, 5880, 2085, 495);
     connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Tatonner::quitter);
-
-    creerRegle();
-    // The level and the way out stay within reach over the open rules panel.
-    for (QWidget *dessus : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
-        dessus->raise();
 }
 
 void Form_Tatonner::creerRegle()
@@ -312,7 +328,7 @@ void Form_Tatonner::proposer()
     const Partie_Tatonner::Avis avis = partie_.proposer(module, *x, tape, ctx_.separateur);
     if (!avis.reproche.isEmpty())
         ctx_.messages.message(avis.reproche);
-    ajouterLignes(avis.lignes);
+    liste_->addItems(avis.lignes);
     if (!avis.commentaire.isEmpty())
         commentaire_->setText(avis.commentaire);
     if (avis.gagne)
@@ -337,8 +353,6 @@ void Form_Tatonner::gagner(int module)
                                                             texte(moyennes_.Nb_Essais_Moyen()),
                                                             texte(moyennes_.Temps_Moyen())));
 }
-
-void Form_Tatonner::ajouterLignes(const QStringList &lignes) { liste_->addItems(lignes); }
 
 void Form_Tatonner::finDeProposition()
 {

@@ -53,6 +53,10 @@ protected:
 
 private:
     void creerControles();
+    void creerEntete();
+    void creerJeu();
+    void creerCompteurs();
+    void creerBas();
     void creerRegle();
     QLabel *creerLabel(const QString &nom, const QString &texte, double gauche, double haut, double largeur,
                        double hauteur = 300);
@@ -67,7 +71,6 @@ private:
     void sauterBoutonJouer();
     void agiterImage(QLabel *image, QPointF &position);
     void gagner(int module);
-    void ajouterLignes(const QStringList &lignes);
     void finDeProposition();
     void afficherCompteurs();
     QString texte(double valeur) const;
