@@ -168,7 +168,8 @@ std::optional<qint64> arrondiPair(double valeur, qint64 minimum, qint64 maximum)
     if (!std::isfinite(valeur))
         return std::nullopt;
     const double arrondi = std::nearbyint(valeur); // the default rounding mode sends halves to even
-    if (arrondi < static_cast<double>(minimum) || arrondi > static_cast<double>(maximum))
+    // maximum + 1 is exact in a double for every integer type, where maximum itself may round up.
+    if (arrondi < static_cast<double>(minimum) || arrondi >= static_cast<double>(maximum) + 1.0)
         return std::nullopt;
     return static_cast<qint64>(arrondi);
 }

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestNombres : public QObject {
     Q_OBJECT
 private slots:
@@ -115,6 +117,12 @@ void TestNombres::entiersArrondisAuPair()
     QCOMPARE(Nombres::souple16("70000 élèves", v), qint16(0));
     QCOMPARE(Nombres::strict16("32767", v), qint16(32767));
     QCOMPARE(Nombres::strictReel("x", v), 0.0);
+    // 2^63 rounds to the 64-bit maximum's double: it must be refused, not converted.
+    QVERIFY(!Nombres::arrondiPair(9223372036854775808.0, std::numeric_limits<qint64>::min(),
+                                  std::numeric_limits<qint64>::max()));
+    QCOMPARE(Nombres::arrondiPair(-9223372036854775808.0, std::numeric_limits<qint64>::min(),
+                                  std::numeric_limits<qint64>::max()),
+             std::optional<qint64>(std::numeric_limits<qint64>::min()));
 }
 
 QTEST_APPLESS_MAIN(TestNombres)
