@@ -40,8 +40,8 @@ std::unique_ptr<QSettings> MotDePasse::reglages() const
 bool MotDePasse::accepte(const QString &tape) const
 {
     const auto r = reglages();
-    const QByteArray attendue = QByteArray::fromHex(r->value(kEmpreinte).toByteArray());
-    const QByteArray sel = QByteArray::fromBase64(r->value(kSel).toByteArray());
+    const QByteArray attendue = QByteArray::fromHex(r->value(kEmpreinte).toString().toLatin1());
+    const QByteArray sel = QByteArray::fromBase64(r->value(kSel).toString().toLatin1());
     const qsizetype longueur = r->value(kLongueur, 0).toLongLong();
     if (attendue.isEmpty() || longueur <= 0)
         return tape.size() >= defaut().size() && tape.left(defaut().size()).toLower() == defaut();
@@ -55,8 +55,8 @@ bool MotDePasse::changer(const QString &nouveau)
         return false;
     const QByteArray sel = nouveauSel();
     const auto r = reglages();
-    r->setValue(kSel, sel.toBase64());
-    r->setValue(kEmpreinte, empreinte(sel, motDePasse).toHex());
+    r->setValue(kSel, QString::fromLatin1(sel.toBase64()));
+    r->setValue(kEmpreinte, QString::fromLatin1(empreinte(sel, motDePasse).toHex()));
     r->setValue(kLongueur, motDePasse.size());
     r->sync();
     return r->status() == QSettings::NoError;

@@ -24,8 +24,9 @@ enum class Champ {
     Relatif,
 };
 
-// The one live store of exercise parameters. Numeric fields keep the text as typed;
-// each reader converts it when it reads it (see shell/platform/nombres.h).
+// The one live store of exercise parameters. Numeric fields keep the text as typed, unchecked;
+// each reader converts it when it reads it (see shell/platform/nombres.h): a strict reader given
+// a text that is not a number, or a value too large for its type, reads 0.
 // The settings dialog shows these fields and every edit changes them at once.
 class Parametres_Exercice : public QObject {
     Q_OBJECT
