@@ -15,6 +15,7 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
+#include "worksheets/sources_fiches.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -292,6 +293,6 @@ void Form_Quizz::Interro_Projetee()
     });
 }
 
-void Form_Quizz::imprimerFichePapier() {}
+void Form_Quizz::imprimerFichePapier() { imprimerFicheQuizz(ctx_, *this); }
 
-void Form_Quizz::genererFichierTexte() {}
+void Form_Quizz::genererFichierTexte() { genererFichierQuizz(ctx_, *this); }

@@ -54,8 +54,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
-    // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): not built yet, these do
-    // nothing for now.
+    // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): worksheets/sources_fiches.h.
     void imprimerFichePapier() override;
     void genererFichierTexte() override;
 

@@ -44,3 +44,9 @@ QString secondSigneEfficace(const Form_Efficace &fenetre);
 
 bool imprimerFicheEfficace(Contexte &contexte, Form_Efficace &fenetre);
 bool genererFichierEfficace(Contexte &contexte, Form_Efficace &fenetre);
+
+// Quizz window: the question on show and the text of its expected answer.
+SourceFiche sourceQuizz(Form_Quizz &fenetre);
+
+bool imprimerFicheQuizz(Contexte &contexte, Form_Quizz &fenetre);
+bool genererFichierQuizz(Contexte &contexte, Form_Quizz &fenetre);
