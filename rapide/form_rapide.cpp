@@ -115,8 +115,9 @@ void Form_Rapide::creerEntete()
         image->installEventFilter(this);
     }
 
+    // Text at the top of its box, clear of the slate picture below it.
     label20_ = creerLabel(this, QStringLiteral("Label20"), QStringLiteral("Mathématiques à Zoum..."),
-                          police(kTNR, 18, true, true), Qt::AlignCenter);
+                          police(kTNR, 18, true, true), Qt::AlignHCenter | Qt::AlignTop);
     placer(label20_, 0, 0, 5175, 615);
     label20_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
