@@ -75,6 +75,7 @@ private slots:
     void parametresImpossibles_data();
     void parametresImpossibles();
     void messageImpossibilite();
+    void tresGrandesValeurs();
 };
 
 void TestQuestions::tirageParModule_data()
@@ -329,6 +330,27 @@ void TestQuestions::messageImpossibilite()
     QVERIFY(::messageImpossibilite(Impossibilite::Nb_Facteurs, p).contains(QStringLiteral("« Nb facteurs » (0)")));
     p.setTable_Maxi(QStringLiteral("9"));
     QVERIFY(::messageImpossibilite(Impossibilite::Table_Maxi, p).contains(QStringLiteral("« Table maxi » (9)")));
+}
+
+// Values far beyond the level table, as a teacher may type them: questions are still drawn.
+void TestQuestions::tresGrandesValeurs()
+{
+    HasardFixe hasard;
+    QuestionsRapides q(hasard, QLatin1Char(','));
+    Parametres_Exercice p;
+    p.setTable_Maxi(QStringLiteral("2147483647"));
+    p.Somme_Mini = QStringLiteral("32767");
+    p.Valeur_Maxi = QStringLiteral("1e300");
+    p.Nb_Facteurs = QStringLiteral("6");
+    for (int module = 11; module <= 15; ++module) {
+        q.effacerPropositions();
+        QCOMPARE(q.suivante(module, p, 4, QString()), Resultat::Nouvelle);
+        QVERIFY(!q.Nb1().isEmpty());
+    }
+    p.setTable_Maxi(QStringLiteral("5"));
+    q.effacerPropositions();
+    QCOMPARE(q.suivante(16, p, 4, QString()), Resultat::Nouvelle);
+    QVERIFY(q.Texte_Unite().endsWith(QStringLiteral("m³")));
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)
