@@ -240,20 +240,8 @@ void Form_Tatonner::afficherNiveau(const QString &niveau, const QString &comment
 
 void Form_Tatonner::activer() { activateur_->activer(); }
 
-// The main window stays usable beside this one, so the pupil may launch a module of another
-// family and then come back here: this window goes on with the module it serves.
-void Form_Tatonner::retablirModule()
-{
-    qint16 &module = ctx_.etat.No_Module;
-    if (module == Tatonner::kMystere || module == Tatonner::kRacines)
-        moduleServi_ = module;
-    else if (moduleServi_ != 0)
-        module = static_cast<qint16>(moduleServi_);
-}
-
 void Form_Tatonner::activation()
 {
-    retablirModule();
     if (!Activation_Module(ctx_, labelTitre_, this, false)) {
         ctx_.parametres.Tag.clear();
         if (ctx_.parametres.Recommencer) {

@@ -61,7 +61,6 @@ private:
     QLabel *creerLabel(const QString &nom, const QString &texte, double gauche, double haut, double largeur,
                        double hauteur = 300);
     void activation();
-    void retablirModule();
     bool toucheAppuyee(QKeyEvent *touche);
     void appuyerEntree();
     void jouer();
@@ -81,7 +80,6 @@ private:
     Moyennes_Tatonner moyennes_;
     int temps_ = 0;
     int dejaJoue_ = 0;
-    int moduleServi_ = 0;
     // Where each picture stands, in twips, as its moves are a few twips at a time.
     QPointF positionImage1_{360, 360};
     QPointF positionImage2_{8160, 480};
