@@ -10,6 +10,7 @@
 #include "shell/platform/clock.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/impression.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     Parametres_Exercice parametres;
     Fenetres fenetres;
     Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, Nombres::separateurSysteme()};
+    ImprimanteSysteme imprimante(messages, lanceur);
+    contexte.imprimante = &imprimante;
     fenetres.setContexte(&contexte);
     enregistrerFenetres(fenetres);
 
