@@ -242,7 +242,15 @@ void Form_Tatonner::activer() { activateur_->activer(); }
 
 void Form_Tatonner::activation()
 {
-    if (!Activation_Module(ctx_, labelTitre_, this, false)) {
+    if (Activation_Module(ctx_, labelTitre_, this, false)) {
+        // The level chooser applies level 1 and hides at once without taking the activation away:
+        // its closing is this window's next activation, which consumes the restart request.
+        const QWidget *choixNiveau = ctx_.fenetres.existante(Fenetre::Niveau);
+        if (choixNiveau && choixNiveau->isHidden()) {
+            activateur_->apresDialogue();
+            return;
+        }
+    } else {
         ctx_.parametres.Tag.clear();
         if (ctx_.parametres.Recommencer) {
             ctx_.parametres.Recommencer = false;
