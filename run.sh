@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts chiffrix in classe/ (or segmira: ./run.sh segmira).
+# Installs what is missing, builds, and starts chiffrix in classe/ (./run.sh segmira: the other program).
+# Options after it go to the program: ./run.sh --verifier-quizz "Mon quizz.qiz" (run in classe/, no display needed).
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 
-program="${1:-chiffrix}"
-case "$program" in chiffrix|segmira) ;; *) echo "usage: ./run.sh [chiffrix|segmira] [options]" >&2; exit 2 ;; esac
-[ $# -gt 0 ] && shift
+program=chiffrix
+if [ "${1:-}" = segmira ] || [ "${1:-}" = chiffrix ]; then
+  program="$1"
+  shift
+fi
 
 ensure_packages $RUN_PACKAGES
 configure_and_build build -DCHIFFRIX_TESTS=OFF -DCHIFFRIX_BENCH=OFF
 seed_classroom
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# Command-line options of chiffrix (--verifier-quizz, --mot-de-passe...) need no display.
+needs_display=1
+[ "$program" = chiffrix ] && [ "${1:-}" != "${1#--}" ] && needs_display=0
+if [ $needs_display = 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: run it under a virtual one, e.g. xvfb-run -a ./run.sh $program" >&2
   exit 1
 fi
