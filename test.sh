@@ -14,8 +14,10 @@ status=0
 
 # On CI, each fuzz target of tests/fuzz runs for 30 seconds; any crash fails the run.
 if [ -n "${CI:-}" ] && ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
-  CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHIFFRIX_FUZZ=ON \
-    -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF
+  fuzz_targets=""
+  for src in tests/fuzz/fuzz_*.cpp; do fuzz_targets="$fuzz_targets $(basename "$src" .cpp)"; done
+  CC=clang CXX=clang++ BUILD_TARGETS="$fuzz_targets" configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ \
+    -DCHIFFRIX_FUZZ=ON -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF
   for src in tests/fuzz/fuzz_*.cpp; do
     target="$(basename "$src" .cpp)"
     mkdir -p "build-fuzz/corpus-$target"

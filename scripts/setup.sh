@@ -20,13 +20,15 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...]; BUILD_TARGETS="a b" builds only those targets.
 configure_and_build() {
   local dir="$1"; shift
   local launcher=""
   command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher "$@" >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+  local targets=""
+  for t in ${BUILD_TARGETS:-}; do targets="$targets --target $t"; done
+  cmake --build "$dir" -j"$(nproc)" $targets
 }
 
 # The working directory of the classroom, seeded with our sample files on first use.
