@@ -1,9 +1,5 @@
 // libFuzzer target: any bytes given to the quiz loader are read within the pair limit.
-//
-// The loader's source is compiled into this target, so that libFuzzer's coverage instrumentation
-// sees its branches (the library is built without it); the linker then takes these definitions
-// instead of the library's.
-#include "quizz/charger_quizz.cpp"
+#include "quizz/charger_quizz.h"
 
 #include <cstddef>
 #include <cstdint>
