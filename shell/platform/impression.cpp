@@ -98,11 +98,7 @@ public:
     explicit FluxPdf(const QString &fichier) : ecrivain_(fichier), flux_(preparer(ecrivain_)) {}
     void imprimer(const QString &texte, Suite suite) override
     {
-        flux_.nom(police_.nom);
-        flux_.taille(police_.taille);
-        flux_.gras(police_.gras);
-        flux_.italique(police_.italique);
-        flux_.souligne(police_.souligne);
+        flux_.setPolice(police_);
         flux_.imprimer(texte, suite);
     }
     bool terminer() override { return flux_.terminer(); }
@@ -127,11 +123,7 @@ public:
     }
     void imprimer(const QString &texte, Suite suite) override
     {
-        flux_.nom(police_.nom);
-        flux_.taille(police_.taille);
-        flux_.gras(police_.gras);
-        flux_.italique(police_.italique);
-        flux_.souligne(police_.souligne);
+        flux_.setPolice(police_);
         flux_.imprimer(texte, suite);
     }
     bool terminer() override { return flux_.terminer() && imprimante_.printerState() != QPrinter::Error; }
@@ -156,11 +148,7 @@ public:
     }
     void imprimer(const QString &texte, Suite suite) override
     {
-        pdf_.nom(police_.nom);
-        pdf_.taille(police_.taille);
-        pdf_.gras(police_.gras);
-        pdf_.italique(police_.italique);
-        pdf_.souligne(police_.souligne);
+        pdf_.setPolice(police_);
         pdf_.imprimer(texte, suite);
     }
     bool terminer() override

@@ -38,6 +38,7 @@ public:
     void italique(bool oui) { police_.italique = oui; }
     void souligne(bool oui) { police_.souligne = oui; }
     const Police &police() const { return police_; }
+    void setPolice(const Police &p) { police_ = p; }
 
 protected:
     Police police_;
