@@ -51,7 +51,7 @@ int quitterApresAffichage(QApplication &app, QWidget &fenetre)
     QTimer::singleShot(0, &app, [&] {
         fenetre.repaint();
         std::printf("%ld\n", residentKiB());
-        app.quit();
+        QCoreApplication::exit(0); // quit() would close the windows, and the main window asks first
     });
     return QApplication::exec();
 }
