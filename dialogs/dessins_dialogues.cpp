@@ -1,17 +1,12 @@
 #include "dialogs/dessins_dialogues.h"
 
+#include "shell/dessins.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
-
-QPixmap toile(QSize taille)
-{
-    QPixmap pixmap(taille.expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 QFont fontEnfant(double pixels, bool gras)
 {
@@ -25,7 +20,7 @@ QFont fontEnfant(double pixels, bool gras)
 
 QPixmap dessinEtiquetteNom(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
@@ -55,7 +50,7 @@ QPixmap dessinEtiquetteNom(QSize taille)
 
 QPixmap dessinPostIt(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
@@ -85,7 +80,7 @@ QPixmap dessinPostIt(QSize taille)
 
 QPixmap dessinLogoEquipe(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
@@ -103,7 +98,7 @@ QPixmap dessinLogoEquipe(QSize taille)
 
 QPixmap dessinAmpoule(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();

@@ -1,24 +1,15 @@
 #include "efficace/dessins_efficace.h"
 
+#include "shell/dessins.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-
-QPixmap toile(QSize taille)
-{
-    QPixmap pixmap(taille.expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-} // namespace
 
 namespace Efficace {
 
 QPixmap dessinLoupe(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
@@ -43,7 +34,7 @@ QPixmap dessinLoupe(QSize taille)
 
 QPixmap dessinCompteur(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF cadre = QRectF(pixmap.rect()).adjusted(3, 3, -3, -3);
@@ -63,7 +54,7 @@ QPixmap dessinCompteur(QSize taille)
 
 QPixmap dessinBulle(QSize taille, Pointe pointe)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();

@@ -1,18 +1,9 @@
 #include "projection/dessins_affichage.h"
 
+#include "shell/dessins.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-
-QPixmap toileTransparente(QSize taille)
-{
-    QPixmap toile(taille.expandedTo(QSize(1, 1)));
-    toile.fill(Qt::transparent);
-    return toile;
-}
-
-} // namespace
 
 QPixmap dessinTortue(QSize taille)
 {

@@ -1,16 +1,11 @@
 #include "rapide/dessins_rapide.h"
 
+#include "shell/dessins.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
-
-QPixmap toile(QSize taille)
-{
-    QPixmap pixmap(taille.expandedTo(QSize(8, 8)));
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 QRectF carre(const QPixmap &pixmap)
 {
@@ -22,7 +17,7 @@ QRectF carre(const QPixmap &pixmap)
 
 QPixmap dessinGagne(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille, QSize(8, 8));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF c = carre(pixmap);
@@ -41,7 +36,7 @@ QPixmap dessinGagne(QSize taille)
 
 QPixmap dessinPerdu(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille, QSize(8, 8));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF c = carre(pixmap).adjusted(4, 4, -4, -4);
@@ -53,7 +48,7 @@ QPixmap dessinPerdu(QSize taille)
 
 QPixmap dessinTropTard(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille, QSize(8, 8));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF c = carre(pixmap);

@@ -4,20 +4,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-
-QPixmap toile(QSize taille)
+QPixmap toileTransparente(QSize taille, QSize minimum)
 {
-    QPixmap pixmap(taille.expandedTo(QSize(1, 1)));
+    QPixmap pixmap(taille.expandedTo(minimum));
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
-} // namespace
-
 QPixmap dessinArdoise(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF cadre(2, 2, pixmap.width() - 4, pixmap.height() - 4);
@@ -37,7 +33,7 @@ QPixmap dessinArdoise(QSize taille)
 
 QPixmap dessinEquerre(QSize taille)
 {
-    QPixmap pixmap = toile(taille);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
@@ -74,7 +70,7 @@ QPixmap dessinEquerre(QSize taille)
 
 QIcon iconeChiffrix()
 {
-    QPixmap pixmap = toile(QSize(64, 64));
+    QPixmap pixmap = toileTransparente(QSize(64, 64));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

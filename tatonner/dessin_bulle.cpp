@@ -1,5 +1,7 @@
 #include "tatonner/dessin_bulle.h"
 
+#include "shell/dessins.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,8 +9,7 @@ namespace Tatonner {
 
 QPixmap dessinBulle(QSize taille)
 {
-    QPixmap pixmap(taille.expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width();
