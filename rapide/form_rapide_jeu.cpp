@@ -91,10 +91,7 @@ void Form_Rapide::Activation()
         dispositionUnJoueur();
 
     if (Activation_Module(ctx_, labelTitre_, this, false)) {
-        // The level chooser applies level 1 and hides at once, without taking the activation away:
-        // its closing is this window's next activation, which restarts the game.
-        const QWidget *choixNiveau = ctx_.fenetres.existante(Fenetre::Niveau);
-        if (choixNiveau && choixNiveau->isHidden()) {
+        if (choixNiveauDejaFerme(ctx_)) {
             activateur_->apresDialogue();
             return;
         }

@@ -77,6 +77,12 @@ bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre,
         niveauModal);
 }
 
+bool choixNiveauDejaFerme(const Contexte &contexte)
+{
+    const QWidget *choixNiveau = contexte.fenetres.existante(Fenetre::Niveau);
+    return choixNiveau && choixNiveau->isHidden();
+}
+
 Activateur::Activateur(QWidget *fenetre, std::function<void()> etapes)
     : QObject(fenetre), fenetre_(fenetre), etapes_(std::move(etapes))
 {

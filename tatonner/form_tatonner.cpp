@@ -243,10 +243,7 @@ void Form_Tatonner::activer() { activateur_->activer(); }
 void Form_Tatonner::activation()
 {
     if (Activation_Module(ctx_, labelTitre_, this, false)) {
-        // The level chooser applies level 1 and hides at once without taking the activation away:
-        // its closing is this window's next activation, which consumes the restart request.
-        const QWidget *choixNiveau = ctx_.fenetres.existante(Fenetre::Niveau);
-        if (choixNiveau && choixNiveau->isHidden()) {
+        if (choixNiveauDejaFerme(ctx_)) {
             activateur_->apresDialogue();
             return;
         }
