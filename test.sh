@@ -12,7 +12,8 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 (cd build-test && ctest --output-on-failure -j"$(nproc)") || status=1
 
-# On CI, each fuzz target of tests/fuzz runs for 30 seconds; any crash fails the run.
+# On CI, each fuzz target of tests/fuzz runs for 30 seconds on inputs up to 256 KB (the size
+# cases of the readers); any crash fails the run.
 if [ -n "${CI:-}" ] && ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   fuzz_targets=""
   for src in tests/fuzz/fuzz_*.cpp; do fuzz_targets="$fuzz_targets $(basename "$src" .cpp)"; done
@@ -22,7 +23,7 @@ if [ -n "${CI:-}" ] && ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
     target="$(basename "$src" .cpp)"
     mkdir -p "build-fuzz/corpus-$target"
     echo "Fuzzing $target for 30 s"
-    "build-fuzz/tests/$target" -max_total_time=30 "build-fuzz/corpus-$target" >"build-fuzz/$target.log" 2>&1 \
+    "build-fuzz/tests/$target" -max_total_time=30 -max_len=262144 "build-fuzz/corpus-$target" >"build-fuzz/$target.log" 2>&1 \
       || { echo "Fuzz target $target crashed:"; tail -40 "build-fuzz/$target.log"; status=1; }
   done
 fi

@@ -2,7 +2,10 @@
 
 #include "shell/platform/textfiles.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -40,6 +43,18 @@ QString cleTri(const QString &nom)
 } // namespace
 
 namespace FichierJoueurs {
+
+QString nomPropre(const QString &tape)
+{
+    QString nom = tape;
+    for (QChar &c : nom) {
+        const QChar::Category categorie = c.category();
+        if (categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
+            categorie == QChar::Separator_Line || categorie == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return TextFiles::nearestEncodable(nom);
+}
 
 std::array<QStringList, 2> lire(const QStringList &lignes)
 {
@@ -91,16 +106,41 @@ std::array<std::optional<QString>, 2> ListesJoueurs::ajouter(const std::array<QS
     std::array<std::optional<QString>, 2> derniers;
     for (std::size_t i = 0; i < 2; ++i) {
         QStringList &liste = listes_[i];
+        QSet<QString> connus;
+        connus.reserve(liste.size() + blocs[i].size());
+        for (const QString &entree : liste)
+            connus.insert(entree.trimmed());
+        QStringList nouveaux;
         for (const QString &nom : blocs[i]) {
-            const QString sansBlancs = nom.trimmed();
-            const bool connu = std::any_of(liste.begin(), liste.end(),
-                                           [&](const QString &entree) { return entree.trimmed() == sansBlancs; });
-            if (!connu)
-                liste.insert(std::upper_bound(liste.begin(), liste.end(), nom, avant), nom);
+            if (!connus.contains(nom.trimmed())) {
+                connus.insert(nom.trimmed());
+                nouveaux << nom;
+            }
             derniers[i] = nom;
         }
+        if (!nouveaux.isEmpty())
+            liste = trier(liste + nouveaux);
     }
     return derniers;
+}
+
+QStringList ListesJoueurs::trier(const QStringList &noms)
+{
+    // Each sort key is made once: the comparison of a hundred thousand names stays quick.
+    std::vector<std::pair<QString, QString>> cles;
+    cles.reserve(noms.size());
+    for (const QString &nom : noms)
+        cles.emplace_back(cleTri(nom), nom);
+    // Stable: of two names that compare equal, the one listed first stays first.
+    std::stable_sort(cles.begin(), cles.end(), [](const auto &a, const auto &b) {
+        const int ordre = a.first.compare(b.first);
+        return ordre != 0 ? ordre < 0 : a.second < b.second;
+    });
+    QStringList tries;
+    tries.reserve(noms.size());
+    for (auto &[cle, nom] : cles)
+        tries << std::move(nom);
+    return tries;
 }
 
 void ListesJoueurs::effacer()

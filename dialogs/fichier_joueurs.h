@@ -10,6 +10,12 @@
 // followed by that many names (the list entries, then the text of the player's field).
 namespace FichierJoueurs {
 
+// A name as typed, made safe before it is shown or written anywhere: control and format
+// characters (line breaks, tabs, escapes, direction marks) become blanks, so that a name never
+// forges a line of a file, and letters outside the files' code page become their nearest letters
+// in it ("Łukasz" gives "Lukasz").
+QString nomPropre(const QString &tape);
+
 inline const QString kNom = QStringLiteral("Joueurs.dat");
 
 // The names of each block in file order, blanks around them dropped. Reading stops at the first
@@ -42,5 +48,6 @@ public:
     static bool avant(const QString &a, const QString &b);
 
 private:
+    static QStringList trier(const QStringList &noms);
     std::array<QStringList, 2> listes_;
 };

@@ -80,6 +80,8 @@ void Form_Mot_De_Passe::accept()
 {
     if (entreeAcceptee(motDePasse_, motEntre_->text(), ctx_.horloge.now()))
         deverrouiller();
+    else if (motDePasse_.etat() == MotDePasse::Etat::Endommage)
+        ctx_.messages.message(MotDePasse::messageEndommage(), Icone::Erreur);
     else
         ctx_.messages.message(QStringLiteral("Désolé, mot de passe incorrect !"));
     QDialog::accept();

@@ -140,10 +140,10 @@ void Form_Noms_Joueurs::activer()
 void Form_Noms_Joueurs::confirmer()
 {
     EtatPartage &etat = ctx_.etat;
-    etat.Nom_Joueur[1] = Text(1)->currentText();
-    etat.Nom_Joueur[2] = Text(2)->currentText();
-    if (nomsModifies_ == 1 && caseEnregistrer_->isChecked() && !Text(1)->currentText().isEmpty())
-        FichierJoueurs::enregistrer(listes_.listes(), {Text(1)->currentText(), Text(2)->currentText()});
+    etat.Nom_Joueur[1] = FichierJoueurs::nomPropre(Text(1)->currentText());
+    etat.Nom_Joueur[2] = FichierJoueurs::nomPropre(Text(2)->currentText());
+    if (nomsModifies_ == 1 && caseEnregistrer_->isChecked() && !etat.Nom_Joueur[1].isEmpty())
+        FichierJoueurs::enregistrer(listes_.listes(), {etat.Nom_Joueur[1], etat.Nom_Joueur[2]});
     const QDateTime maintenant = ctx_.horloge.now();
     Historique::ecrireHistorique(Historique::inscriptionJoueurs(etat, maintenant));
     nommerBoutonsPrincipaux();

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -37,29 +39,87 @@ std::unique_ptr<QSettings> MotDePasse::reglages() const
     return std::make_unique<QSettings>(fichier_, QSettings::IniFormat);
 }
 
+std::optional<ReglageMotDePasse> lireReglageMotDePasse(const QString &sel, const QString &empreinte,
+                                                       const QString &longueur)
+{
+    static const QRegularExpression hexadecimal(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    bool nombre = false;
+    const qlonglong n = longueur.trimmed().toLongLong(&nombre);
+    if (!nombre || n < 1 || n > kLongueurMaxiMotDePasse || !hexadecimal.match(empreinte).hasMatch())
+        return std::nullopt;
+    const auto decode = QByteArray::fromBase64Encoding(sel.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decode || decode.decoded.isEmpty() || !sel.isSimpleText())
+        return std::nullopt;
+    return ReglageMotDePasse{decode.decoded, QByteArray::fromHex(empreinte.toLatin1()), static_cast<qsizetype>(n)};
+}
+
+namespace {
+
+// The stored setting when it is whole; `endommage` tells a damaged one from none at all.
+std::optional<ReglageMotDePasse> reglageStocke(QSettings &r, bool &endommage)
+{
+    endommage = false;
+    if (r.status() != QSettings::NoError) {
+        endommage = true;
+        return std::nullopt;
+    }
+    if (!r.contains(kSel) && !r.contains(kEmpreinte) && !r.contains(kLongueur))
+        return std::nullopt;
+    auto reglage = lireReglageMotDePasse(r.value(kSel).toString(), r.value(kEmpreinte).toString(),
+                                         r.value(kLongueur).toString());
+    endommage = !reglage;
+    return reglage;
+}
+
+} // namespace
+
+MotDePasse::Etat MotDePasse::etat() const
+{
+    const auto r = reglages();
+    bool endommage = false;
+    const bool choisi = reglageStocke(*r, endommage).has_value();
+    return endommage ? Etat::Endommage : choisi ? Etat::Choisi : Etat::ParDefaut;
+}
+
+QString MotDePasse::messageEndommage()
+{
+    return QStringLiteral("Le réglage du mot de passe est endommagé : aucun mot de passe n'est accepté.\n"
+                          "Pour en choisir un nouveau, tapez dans un terminal : chiffrix --mot-de-passe");
+}
+
 bool MotDePasse::accepte(const QString &tape) const
 {
     const auto r = reglages();
-    const QByteArray attendue = QByteArray::fromHex(r->value(kEmpreinte).toString().toLatin1());
-    const QByteArray sel = QByteArray::fromBase64(r->value(kSel).toString().toLatin1());
-    const qsizetype longueur = r->value(kLongueur, 0).toLongLong();
-    if (attendue.isEmpty() || longueur <= 0)
+    bool endommage = false;
+    const std::optional<ReglageMotDePasse> reglage = reglageStocke(*r, endommage);
+    if (endommage)
+        return false;
+    if (!reglage)
         return tape.size() >= defaut().size() && tape.left(defaut().size()).toLower() == defaut();
-    return tape.size() >= longueur && empreinte(sel, tape.left(longueur).toLower()) == attendue;
+    return tape.size() >= reglage->longueur &&
+           empreinte(reglage->sel, tape.left(reglage->longueur).toLower()) == reglage->empreinte;
 }
 
 bool MotDePasse::changer(const QString &nouveau)
 {
     const QString motDePasse = nouveau.toLower();
-    if (motDePasse.isEmpty())
+    if (motDePasse.trimmed().isEmpty() || motDePasse.size() > kLongueurMaxiMotDePasse)
         return false;
     const QByteArray sel = nouveauSel();
-    const auto r = reglages();
-    r->setValue(kSel, QString::fromLatin1(sel.toBase64()));
-    r->setValue(kEmpreinte, QString::fromLatin1(empreinte(sel, motDePasse).toHex()));
-    r->setValue(kLongueur, motDePasse.size());
-    r->sync();
-    return r->status() == QSettings::NoError;
+    auto r = reglages();
+    // A damaged file is replaced whole by the new setting.
+    if (r->status() != QSettings::NoError) {
+        const QString chemin = r->fileName();
+        r.reset();
+        if (!QFile::remove(chemin))
+            return false;
+    }
+    const auto propre = reglages();
+    propre->setValue(kSel, QString::fromLatin1(sel.toBase64()));
+    propre->setValue(kEmpreinte, QString::fromLatin1(empreinte(sel, motDePasse).toHex()));
+    propre->setValue(kLongueur, motDePasse.size());
+    propre->sync();
+    return propre->status() == QSettings::NoError;
 }
 
 bool MotDePasse::codeHoraireActif() const { return reglages()->value(kCodeHoraire, true).toBool(); }
@@ -87,16 +147,27 @@ bool entreeAcceptee(const MotDePasse &motDePasse, const QString &tape, const QDa
 int choisirMotDePasse(MotDePasse &motDePasse, const std::function<std::optional<QString>(const QString &)> &lire,
                       const std::function<void(const QString &)> &dire)
 {
+    const QString rienLu = QStringLiteral("Aucun mot de passe lu (fin de l'entrée, ou pas de terminal pour le taper) : "
+                                          "rien n'est changé.");
     const std::optional<QString> premier = lire(QStringLiteral("Nouveau mot de passe : "));
-    if (!premier)
+    if (!premier) {
+        dire(rienLu);
         return 1;
-    if (premier->isEmpty()) {
-        dire(QStringLiteral("Le mot de passe ne peut pas être vide : rien n'est changé."));
+    }
+    if (premier->trimmed().isEmpty()) {
+        dire(QStringLiteral("Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé."));
+        return 1;
+    }
+    if (premier->size() > kLongueurMaxiMotDePasse) {
+        dire(QStringLiteral("Le mot de passe ne peut pas dépasser %1 caractères : rien n'est changé.")
+                 .arg(kLongueurMaxiMotDePasse));
         return 1;
     }
     const std::optional<QString> second = lire(QStringLiteral("Le même, une seconde fois : "));
-    if (!second)
+    if (!second) {
+        dire(rienLu);
         return 1;
+    }
     if (premier->toLower() != second->toLower()) {
         dire(QStringLiteral("Les deux mots de passe diffèrent : rien n'est changé."));
         return 1;

@@ -19,10 +19,18 @@ public:
 
     static QString defaut(); // "pivert"
 
+    // The stored setting: none (the default password holds), whole, or damaged (a setting
+    // that cannot be read, a length, salt or digest out of shape). A damaged setting accepts no
+    // password at all, never the default one.
+    enum class Etat { ParDefaut, Choisi, Endommage };
+    Etat etat() const;
+    // What the dialog says when the setting is damaged: the command that sets a new password.
+    static QString messageEndommage();
+
     // The first N characters typed, in any case, against the password of N characters;
     // characters after the N-th are ignored.
     bool accepte(const QString &tape) const;
-    // A new salt and the hash of `nouveau`; refuses an empty password.
+    // A new salt and the hash of `nouveau`; refuses an empty password or one of blanks only.
     bool changer(const QString &nouveau);
 
     // Whether the hourly code opens the dialog too (on unless the teacher turned it off).
@@ -36,6 +44,18 @@ private:
 
 // Day of the month then hour of the day, two digits each ("0514" on the 5th at 14:xx).
 QString codeHoraire(const QDateTime &moment);
+
+// The three values of a stored password as the settings hold them, checked.
+struct ReglageMotDePasse {
+    QByteArray sel;
+    QByteArray empreinte;
+    qsizetype longueur = 0;
+};
+// Nothing when the values are out of shape: a length that is not a whole number from 1 to
+// kLongueurMaxi, a salt that is not Base64, a digest that is not 64 hexadecimal digits.
+std::optional<ReglageMotDePasse> lireReglageMotDePasse(const QString &sel, const QString &empreinte,
+                                                       const QString &longueur);
+inline constexpr qsizetype kLongueurMaxiMotDePasse = 256;
 
 // Both accepted entries: the password, or the hourly code in the first four characters
 // (when it is switched on).

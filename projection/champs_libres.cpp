@@ -1,5 +1,7 @@
 #include "projection/champs_libres.h"
 
+#include "shell/platform/textfiles.h"
+
 namespace {
 
 bool estBlanc(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
@@ -33,11 +35,11 @@ std::optional<QString> LecteurChamps::lire()
         const qsizetype debut = pos_ + 1;
         qsizetype fin = texte_.indexOf(QLatin1Char('"'), debut);
         if (fin < 0) {
-            champ = texte_.mid(debut);
+            champ = texte_.mid(debut, TextFiles::kMaxFieldChars);
             pos_ = texte_.size();
             return champ;
         }
-        champ = texte_.mid(debut, fin - debut);
+        champ = texte_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars));
         pos_ = fin + 1;
         while (!finDeChamp(pos_))
             ++pos_;
@@ -48,7 +50,7 @@ std::optional<QString> LecteurChamps::lire()
         qsizetype fin = pos_;
         while (fin > debut && estBlanc(texte_[fin - 1]))
             --fin;
-        champ = texte_.mid(debut, fin - debut);
+        champ = texte_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars));
     }
     passerSeparateur();
     return champ;

@@ -8,7 +8,7 @@
 // (CR LF, a lone CR or a lone LF); blanks before a field are skipped; a field that begins with a
 // double quote runs to the next double quote, commas and line ends included, and what follows the
 // closing quote up to the next separator is dropped; an unquoted field loses its trailing blanks.
-// An empty line is one empty field.
+// An empty line is one empty field. A field is cut after TextFiles::kMaxFieldChars characters.
 class LecteurChamps {
 public:
     explicit LecteurChamps(QString texte) : texte_(std::move(texte)) {}

@@ -8,7 +8,7 @@ namespace {
 std::optional<LecteurChamps> ouvrir(const QString &fichier)
 {
     QByteArray octets;
-    if (!TextFiles::readBytes(fichier, octets))
+    if (!TextFiles::readBytes(fichier, octets, kOctetsMaxiInterros))
         return std::nullopt;
     return LecteurChamps(TextFiles::decode(octets));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 #include <array>
@@ -16,6 +17,8 @@ struct QuestionsInterro {
 // A quiz text file holds tests one after the other, each as 21 fields: its title, then ten
 // questions each followed by its answer. At most this many tests are read.
 inline constexpr int kTestsMaxi = 100;
+// A hundred tests of 21 fields fit easily; a larger file is not read at all.
+inline constexpr qint64 kOctetsMaxiInterros = 4 * 1024 * 1024;
 
 // The three readings of a quiz text file. Each reads the pairs it meets into `questions` in
 // place, so the entries that a short test does not reach keep the texts read before.

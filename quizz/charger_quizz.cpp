@@ -30,7 +30,7 @@ private:
         qsizetype fin = octets_.indexOf('"', debut);
         if (fin < 0)
             fin = octets_.size();
-        const QString texte = TextFiles::decode(octets_.mid(debut, fin - debut));
+        const QString texte = TextFiles::decode(octets_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars)));
         pos_ = qMin(fin + 1, octets_.size());
         while (pos_ < octets_.size() && !finElement(octets_[pos_]))
             ++pos_;
@@ -47,7 +47,7 @@ private:
         while (fin > debut && estBlanc(octets_[fin - 1]))
             --fin;
         passerFin();
-        const QString texte = TextFiles::decode(octets_.mid(debut, fin - debut));
+        const QString texte = TextFiles::decode(octets_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars)));
         if (const auto valeur = commeNombre(texte))
             return ValeurQuizz::nombre(*valeur);
         return ValeurQuizz::texte(texte);
@@ -122,7 +122,7 @@ Quizz lireQuizz(const QByteArray &octets)
 Quizz lireFichierQuizz(const QString &nomFichier, bool *lisible)
 {
     QByteArray octets;
-    const bool lu = !nomFichier.isEmpty() && TextFiles::readBytes(nomFichier, octets);
+    const bool lu = !nomFichier.isEmpty() && TextFiles::readBytes(nomFichier, octets, kOctetsMaxiQuizz);
     if (lisible)
         *lisible = lu;
     return lu ? lireQuizz(octets) : Quizz();

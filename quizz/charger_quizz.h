@@ -49,9 +49,15 @@ struct Quizz {
 //   or line end is dropped;
 // - an unquoted item that reads whole as a number with a full stop (sign, digits, fraction,
 //   exponent) is held as that number;
+// - an item is cut after TextFiles::kMaxFieldChars characters;
 // - items are taken in pairs, question then answer, at most kMaxPaires pairs.
 Quizz lireQuizz(const QByteArray &octets);
 
+// The largest quiz file read: a thousand pairs of long questions fit easily; anything larger
+// (a link to /dev/zero, a binary file) is not a quiz and is not read at all.
+inline constexpr qint64 kOctetsMaxiQuizz = 4 * 1024 * 1024;
+
 // The quiz file of the working directory (name looked up without regard to case).
-// A file that cannot be read is an empty quiz; `lisible` tells which.
+// A file that cannot be read (missing, not a regular file, too large) is an empty quiz;
+// `lisible` tells which.
 Quizz lireFichierQuizz(const QString &nomFichier, bool *lisible = nullptr);

@@ -6,6 +6,8 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/textfiles.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace Historique {
@@ -138,13 +140,13 @@ QString ligneQuizz(const QString &question, const QString &tape, bool juste, con
     return juste ? debut + QStringLiteral(" : OK") : debut + QStringLiteral(" : NON, la bonne réponse était :") + attendu;
 }
 
-bool ecrireHistorique(const QStringList &lignes) { return TextFiles::appendLines(kFichierHistorique, lignes) == 0; }
+bool ecrireHistorique(const QStringList &lignes) { return TextFiles::appendLines(kFichierHistorique, lignes); }
 
 bool ecrireReponses(const QString &fichier, const QStringList &lignes)
 {
     if (fichier.isEmpty())
         return false;
-    return TextFiles::appendLines(fichier, lignes) == 0;
+    return TextFiles::appendLines(fichier, lignes);
 }
 
 void consulterHistorique(Launcher &lanceur) { lanceur.openTextFile(TextFiles::existingName(QStringLiteral("resultat.mat"))); }
@@ -162,7 +164,10 @@ void purgerHistorique(Messages &messages)
     const QString historique = QStringLiteral("resultat.mat");
     if (!TextFiles::exists(historique))
         return;
-    if (!TextFiles::copyReplacing(historique, QStringLiteral("resultat.old"))) {
+    // An empty history has nothing to keep: the backup of an earlier purge stays.
+    const QFileInfo info(TextFiles::existingName(historique));
+    const bool vide = info.isFile() && info.size() == 0;
+    if (!vide && !TextFiles::copyReplacing(historique, QStringLiteral("resultat.old"))) {
         messages.message(QStringLiteral("L'historique n'a pas pu être copié dans resultat.old : il est conservé."),
                          Icone::Avertissement, Boutons::Ok, QStringLiteral("Purger l'historique"));
         return;

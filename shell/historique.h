@@ -46,7 +46,7 @@ QString ligneRapideFausse(const QString &nb1, const QString &operation, const QS
 QString ligneDuel(const QString &nb1, const QString &operation, const QString &nb2);
 QString ligneQuizz(const QString &question, const QString &tape, bool juste, const QString &attendu);
 
-// Appends; returns false when any line could not be written (the others still are).
+// Appends the record whole or not at all; false when it could not be written.
 bool ecrireHistorique(const QStringList &lignes);
 bool ecrireReponses(const QString &fichier, const QStringList &lignes);
 

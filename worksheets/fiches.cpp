@@ -347,7 +347,7 @@ bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)
                                   Icone::Erreur);
         return false;
     };
-    if (!fichier.open(QIODevice::WriteOnly))
+    if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))
         return abandon();
     TirageFiche tirage;
     tirage.numero = tirerNumeroFiche(contexte.hasard);
@@ -363,7 +363,7 @@ bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)
             Reponse::Oui &&
         !ecrire(lignesCorrectionTexte(source, tirage)))
         return abandon();
-    if (!ecrire({lignePied()}) || !fichier.commit())
+    if (!ecrire({lignePied()}) || !fichier.flush() || !fichier.commit())
         return abandon();
     contexte.lanceur.openTextFile(nom);
     return true;

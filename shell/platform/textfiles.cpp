@@ -1,12 +1,22 @@
 #include "shell/platform/textfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,14 +46,114 @@ QByteArray linesWithEnds(const QStringList &lines)
     return bytes;
 }
 
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Opens without ever blocking (O_NONBLOCK: a FIFO with no writer or no reader answers at once),
+// then keeps the descriptor only when it is a regular file.
+int openRegular(const QString &name, int flags, TextFiles::ReadStatus *status = nullptr)
+{
+    const QByteArray path = QFile::encodeName(name);
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (status)
+            *status = errno == ENOENT ? TextFiles::ReadStatus::Missing
+                      : errno == ENXIO || errno == EISDIR ? TextFiles::ReadStatus::NotRegular
+                                                          : TextFiles::ReadStatus::Failed;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (status)
+            *status = TextFiles::ReadStatus::NotRegular;
+        return -1;
+    }
+    // A regular file never blocks; the rest of the work uses ordinary blocking calls.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (status)
+        *status = TextFiles::ReadStatus::Ok;
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Polls the lock with short random pauses until the deadline, so that waiting programs take
+// turns quickly (QLockFile's own wait doubles its pauses up to seconds).
+enum class Verrou { Pris, Impossible, Occupe };
+Verrou prendre(QLockFile &verrou)
+{
+    const QDeadlineTimer limite(TextFiles::kLockWaitMs);
+    for (;;) {
+        if (verrou.tryLock(0))
+            return Verrou::Pris;
+        if (verrou.error() != QLockFile::LockFailedError)
+            return Verrou::Impossible;
+        if (limite.hasExpired())
+            return Verrou::Occupe;
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
+    }
+}
+
+bool appendUnlocked(const QString &name, const QByteArray &bytes)
+{
+    const Descriptor fd(openRegular(name, O_WRONLY | O_APPEND | O_CREAT));
+    if (!fd.valid())
+        return false;
+    struct stat avant {};
+    if (::fstat(fd.get(), &avant) != 0)
+        return false;
+    if (writeAll(fd.get(), bytes) && ::fdatasync(fd.get()) == 0)
+        return true;
+    // Whatever part of the record went out is taken back.
+    if (::ftruncate(fd.get(), avant.st_size) == 0)
+        ::fdatasync(fd.get());
+    return false;
+}
+
 bool appendBytes(const QString &name, const QByteArray &bytes)
 {
-    QFile file(TextFiles::existingName(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QString fichier = TextFiles::existingName(name);
+    QLockFile verrou(fichier + QStringLiteral(".lock"));
+    verrou.setStaleLockTime(30000);
+    switch (prendre(verrou)) {
+    case Verrou::Occupe:
         return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    case Verrou::Impossible:
+        // No lock can be made beside the file (a folder where nobody may create files): no other
+        // program can hold one either.
+        return appendUnlocked(fichier, bytes);
+    case Verrou::Pris:
+        break;
+    }
+    return appendUnlocked(fichier, bytes);
 }
 
 } // namespace
@@ -71,6 +181,49 @@ QString decode(const QByteArray &bytes)
             text += QChar(u);
     }
     return text;
+}
+
+bool encodable(QChar c)
+{
+    return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF) || encodeChar(c.unicode()) != '?';
+}
+
+QString nearestEncodable(const QString &text)
+{
+    // Letters that carry their mark inside them, so that no decomposition takes it away.
+    static const QHash<char16_t, QString> sansDecomposition = {
+        {u'Ł', QStringLiteral("L")}, {u'ł', QStringLiteral("l")}, {u'Đ', QStringLiteral("D")},
+        {u'đ', QStringLiteral("d")}, {u'Ħ', QStringLiteral("H")}, {u'ħ', QStringLiteral("h")},
+        {u'ı', QStringLiteral("i")}, {u'Ŧ', QStringLiteral("T")}, {u'ŧ', QStringLiteral("t")},
+        {u'Ɨ', QStringLiteral("I")}, {u'ƚ', QStringLiteral("l")}, {u'ƀ', QStringLiteral("b")},
+        {u'Ŋ', QStringLiteral("N")}, {u'ŋ', QStringLiteral("n")}, {u'ĸ', QStringLiteral("k")},
+    };
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (encodable(c)) {
+            result += c;
+            continue;
+        }
+        if (const auto proche = sansDecomposition.constFind(c.unicode()); proche != sansDecomposition.constEnd()) {
+            result += *proche;
+            continue;
+        }
+        // A surrogate pair stays whole so that it becomes one "?", not two.
+        const qsizetype longueur = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString original = text.mid(i, longueur);
+        i += longueur - 1;
+        QString proche;
+        for (QChar d : original.normalized(QString::NormalizationForm_KD)) {
+            if (d.category() != QChar::Mark_NonSpacing)
+                proche += d;
+        }
+        // The decomposition helps only when all of it is in the code page.
+        const bool utile = !proche.isEmpty() && std::all_of(proche.begin(), proche.end(), encodable);
+        result += utile ? proche : original;
+    }
+    return result;
 }
 
 QString existingName(const QString &name)
@@ -104,65 +257,123 @@ QStringList matching(const QString &pattern, const QString &folder)
     return found;
 }
 
-int appendLines(const QString &name, const QStringList &lines)
+bool appendLines(const QString &name, const QStringList &lines)
 {
-    if (appendBytes(name, linesWithEnds(lines)))
-        return 0;
-    int failed = 0;
-    for (const QString &line : lines) {
-        if (!appendBytes(name, linesWithEnds({line})))
-            ++failed;
-    }
-    return failed;
+    return appendBytes(name, linesWithEnds(lines));
 }
 
-bool replaceLines(const QString &name, const QStringList &lines)
+bool replaceable(const QString &name)
 {
-    QSaveFile file(existingName(name));
+    const QFileInfo info(existingName(name));
+    return !info.exists() || info.isFile();
+}
+
+bool replaceBytes(const QString &name, const QByteArray &bytes)
+{
+    const QString fichier = existingName(name);
+    if (!replaceable(fichier))
+        return false;
+    QSaveFile file(fichier);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = linesWithEnds(lines);
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
 
-bool readBytes(const QString &name, QByteArray &bytes)
+bool replaceLines(const QString &name, const QStringList &lines)
 {
-    QFile file(existingName(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return replaceBytes(name, linesWithEnds(lines));
 }
 
-bool readLines(const QString &name, QStringList &lines)
+ReadResult readRegularFile(const QString &name, qint64 maxBytes)
+{
+    ReadResult result;
+    const Descriptor fd(openRegular(existingName(name), O_RDONLY, &result.status));
+    if (!fd.valid())
+        return result;
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.status = ReadStatus::Failed;
+            return result;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > maxBytes) {
+            result.status = ReadStatus::TooLarge;
+            return result;
+        }
+        bytes.append(buffer, n);
+    }
+    result.bytes = std::move(bytes);
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+bool readBytes(const QString &name, QByteArray &bytes, qint64 maxBytes)
+{
+    ReadResult result = readRegularFile(name, maxBytes);
+    if (!result.ok())
+        return false;
+    bytes = std::move(result.bytes);
+    return true;
+}
+
+bool readLines(const QString &name, QStringList &lines, qint64 maxBytes)
 {
     QByteArray bytes;
-    if (!readBytes(name, bytes))
+    if (!readBytes(name, bytes, maxBytes))
         return false;
-    lines.clear();
+    lines = splitLines(bytes);
+    return true;
+}
+
+QStringList splitLines(const QByteArray &bytes)
+{
     QString text = decode(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    if (!text.isEmpty() || !bytes.isEmpty())
-        lines = text.split(QLatin1Char('\n'));
-    return true;
+    if (text.isEmpty() && bytes.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
 }
 
 bool copyReplacing(const QString &from, const QString &to)
 {
-    QByteArray bytes;
-    if (!readBytes(from, bytes))
+    const Descriptor source(openRegular(existingName(from), O_RDONLY));
+    const QString cible = existingName(to);
+    if (!source.valid() || !replaceable(cible))
         return false;
-    QSaveFile file(existingName(to));
+    struct stat info {};
+    if (::fstat(source.get(), &info) != 0)
+        return false;
+    QSaveFile file(cible);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    char buffer[65536];
+    qint64 copied = 0;
+    for (;;) {
+        const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            break;
+        if (n < 0 || file.write(buffer, n) != n) {
+            file.cancelWriting();
+            return false;
+        }
+        copied += n;
+    }
+    if (copied < info.st_size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -10,6 +10,12 @@ namespace TextFiles {
 
 QByteArray encode(const QString &text);   // a character outside the code page becomes '?'
 QString decode(const QByteArray &bytes);
+// Whether the code page holds the character.
+bool encodable(QChar c);
+// The text with each character outside the code page replaced by its nearest letters in it:
+// accents the code page lacks are dropped ("Ł" and "ą" give "L" and "a"), compatibility forms
+// are unfolded ("ﬁ" gives "fi"); what has no near letter stays, and encode() makes it "?".
+QString nearestEncodable(const QString &text);
 
 // The existing file whose name matches `name` without regard to case (same folder),
 // or `name` itself when there is none.
@@ -19,18 +25,46 @@ bool exists(const QString &name);
 // Files of `folder` whose names match a wildcard pattern (`*`, `?`) without regard to case, sorted.
 QStringList matching(const QString &pattern, const QString &folder = QStringLiteral("."));
 
-// Appends the lines (each followed by CR LF), creating the file when missing.
-// When the whole write fails, each line is attempted on its own.
-// Returns the number of lines that could not be written.
-int appendLines(const QString &name, const QStringList &lines);
+// How long an append waits for the lock beside its file before it gives up.
+inline constexpr int kLockWaitMs = 5000;
 
-// Replaces the whole file atomically: on failure the old file stays as it was.
+// Appends the lines (each followed by CR LF) as one record, creating the file when missing,
+// under a lock file beside it ("<name>.lock"), so that programs sharing a class folder never
+// interleave their records. The record is written whole or not at all: when any byte fails,
+// the file is cut back to the length it had. Only a regular file (links followed) or a new one
+// is written; a FIFO or a device is refused at once.
+bool appendLines(const QString &name, const QStringList &lines);
+
+// Replaces the whole file atomically: the new content counts only once written, flushed and
+// committed; on failure the old file stays as it was. Only a regular file or a new one is replaced.
 bool replaceLines(const QString &name, const QStringList &lines);
+bool replaceBytes(const QString &name, const QByteArray &bytes);
+// Whether `name` (links followed) is missing or a regular file, so that a replacing write may go there.
+bool replaceable(const QString &name);
+
+enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
+struct ReadResult {
+    ReadStatus status = ReadStatus::Failed;
+    QByteArray bytes;
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+// Every reader of the programs goes through this one: the whole content of a regular file (links
+// followed), at most `maxBytes`. A FIFO, a device or a folder is refused without ever blocking, and a
+// larger file is refused after reading at most maxBytes + 1 bytes.
+ReadResult readRegularFile(const QString &name, qint64 maxBytes);
+
+inline constexpr qint64 kDefaultMaxBytes = 16 * 1024 * 1024;
+
+// The longest text read from a teacher's file that the programs keep: a field, an item or a title
+// is cut there, so that no window ever lays out megabytes of text.
+inline constexpr qsizetype kMaxFieldChars = 500;
 
 // The lines of a file (CR LF, lone CR or lone LF end a line); nothing when it cannot be read.
-bool readLines(const QString &name, QStringList &lines);
-bool readBytes(const QString &name, QByteArray &bytes);
+bool readLines(const QString &name, QStringList &lines, qint64 maxBytes = kDefaultMaxBytes);
+bool readBytes(const QString &name, QByteArray &bytes, qint64 maxBytes = kDefaultMaxBytes);
+QStringList splitLines(const QByteArray &bytes);
 
+// Copies a regular file over `to` (atomically); true only when every byte reached `to`.
 bool copyReplacing(const QString &from, const QString &to);
 bool remove(const QString &name);
 
