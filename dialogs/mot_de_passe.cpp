@@ -1,10 +1,17 @@
 #include "dialogs/mot_de_passe.h"
 
+#include "shell/platform/textfiles.h"
+
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QUtf8StringView>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,8 +39,34 @@ MotDePasse::MotDePasse(QString fichierReglages) : fichier_(std::move(fichierRegl
 
 QString MotDePasse::defaut() { return QStringLiteral("pivert"); }
 
+QString MotDePasse::chemin() const
+{
+    if (!fichier_.isEmpty())
+        return fichier_;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Chiffrix/Chiffrix.conf");
+}
+
+bool MotDePasse::fichierSain() const
+{
+    // Read through the safe reader first: a FIFO or a device in its place never blocks the settings.
+    const TextFiles::ReadResult lu = TextFiles::readRegularFile(chemin(), 1024 * 1024);
+    if (lu.status == TextFiles::ReadStatus::Missing)
+        return true;
+    if (!lu.ok())
+        return false;
+    // The settings are written as UTF-8 text: other bytes mean that the file was damaged.
+    const bool controle = std::any_of(lu.bytes.begin(), lu.bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 32 && c != '\t' && c != '\r' && c != '\n') || u == 127;
+    });
+    return !controle && QUtf8StringView(lu.bytes).isValidUtf8();
+}
+
 std::unique_ptr<QSettings> MotDePasse::reglages() const
 {
+    if (!fichierSain())
+        return nullptr;
     if (fichier_.isEmpty())
         return std::make_unique<QSettings>(QStringLiteral("Chiffrix"), QStringLiteral("Chiffrix"));
     return std::make_unique<QSettings>(fichier_, QSettings::IniFormat);
@@ -76,6 +109,8 @@ std::optional<ReglageMotDePasse> reglageStocke(QSettings &r, bool &endommage)
 MotDePasse::Etat MotDePasse::etat() const
 {
     const auto r = reglages();
+    if (!r)
+        return Etat::Endommage;
     bool endommage = false;
     const bool choisi = reglageStocke(*r, endommage).has_value();
     return endommage ? Etat::Endommage : choisi ? Etat::Choisi : Etat::ParDefaut;
@@ -90,6 +125,8 @@ QString MotDePasse::messageEndommage()
 bool MotDePasse::accepte(const QString &tape) const
 {
     const auto r = reglages();
+    if (!r)
+        return false;
     bool endommage = false;
     const std::optional<ReglageMotDePasse> reglage = reglageStocke(*r, endommage);
     if (endommage)
@@ -106,15 +143,12 @@ bool MotDePasse::changer(const QString &nouveau)
     if (motDePasse.trimmed().isEmpty() || motDePasse.size() > kLongueurMaxiMotDePasse)
         return false;
     const QByteArray sel = nouveauSel();
-    auto r = reglages();
     // A damaged file is replaced whole by the new setting.
-    if (r->status() != QSettings::NoError) {
-        const QString chemin = r->fileName();
-        r.reset();
-        if (!QFile::remove(chemin))
-            return false;
-    }
+    if (etat() == Etat::Endommage && QFileInfo::exists(chemin()) && !QFile::remove(chemin()))
+        return false;
     const auto propre = reglages();
+    if (!propre)
+        return false;
     propre->setValue(kSel, QString::fromLatin1(sel.toBase64()));
     propre->setValue(kEmpreinte, QString::fromLatin1(empreinte(sel, motDePasse).toHex()));
     propre->setValue(kLongueur, motDePasse.size());
@@ -122,11 +156,18 @@ bool MotDePasse::changer(const QString &nouveau)
     return propre->status() == QSettings::NoError;
 }
 
-bool MotDePasse::codeHoraireActif() const { return reglages()->value(kCodeHoraire, true).toBool(); }
+bool MotDePasse::codeHoraireActif() const
+{
+    // With damaged settings the hourly code stays on: it is then the teacher's only way in.
+    const auto r = reglages();
+    return !r || r->value(kCodeHoraire, true).toBool();
+}
 
 bool MotDePasse::activerCodeHoraire(bool actif)
 {
     const auto r = reglages();
+    if (!r)
+        return false;
     r->setValue(kCodeHoraire, actif);
     r->sync();
     return r->status() == QSettings::NoError;

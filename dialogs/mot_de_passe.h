@@ -38,6 +38,10 @@ public:
     bool activerCodeHoraire(bool actif);
 
 private:
+    QString chemin() const;
+    // Missing, or a regular file of text: a settings file that QSettings may read.
+    bool fichierSain() const;
+    // Nothing when the settings file is damaged.
     std::unique_ptr<QSettings> reglages() const;
     QString fichier_;
 };

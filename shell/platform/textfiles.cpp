@@ -118,23 +118,29 @@ Verrou prendre(QLockFile &verrou)
             return Verrou::Impossible;
         if (limite.hasExpired())
             return Verrou::Occupe;
-        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
+        QThread::usleep(100 + QRandomGenerator::global()->bounded(900));
     }
 }
 
 bool appendUnlocked(const QString &name, const QByteArray &bytes)
 {
-    const Descriptor fd(openRegular(name, O_WRONLY | O_APPEND | O_CREAT));
-    if (!fd.valid())
+    const int fd = openRegular(name, O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0)
         return false;
     struct stat avant {};
-    if (::fstat(fd.get(), &avant) != 0)
+    if (::fstat(fd, &avant) != 0) {
+        ::close(fd);
         return false;
-    if (writeAll(fd.get(), bytes) && ::fdatasync(fd.get()) == 0)
+    }
+    const bool ecrit = writeAll(fd, bytes);
+    // A shared folder (NFS) reports a full disk only when the file is closed.
+    const bool ferme = ::close(fd) == 0;
+    if (ecrit && ferme)
         return true;
-    // Whatever part of the record went out is taken back.
-    if (::ftruncate(fd.get(), avant.st_size) == 0)
-        ::fdatasync(fd.get());
+    // Whatever part of the record went out is taken back (the lock is still held).
+    const QByteArray path = QFile::encodeName(name);
+    if (::truncate(path.constData(), avant.st_size) != 0)
+        qWarning("Could not cut %s back to its length before a failed append", path.constData());
     return false;
 }
 

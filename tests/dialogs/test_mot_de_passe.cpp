@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A window with a points total, as the Efficace and Quizz windows have.
@@ -47,6 +49,8 @@ private slots:
     void motChoisi_data();
     void motChoisi();
     void empreinteSaleeSansMotEnClair();
+    void reglageEndommage_data();
+    void reglageEndommage();
     void codeHoraire_data();
     void codeHoraire();
     void choixEnLigneDeCommande_data();
@@ -126,6 +130,65 @@ void TestMotDePasse::empreinteSaleeSansMotEnClair()
     QVERIFY(r.motDePasse.accepte(QStringLiteral("hibou")));
 }
 
+void TestMotDePasse::reglageEndommage_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    const QByteArray sel = "sel=AAAAAAAAAAAAAAAAAAAAAA==\n";
+    const QByteArray empreinte = "empreinte=" + QByteArray(64, 'a') + "\n";
+    const QByteArray debut = "[motDePasse]\n";
+    QTest::newRow("length 0") << debut + sel + empreinte + "longueur=0\n";
+    QTest::newRow("huge length") << debut + sel + empreinte + "longueur=99999999999999999999\n";
+    QTest::newRow("length not a number") << debut + sel + empreinte + "longueur=six\n";
+    QTest::newRow("length missing") << debut + sel + empreinte;
+    QTest::newRow("digest not hexadecimal") << debut + sel + "empreinte=" + QByteArray(64, 'z') + "\nlongueur=6\n";
+    QTest::newRow("digest cut short") << debut + sel + "empreinte=abcd\nlongueur=6\n";
+    QTest::newRow("salt not Base64") << debut + "sel=@@@@\n" + empreinte + "longueur=6\n";
+    QByteArray hasard;
+    for (int i = 0; i < 4096; ++i)
+        hasard += static_cast<char>((i * 7919 + 13) % 256);
+    QTest::newRow("random bytes") << hasard;
+    QTest::newRow("a FIFO") << QByteArray("<fifo>");
+}
+
+// A damaged setting opens nothing, not even with the published default, and the dialog says what
+// to do; choosing a new password from the command line mends it.
+void TestMotDePasse::reglageEndommage()
+{
+    QFETCH(QByteArray, contenu);
+    TestContext tc;
+    Reglages r;
+    if (contenu == "<fifo>") {
+        QCOMPARE(::mkfifo(QFile::encodeName(r.fichier).constData(), 0600), 0);
+    } else {
+        QFile fichier(r.fichier);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+    }
+    QCOMPARE(MotDePasse(r.fichier).etat(), MotDePasse::Etat::Endommage);
+    QVERIFY(!MotDePasse(r.fichier).accepte(QStringLiteral("pivert")));
+
+    tc.fenetres.enregistrer(
+        Fenetre::Mot_De_Passe, [&r](Contexte &c) { return new Form_Mot_De_Passe(c, r.fichier); }, true);
+    tc.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+    tc.onModal = [&](QWidget *w) {
+        if (auto *dialogue = qobject_cast<Form_Mot_De_Passe *>(w)) {
+            w->show();
+            QTest::keyClicks(dialogue->Mot_Entre(), QStringLiteral("pivert"));
+            QTest::keyClick(dialogue->Mot_Entre(), Qt::Key_Return);
+        }
+    };
+    tc.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+    QCOMPARE(tc.modalNames, QStringList{QStringLiteral("Form_Mot_De_Passe")});
+    QCOMPARE(tc.messages.texts(), QStringList{MotDePasse::messageEndommage()});
+    QVERIFY(MotDePasse::messageEndommage().contains(QStringLiteral("chiffrix --mot-de-passe")));
+
+    MotDePasse nouveau(r.fichier);
+    QVERIFY(nouveau.changer(QStringLiteral("Hibou")));
+    QCOMPARE(MotDePasse(r.fichier).etat(), MotDePasse::Etat::Choisi);
+    QVERIFY(MotDePasse(r.fichier).accepte(QStringLiteral("hibou")));
+    QVERIFY(!MotDePasse(r.fichier).accepte(QStringLiteral("pivert")));
+}
+
 void TestMotDePasse::codeHoraire_data()
 {
     QTest::addColumn<QDateTime>("moment");
@@ -170,9 +233,15 @@ void TestMotDePasse::choixEnLigneDeCommande_data()
                                    << QStringLiteral("Les deux mots de passe diffèrent : rien n'est changé.")
                                    << QStringLiteral("pivert");
     QTest::newRow("empty") << QStringList{""} << 1
-                           << QStringLiteral("Le mot de passe ne peut pas être vide : rien n'est changé.")
+                           << QStringLiteral("Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé.")
                            << QStringLiteral("pivert");
-    QTest::newRow("input ends") << QStringList{"Hibou", "<fin>"} << 1 << QString() << QStringLiteral("pivert");
+    QTest::newRow("blanks only") << QStringList{"   "} << 1
+                                 << QStringLiteral("Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé.")
+                                 << QStringLiteral("pivert");
+    const QString rienLu = QStringLiteral("Aucun mot de passe lu (fin de l'entrée, ou pas de terminal pour le taper) : "
+                                          "rien n'est changé.");
+    QTest::newRow("input ends") << QStringList{"Hibou", "<fin>"} << 1 << rienLu << QStringLiteral("pivert");
+    QTest::newRow("no input at all") << QStringList{"<fin>"} << 1 << rienLu << QStringLiteral("pivert");
 }
 
 void TestMotDePasse::choixEnLigneDeCommande()

@@ -36,8 +36,8 @@ void TestTextFiles::caractereHorsCodePage()
 void TestTextFiles::ajoutCreeEtPoursuit()
 {
     TestContext t;
-    QCOMPARE(TextFiles::appendLines("journal.txt", {"un", "déjà"}), 0);
-    QCOMPARE(TextFiles::appendLines("JOURNAL.TXT", {"trois"}), 0); // appends to the same file
+    QVERIFY(TextFiles::appendLines("journal.txt", {"un", "déjà"}));
+    QVERIFY(TextFiles::appendLines("JOURNAL.TXT", {"trois"})); // appends to the same file
     QCOMPARE(fileBytes("journal.txt"), QByteArray("un\r\nd\xE9j\xE0\r\ntrois\r\n"));
     QVERIFY(!QFile::exists("JOURNAL.TXT"));
 }
@@ -46,7 +46,7 @@ void TestTextFiles::ajoutEchoueSansPlanter()
 {
     TestContext t;
     QVERIFY(QDir().mkdir("bloque.txt")); // a folder where the file should be: every write fails
-    QCOMPARE(TextFiles::appendLines("bloque.txt", {"a", "b", "c"}), 3);
+    QVERIFY(!TextFiles::appendLines("bloque.txt", {"a", "b", "c"}));
 }
 
 void TestTextFiles::rechercheSansCasse()
