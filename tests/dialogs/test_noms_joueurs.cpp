@@ -3,6 +3,7 @@
 #include "shell/enregistrement.h"
 #include "shell/form_chiffrix.h"
 #include "shell/historique.h"
+#include "shell/platform/textfiles.h"
 #include "support/test_context.h"
 
 #include <QCheckBox>
@@ -130,6 +131,8 @@ private slots:
     void toucheEntreeEtEchap();
     void nomChoisiDansLaListe();
     void ouvertAuDemarrageEtGarde();
+    void nomsCollesRendusSurs_data();
+    void nomsCollesRendusSurs();
 };
 
 void TestNomsJoueurs::casLimites_data()
@@ -296,4 +299,40 @@ void TestNomsJoueurs::ouvertAuDemarrageEtGarde()
 }
 
 QTEST_MAIN(TestNomsJoueurs)
+void TestNomsJoueurs::nomsCollesRendusSurs_data()
+{
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("line break forging a record") << QStringLiteral("Léa\nRéponses Justes :    20")
+                                                 << QStringLiteral("Léa Réponses Justes :    20");
+    QTest::newRow("tab, 0x01, DEL, escape") << QStringLiteral("a\tb\x01" "c\x7F\x1B[31md")
+                                            << QStringLiteral("a b c  [31md");
+    QTest::newRow("letter outside the code page") << QStringLiteral("Łukasz") << QStringLiteral("Lukasz");
+    QTest::newRow("accents the code page lacks") << QStringLiteral("Đorđe Ăna") << QStringLiteral("Dorde Ana");
+    QTest::newRow("letters of the code page stay") << QStringLiteral("Ørjan Weiß Zoë") << QStringLiteral("Ørjan Weiß Zoë");
+    QTest::newRow("direction override") << QStringLiteral("Tom\u202Eabc") << QStringLiteral("Tom abc");
+}
+
+// A name pasted with control characters or letters of another alphabet is made safe before it
+// is shown on the main window, remembered in Joueurs.dat, written in the history or named in a file.
+void TestNomsJoueurs::nomsCollesRendusSurs()
+{
+    QFETCH(QString, colle);
+    QFETCH(QString, nom);
+    Banc banc;
+    banc.ouvrir([&](Form_Noms_Joueurs &d) {
+        d.Text(1)->lineEdit()->selectAll();
+        d.Text(1)->lineEdit()->insert(colle); // what a paste does
+        QTest::mouseClick(d.Bouton_OK(), Qt::LeftButton);
+    });
+    QCOMPARE(banc.t.etat.Nom_Joueur[1], nom);
+    QCOMPARE(banc.legende(1), nom);
+    QCOMPARE(fileBytes(QStringLiteral("Joueurs.dat")), crlf({"1", nom, "1", ""}));
+    const QList<QByteArray> historique = fileBytes(QStringLiteral("RESULTAT.MAT")).split('\n');
+    QCOMPARE(historique.size(), 6); // the five lines of the record, each ended
+    QCOMPARE(historique[3], TextFiles::encode(QStringLiteral("  Joueur 1 :    ") + nom) + '\r');
+    QVERIFY(banc.t.etat.Fichier_Reponses.startsWith(QStringLiteral("Rep-") + Historique::nomPourFichier(nom) + '-'));
+    QVERIFY(!TextFiles::encode(nom).contains('?'));
+}
+
 #include "test_noms_joueurs.moc"
