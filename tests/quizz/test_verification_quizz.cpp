@@ -1,10 +1,10 @@
 #include "quizz/helpers/fichiers_enseignants.h"
 #include "quizz/verification_quizz.h"
 #include "shell/platform/textfiles.h"
+#include "support/programme.h"
 #include "support/test_context.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -26,29 +26,7 @@ const QByteArray kQuizzDecale = TextFiles::encode(QStringLiteral("\"Capitale de 
                                                                 "La moitié de 1, en nombre ?,0.5\r\n"
                                                                 "\"3 x 4 = ...\",12\r\n"));
 
-struct Sortie {
-    int statut = -1;
-    QByteArray octets;
-    QString texte() const { return QString::fromUtf8(octets); }
-};
-
-// The program itself, as a teacher runs it: no display, French numbers.
-Sortie lancerChiffrix(const QStringList &arguments)
-{
-    QProcess programme;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    programme.setProcessEnvironment(environnement);
-    programme.start(QStringLiteral(CHIFFRIX_PROGRAMME), arguments);
-    Sortie sortie;
-    if (!programme.waitForFinished(60000) || programme.exitStatus() != QProcess::NormalExit)
-        return sortie;
-    sortie.statut = programme.exitCode();
-    sortie.octets = programme.readAllStandardOutput();
-    return sortie;
-}
+SortieProgramme lancerChiffrix(const QStringList &arguments) { return lancerProgramme(QStringLiteral(CHIFFRIX_PROGRAMME), arguments); }
 
 template <std::size_t N>
 QByteArray octetsBruts(const char (&octets)[N])
@@ -190,6 +168,18 @@ private slots:
             QStringLiteral("Attention, ligne 1001 : le fichier contient plus de 1000 paires : la suite est ignorée.")));
     }
 
+    // The samples that come with the program check clean.
+    void exemplesLivres()
+    {
+        const QDir exemples(QFINDTESTDATA("../../assets/samples"));
+        const QStringList quizz = exemples.entryList({QStringLiteral("*.qiz")});
+        QVERIFY(!quizz.isEmpty());
+        for (const QString &nom : quizz) {
+            const RapportQuizz rapport = verifierQuizz(exemples.filePath(nom), QLatin1Char(','));
+            QVERIFY2(rapport.statut() == 0 && rapport.nbAvertissements == 0, qPrintable(rapport.lignes.join(QLatin1Char('\n'))));
+        }
+    }
+
     void fichierAbsent()
     {
         TestContext contexte;
@@ -278,22 +268,25 @@ private slots:
         TestContext contexte;
         ecrire(QStringLiteral("q.qiz"), octets);
 
-        const Sortie sortie = lancerChiffrix({QStringLiteral("--verifier-quizz"), QStringLiteral("q.qiz")});
+        const SortieProgramme sortie = lancerChiffrix({QStringLiteral("--verifier-quizz"), QStringLiteral("q.qiz")});
         QCOMPARE(sortie.statut, statut);
+        QCOMPARE(sortie.erreurs, QByteArray());
         const QString texte = sortie.texte();
+        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) || texte.endsWith(QStringLiteral("avertissements.\n")),
+                 qPrintable(texte.right(200)));
         for (const QString &extrait : extraits)
             QVERIFY2(texte.contains(extrait), qPrintable(extrait + QStringLiteral("\n---\n") + texte));
         for (const QString &absent : absents)
             QVERIFY2(!texte.contains(absent), qPrintable(absent + QStringLiteral("\n---\n") + texte));
         // Nothing of the file reaches the teacher's terminal raw: no control byte but the line ends.
-        for (char c : sortie.octets)
+        for (char c : sortie.sortie)
             QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', qPrintable(QString::number(int(c))));
         QVERIFY(!texte.contains(QChar(0x9B)));
     }
 
     void sansFichier()
     {
-        const Sortie sortie = lancerChiffrix({QStringLiteral("--verifier-quizz")});
+        const SortieProgramme sortie = lancerChiffrix({QStringLiteral("--verifier-quizz")});
         QCOMPARE(sortie.statut, 1);
         QCOMPARE(sortie.texte(), QStringLiteral("Usage : chiffrix --verifier-quizz FICHIER\n"));
     }
