@@ -30,6 +30,9 @@ std::optional<QString> LecteurChamps::lire()
     if (pos_ >= texte_.size())
         return std::nullopt;
 
+    ligne_ = lignes_.lineAt(texte_, pos_);
+    texteIgnore_.clear();
+    guillemetNonFerme_ = false;
     QString champ;
     if (texte_[pos_] == QLatin1Char('"')) {
         const qsizetype debut = pos_ + 1;
@@ -37,12 +40,14 @@ std::optional<QString> LecteurChamps::lire()
         if (fin < 0) {
             champ = texte_.mid(debut, TextFiles::kMaxFieldChars);
             pos_ = texte_.size();
+            guillemetNonFerme_ = true;
             return champ;
         }
         champ = texte_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars));
         pos_ = fin + 1;
         while (!finDeChamp(pos_))
             ++pos_;
+        texteIgnore_ = texte_.mid(fin + 1, pos_ - fin - 1).trimmed();
     } else {
         const qsizetype debut = pos_;
         while (!finDeChamp(pos_))

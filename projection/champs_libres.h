@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/textfiles.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,10 +20,20 @@ public:
     // Nothing but blanks and line ends remains.
     bool epuise() const;
 
+    // About the last field read, for the teachers' check: the line where it starts (from 1), what
+    // followed its closing quote and was dropped, whether its opening quote was never closed.
+    int ligne() const { return ligne_; }
+    const QString &texteIgnore() const { return texteIgnore_; }
+    bool guillemetNonFerme() const { return guillemetNonFerme_; }
+
 private:
     bool finDeChamp(qsizetype i) const;
     void passerSeparateur();
 
     QString texte_;
+    TextFiles::LineCounter lignes_;
     qsizetype pos_ = 0;
+    int ligne_ = 0;
+    QString texteIgnore_;
+    bool guillemetNonFerme_ = false;
 };

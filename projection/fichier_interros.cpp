@@ -10,7 +10,7 @@ std::optional<LecteurChamps> ouvrir(const QString &fichier)
     QByteArray octets;
     if (!TextFiles::readBytes(fichier, octets, kOctetsMaxiInterros))
         return std::nullopt;
-    return LecteurChamps(TextFiles::decode(octets));
+    return LecteurChamps(TextFiles::decodeTeacherFile(octets).text);
 }
 
 // False when the file ended before the ten pairs were read.
@@ -31,29 +31,57 @@ bool lirePaires(LecteurChamps &lecteur, QuestionsInterro &questions)
 
 } // namespace
 
+ListeInterros lireListe(const QString &texte)
+{
+    ListeInterros liste;
+    LecteurChamps lecteur(texte);
+    const auto lire = [&lecteur]() -> std::optional<ChampInterro> {
+        std::optional<QString> champ = lecteur.lire();
+        if (!champ)
+            return std::nullopt;
+        return ChampInterro{*champ, lecteur.ligne(), lecteur.texteIgnore(), lecteur.guillemetNonFerme()};
+    };
+    for (int k = 1; k <= kTestsMaxi; ++k) {
+        std::optional<ChampInterro> titre = lire();
+        if (!titre) {
+            liste.echec = true;
+            return liste;
+        }
+        TestLu &test = liste.tests.emplace_back();
+        test.titre = *titre;
+        while (!test.complet()) {
+            std::optional<ChampInterro> champ = lire();
+            if (!champ) {
+                liste.echec = true;
+                return liste;
+            }
+            test.champs.push_back(*champ);
+        }
+        // Blank lines left at the end of a file typed by hand do not make one more test.
+        if (lecteur.epuise())
+            return liste;
+        if (test.champs[18].texte.isEmpty())
+            break;
+    }
+    liste.suiteIgnoree = true;
+    return liste;
+}
+
 PasseListe passeListe(const QString &fichier, QuestionsInterro &questions)
 {
     PasseListe passe;
-    std::optional<LecteurChamps> lecteur = ouvrir(fichier);
-    if (!lecteur) {
+    QByteArray octets;
+    if (!TextFiles::readBytes(fichier, octets)) {
         passe.echec = true;
         return passe;
     }
-    for (int k = 1; k <= kTestsMaxi; ++k) {
-        const std::optional<QString> titre = lecteur->lire();
-        if (!titre) {
-            passe.echec = true;
-            break;
-        }
-        passe.titres << *titre;
-        if (!lirePaires(*lecteur, questions)) {
-            passe.echec = true;
-            break;
-        }
-        // Blank lines left at the end of a file typed by hand do not make one more test.
-        if (questions.Enonces[10].isEmpty() || lecteur->epuise())
-            break;
+    const ListeInterros liste = lireListe(TextFiles::decodeTeacherFile(octets).text);
+    for (const TestLu &test : liste.tests) {
+        passe.titres << test.titre.texte;
+        for (std::size_t j = 0; j < test.champs.size(); ++j)
+            (j % 2 == 0 ? questions.Enonces : questions.Solutions)[j / 2 + 1] = test.champs[j].texte;
     }
+    passe.echec = liste.echec;
     return passe;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The questions and answers of the test on show; entries 1 to 10 come from the file,
 // entry 0 always stays empty.
@@ -20,7 +21,33 @@ inline constexpr int kTestsMaxi = 100;
 // A hundred tests of 21 fields fit easily; a larger file is not read at all.
 inline constexpr qint64 kOctetsMaxiInterros = 4 * 1024 * 1024;
 
-// The three readings of a quiz text file. Each reads the pairs it meets into `questions` in
+// A field as the teachers' check shows it.
+struct ChampInterro {
+    QString texte;
+    int ligne = 0;                  // where it starts, from 1
+    QString texteIgnore;            // what followed its closing quote and was dropped
+    bool guillemetNonFerme = false; // its opening quote is never closed: it runs to the end
+};
+
+// One test as the list pass reads it: its title, then the fields of its pairs in order
+// (question 1, answer 1, question 2...), all 20 when the test is complete.
+struct TestLu {
+    ChampInterro titre;
+    std::vector<ChampInterro> champs;
+    bool complet() const { return champs.size() == 20; }
+};
+
+struct ListeInterros {
+    std::vector<TestLu> tests;
+    bool echec = false;        // the text ended before a title or inside a test
+    bool suiteIgnoree = false; // the listing stopped (tenth question empty, kTestsMaxi tests) before the end
+};
+// The list pass over a decoded text: the tests one after the other, until one fails, has an empty
+// tenth question, or the text holds nothing more.
+ListeInterros lireListe(const QString &texte);
+
+// The three readings of a quiz text file (UTF-8 or Windows-1252, as TextFiles decides for
+// teachers' files). Each reads the pairs it meets into `questions` in
 // place, so the entries that a short test does not reach keep the texts read before.
 // `echec` tells that the file could not be opened or ended inside a test.
 

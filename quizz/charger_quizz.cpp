@@ -5,52 +5,62 @@
 
 namespace {
 
-bool estBlanc(char c) { return c == ' ' || c == '\t'; }
-bool finElement(char c) { return c == ',' || c == '\r' || c == '\n'; }
+bool estBlanc(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool estFinDeLigne(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+bool finElement(QChar c) { return c == QLatin1Char(',') || estFinDeLigne(c); }
 
-// Reads the items of a sequential file one after the other.
+// Reads the items of a sequential text one after the other.
 class LecteurElements {
 public:
-    explicit LecteurElements(const QByteArray &octets) : octets_(octets) {}
+    explicit LecteurElements(const QString &texte) : texte_(texte) {}
 
-    // The next item, or nothing at the end of the file.
-    std::optional<ValeurQuizz> suivant()
+    // The next item, or nothing at the end of the text.
+    std::optional<ElementQuizz> suivant()
     {
-        while (pos_ < octets_.size() && estBlanc(octets_[pos_]))
+        while (pos_ < texte_.size() && estBlanc(texte_[pos_]))
             ++pos_;
-        if (pos_ >= octets_.size())
+        if (pos_ >= texte_.size())
             return std::nullopt;
-        return octets_[pos_] == '"' ? entreGuillemets() : sansGuillemets();
+        ElementQuizz element;
+        element.ligne = lignes_.lineAt(texte_, pos_);
+        if (texte_[pos_] == QLatin1Char('"'))
+            entreGuillemets(element);
+        else
+            sansGuillemets(element);
+        return element;
     }
 
 private:
-    ValeurQuizz entreGuillemets()
+    void entreGuillemets(ElementQuizz &element)
     {
         const qsizetype debut = pos_ + 1;
-        qsizetype fin = octets_.indexOf('"', debut);
+        qsizetype fin = texte_.indexOf(QLatin1Char('"'), debut);
+        element.guillemetNonFerme = fin < 0;
         if (fin < 0)
-            fin = octets_.size();
-        const QString texte = TextFiles::decode(octets_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars)));
-        pos_ = qMin(fin + 1, octets_.size());
-        while (pos_ < octets_.size() && !finElement(octets_[pos_]))
+            fin = texte_.size();
+        element.valeur = ValeurQuizz::texte(texte_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars)));
+        pos_ = qMin(fin + 1, texte_.size());
+        const qsizetype suite = pos_;
+        while (pos_ < texte_.size() && !finElement(texte_[pos_]))
             ++pos_;
+        element.texteIgnore = texte_.mid(suite, pos_ - suite).trimmed();
         passerFin();
-        return ValeurQuizz::texte(texte);
     }
 
-    ValeurQuizz sansGuillemets()
+    void sansGuillemets(ElementQuizz &element)
     {
         const qsizetype debut = pos_;
-        while (pos_ < octets_.size() && !finElement(octets_[pos_]))
+        while (pos_ < texte_.size() && !finElement(texte_[pos_]))
             ++pos_;
         qsizetype fin = pos_;
-        while (fin > debut && estBlanc(octets_[fin - 1]))
+        while (fin > debut && estBlanc(texte_[fin - 1]))
             --fin;
         passerFin();
-        const QString texte = TextFiles::decode(octets_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars)));
+        const QString texte = texte_.mid(debut, qMin(fin - debut, TextFiles::kMaxFieldChars));
         if (const auto valeur = commeNombre(texte))
-            return ValeurQuizz::nombre(*valeur);
-        return ValeurQuizz::texte(texte);
+            element.valeur = ValeurQuizz::nombre(*valeur);
+        else
+            element.valeur = ValeurQuizz::texte(texte);
     }
 
     static std::optional<double> commeNombre(const QString &texte)
@@ -66,14 +76,15 @@ private:
     // The comma or the line end (CR LF, CR or LF) that closes an item.
     void passerFin()
     {
-        if (pos_ >= octets_.size())
+        if (pos_ >= texte_.size())
             return;
-        const char c = octets_[pos_++];
-        if (c == '\r' && pos_ < octets_.size() && octets_[pos_] == '\n')
+        const QChar c = texte_[pos_++];
+        if (c == QLatin1Char('\r') && pos_ < texte_.size() && texte_[pos_] == QLatin1Char('\n'))
             ++pos_;
     }
 
-    const QByteArray &octets_;
+    const QString &texte_;
+    TextFiles::LineCounter lignes_;
     qsizetype pos_ = 0;
 };
 
@@ -98,24 +109,42 @@ QString ValeurQuizz::enTexte(QChar separateur) const
     return nombre_ ? Nombres::general(*nombre_, separateur) : texte_;
 }
 
-Quizz lireQuizz(const QByteArray &octets)
+LectureQuizz lireElementsQuizz(const QByteArray &octets)
 {
-    Quizz quizz;
-    LecteurElements lecteur(octets);
-    for (int i = 1; i <= Quizz::kMaxPaires; ++i) {
+    const TextFiles::TeacherText lu = TextFiles::decodeTeacherFile(octets);
+    LectureQuizz lecture;
+    lecture.encodage = lu.encoding;
+    LecteurElements lecteur(lu.text);
+    while (static_cast<int>(lecture.paires.size()) < Quizz::kMaxPaires) {
         auto question = lecteur.suivant();
         if (!question)
-            return quizz;
+            return lecture;
         auto reponse = lecteur.suivant();
         if (!reponse) {
-            quizz.questionSansReponse = std::move(question);
-            return quizz;
+            lecture.questionSansReponse = std::move(question);
+            return lecture;
         }
-        quizz.Liste_Questions[i] = std::move(*question);
-        quizz.Liste_Reponses[i] = std::move(*reponse);
-        quizz.Nb_Questions = static_cast<qint16>(i);
+        lecture.paires.push_back({std::move(*question), std::move(*reponse)});
     }
-    quizz.tronque = lecteur.suivant().has_value();
+    if (const auto suite = lecteur.suivant()) {
+        lecture.tronque = true;
+        lecture.ligneSuiteIgnoree = suite->ligne;
+    }
+    return lecture;
+}
+
+Quizz lireQuizz(const QByteArray &octets)
+{
+    LectureQuizz lecture = lireElementsQuizz(octets);
+    Quizz quizz;
+    for (std::size_t i = 0; i < lecture.paires.size(); ++i) {
+        quizz.Liste_Questions[i + 1] = std::move(lecture.paires[i].question.valeur);
+        quizz.Liste_Reponses[i + 1] = std::move(lecture.paires[i].reponse.valeur);
+    }
+    quizz.Nb_Questions = static_cast<qint16>(lecture.paires.size());
+    if (lecture.questionSansReponse)
+        quizz.questionSansReponse = std::move(lecture.questionSansReponse->valeur);
+    quizz.tronque = lecture.tronque;
     return quizz;
 }
 

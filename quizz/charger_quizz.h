@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/textfiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -40,7 +42,30 @@ struct Quizz {
     bool tronque = false;                           // more than kMaxPaires pairs: the rest is ignored
 };
 
-// Reads the comma-delimited sequential format (Windows-1252):
+// One item as the file wrote it, with what the teachers' check shows about it.
+struct ElementQuizz {
+    ValeurQuizz valeur;
+    int ligne = 1;                  // the line where the item starts
+    QString texteIgnore;            // what followed the closing quote and was dropped
+    bool guillemetNonFerme = false; // the opening quote is never closed: the item runs to the end
+};
+
+struct PaireLue {
+    ElementQuizz question;
+    ElementQuizz reponse;
+};
+
+// The whole reading of a quiz file, item by item.
+struct LectureQuizz {
+    std::vector<PaireLue> paires;                     // at most Quizz::kMaxPaires
+    std::optional<ElementQuizz> questionSansReponse;  // a last question with no answer after it
+    bool tronque = false;                             // more pairs than kMaxPaires...
+    int ligneSuiteIgnoree = 0;                        // ...and the line where the ignored part starts
+    TextFiles::TeacherEncoding encodage = TextFiles::TeacherEncoding::Ascii;
+};
+
+// Reads the comma-delimited sequential format, in UTF-8 or Windows-1252 as TextFiles decides
+// for teachers' files:
 // - an item ends at a comma or at the end of its line (CR LF, a lone CR or a lone LF); an empty
 //   line, or nothing between two commas, is an empty item;
 // - blanks before an item are skipped, and so are blanks at the end of an unquoted item;
@@ -51,6 +76,7 @@ struct Quizz {
 //   exponent) is held as that number;
 // - an item is cut after TextFiles::kMaxFieldChars characters;
 // - items are taken in pairs, question then answer, at most kMaxPaires pairs.
+LectureQuizz lireElementsQuizz(const QByteArray &octets);
 Quizz lireQuizz(const QByteArray &octets);
 
 // The largest quiz file read: a thousand pairs of long questions fit easily; anything larger

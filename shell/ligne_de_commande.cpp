@@ -1,6 +1,7 @@
 #include "shell/ligne_de_commande.h"
 
 #include "dialogs/mot_de_passe.h"
+#include "projection/verification_interros.h"
 #include "quizz/verification_quizz.h"
 #include "shell/platform/nombres.h"
 
@@ -16,16 +17,18 @@
 
 namespace {
 
-int verifierQuizzEnLigne(int argc, char *argv[])
+// The teachers' checks of their files: the report on the standard output, 0 when the file can be used.
+template <typename Verifier>
+int verifierEnLigne(int argc, char *argv[], const char *option, Verifier verifier)
 {
     QCoreApplication application(argc, argv);
     QTextStream sortie(stdout);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        sortie << "Usage : chiffrix --verifier-quizz FICHIER\n";
+        sortie << "Usage : chiffrix " << option << " FICHIER\n";
         return 1;
     }
-    const RapportQuizz rapport = verifierQuizz(arguments.at(2), Nombres::separateurSysteme());
+    const auto rapport = verifier(arguments.at(2));
     for (const QString &ligne : rapport.lignes)
         sortie << ligne << '\n';
     return rapport.statut();
@@ -85,7 +88,10 @@ std::optional<int> executerLigneDeCommande(int argc, char *argv[])
         return std::nullopt;
     const QString option = QString::fromLocal8Bit(argv[1]);
     if (option == QLatin1String("--verifier-quizz"))
-        return verifierQuizzEnLigne(argc, argv);
+        return verifierEnLigne(argc, argv, "--verifier-quizz",
+                               [](const QString &fichier) { return verifierQuizz(fichier, Nombres::separateurSysteme()); });
+    if (option == QLatin1String("--verifier-interros"))
+        return verifierEnLigne(argc, argv, "--verifier-interros", verifierInterros);
     if (option == QLatin1String("--mot-de-passe"))
         return changerMotDePasseEnLigne();
     if (option == QLatin1String("--code-horaire"))

@@ -144,6 +144,58 @@ bool appendUnlocked(const QString &name, const QByteArray &bytes)
     return false;
 }
 
+// The length of the valid UTF-8 sequence that starts at `i` (overlong forms, surrogates and
+// code points above U+10FFFF are not valid), or 0 when there is none.
+int utf8SequenceLength(const QByteArray &bytes, qsizetype i)
+{
+    const auto at = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char first = at(i);
+    if (first < 0x80)
+        return 1;
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = at(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+enum class Utf8Kind { Ascii, Utf8, NotUtf8 };
+
+Utf8Kind utf8Kind(const QByteArray &bytes, qsizetype from, qsizetype to)
+{
+    Utf8Kind kind = Utf8Kind::Ascii;
+    for (qsizetype i = from; i < to;) {
+        const int length = utf8SequenceLength(bytes, i);
+        if (length == 0 || i + length > to)
+            return Utf8Kind::NotUtf8;
+        if (length > 1)
+            kind = Utf8Kind::Utf8;
+        i += length;
+    }
+    return kind;
+}
+
+bool startsWithUtf8Mark(const QByteArray &bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
+
 bool appendBytes(const QString &name, const QByteArray &bytes)
 {
     const QString fichier = TextFiles::existingName(name);
@@ -230,6 +282,53 @@ QString nearestEncodable(const QString &text)
         result += utile ? proche : original;
     }
     return result;
+}
+
+TeacherText decodeTeacherFile(const QByteArray &bytes)
+{
+    if (startsWithUtf8Mark(bytes))
+        return {QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3), TeacherEncoding::Utf8WithBom};
+    switch (utf8Kind(bytes, 0, bytes.size())) {
+    case Utf8Kind::Ascii:
+        return {QString::fromLatin1(bytes), TeacherEncoding::Ascii};
+    case Utf8Kind::Utf8:
+        return {QString::fromUtf8(bytes), TeacherEncoding::Utf8};
+    case Utf8Kind::NotUtf8:
+        break;
+    }
+    return {decode(bytes), TeacherEncoding::Windows1252};
+}
+
+MixedLines mixedEncodingLines(const QByteArray &bytes)
+{
+    if (decodeTeacherFile(bytes).encoding != TeacherEncoding::Windows1252)
+        return {};
+    MixedLines found;
+    int line = 1;
+    for (qsizetype start = 0; start < bytes.size() && (found.utf8 == 0 || found.windows1252 == 0); ++line) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const Utf8Kind kind = utf8Kind(bytes, start, end);
+        if (kind == Utf8Kind::Utf8 && found.utf8 == 0)
+            found.utf8 = line;
+        if (kind == Utf8Kind::NotUtf8 && found.windows1252 == 0)
+            found.windows1252 = line;
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return found.utf8 != 0 && found.windows1252 != 0 ? found : MixedLines{};
+}
+
+int LineCounter::lineAt(const QString &text, qsizetype pos)
+{
+    for (; counted_ < pos && counted_ < text.size(); ++counted_) {
+        const QChar c = text[counted_];
+        const bool crBeforeLf = c == QLatin1Char('\r') && counted_ + 1 < text.size() && text[counted_ + 1] == QLatin1Char('\n');
+        if ((c == QLatin1Char('\r') || c == QLatin1Char('\n')) && !crBeforeLf)
+            ++line_;
+    }
+    return line_;
 }
 
 QString existingName(const QString &name)

@@ -17,6 +17,37 @@ bool encodable(QChar c);
 // are unfolded ("ﬁ" gives "fi"); what has no near letter stays, and encode() makes it "?".
 QString nearestEncodable(const QString &text);
 
+// Teachers' files (quizzes, tests) come from any editor: they are read as UTF-8 when they start
+// with its byte-order mark, or when they are valid UTF-8 and hold bytes above 127 (accents in
+// Windows-1252 almost never form valid UTF-8); otherwise as Windows-1252. The mark is not part of
+// the text. What the programs write stays in Windows-1252.
+enum class TeacherEncoding { Ascii, Windows1252, Utf8, Utf8WithBom };
+struct TeacherText {
+    QString text;
+    TeacherEncoding encoding = TeacherEncoding::Ascii;
+};
+TeacherText decodeTeacherFile(const QByteArray &bytes);
+
+// A file read as Windows-1252 although some of its lines are UTF-8 with accents (pasted from
+// another editor): the first such line and the first line that is not valid UTF-8, counted from 1.
+// Both are 0 when the file does not mix the two.
+struct MixedLines {
+    int utf8 = 0;
+    int windows1252 = 0;
+};
+MixedLines mixedEncodingLines(const QByteArray &bytes);
+
+// The line of a position in a text, counted from 1 (CR LF, a lone CR or a lone LF end a line),
+// for a reader of that one text whose positions only move forward.
+class LineCounter {
+public:
+    int lineAt(const QString &text, qsizetype pos);
+
+private:
+    qsizetype counted_ = 0;
+    int line_ = 1;
+};
+
 // The existing file whose name matches `name` without regard to case (same folder),
 // or `name` itself when there is none.
 QString existingName(const QString &name);

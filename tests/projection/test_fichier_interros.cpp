@@ -44,6 +44,9 @@ private slots:
     void centTestsAuPlus();
     void pageDeCodeEtVirgules();
     void exempleLivre();
+    void encodages_data();
+    void encodages();
+    void lignesDesChamps();
 };
 
 void TestFichierInterros::champs_data()
@@ -225,6 +228,59 @@ void TestFichierInterros::exempleLivre()
         for (int i = 1; i <= 10; ++i)
             QVERIFY2(!lu.Enonces[i].isEmpty() && !lu.Solutions[i].isEmpty(), qPrintable(titre));
     }
+}
+
+void TestFichierInterros::encodages_data()
+{
+    QString texte = QStringLiteral("\"Géométrie\"\r\n");
+    for (int i = 1; i <= 10; ++i)
+        texte += QStringLiteral("\"Côté n°%1 ?\",\"%1\"\r\n").arg(i);
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("UTF-8 with its byte-order mark") << "\xEF\xBB\xBF" + texte.toUtf8();
+    QTest::newRow("UTF-8 without mark") << texte.toUtf8();
+    QTest::newRow("Windows-1252") << TextFiles::encode(texte);
+}
+
+// The three passes of the projection read every encoding a teacher's editor writes.
+void TestFichierInterros::encodages()
+{
+    QFETCH(QByteArray, octets);
+    TestContext t;
+    QFile fichier("interros.txt");
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+    fichier.close();
+
+    QuestionsInterro q;
+    QCOMPARE(passeListe("interros.txt", q).titres, QStringList{"Géométrie"});
+    QCOMPARE(passePremierTest("interros.txt", q).titre, std::optional<QString>("Géométrie"));
+    QuestionsInterro choisi;
+    QVERIFY(passeSelection("interros.txt", "Géométrie", choisi).trouve);
+    QCOMPARE(choisi.Enonces[1], QString("Côté n°1 ?"));
+    QCOMPARE(choisi.Solutions[10], QString("10"));
+}
+
+void TestFichierInterros::lignesDesChamps()
+{
+    // The answer of Q2 is the empty line 5; pairs 3 to 10 share line 6.
+    QString texte = QStringLiteral("Titre\r\n\"Q1\r\nsuite\" fin,R1\rQ2\n\nQ3,R3");
+    for (int i = 4; i <= 10; ++i)
+        texte += QStringLiteral(",Q%1,R%1").arg(i);
+    const ListeInterros liste = lireListe(texte);
+    QVERIFY(!liste.echec);
+    QCOMPARE(liste.tests.size(), std::size_t(1));
+    const TestLu &test = liste.tests.front();
+    QVERIFY(test.complet());
+    QCOMPARE(test.titre.ligne, 1);
+    QCOMPARE(test.champs[0].texte, QString("Q1\r\nsuite"));
+    QCOMPARE(test.champs[0].ligne, 2);
+    QCOMPARE(test.champs[0].texteIgnore, QString("fin"));
+    QCOMPARE(test.champs[1].ligne, 3);
+    QCOMPARE(test.champs[2].ligne, 4);
+    QCOMPARE(test.champs[3].texte, QString());
+    QCOMPARE(test.champs[3].ligne, 5);
+    QCOMPARE(test.champs[4].ligne, 6);
+    QCOMPARE(test.champs[19].ligne, 6);
 }
 
 QTEST_GUILESS_MAIN(TestFichierInterros)

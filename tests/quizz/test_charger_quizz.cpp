@@ -1,3 +1,4 @@
+#include "quizz/helpers/fichiers_enseignants.h"
 #include "quizz/charger_quizz.h"
 #include "support/test_context.h"
 
@@ -21,6 +22,13 @@ QStringList paires(const Quizz &quizz)
         lues << quizz.Liste_Questions[i].enTexte(QLatin1Char(',')) + QStringLiteral(" = ")
                     + quizz.Liste_Reponses[i].enTexte(QLatin1Char(','));
     return lues;
+}
+
+QString lignesPaire(const PaireLue &paire)
+{
+    return paire.reponse.ligne == paire.question.ligne
+               ? QString::number(paire.question.ligne)
+               : QStringLiteral("%1-%2").arg(paire.question.ligne).arg(paire.reponse.ligne);
 }
 
 QByteArray repete(const QByteArray &motif, int fois)
@@ -109,6 +117,100 @@ private slots:
             QVERIFY(quizz.Liste_Questions[1].estVide() && quizz.Liste_Reponses[1].estVide());
     }
 
+    void fichiersEnseignants_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("attendues");
+        QTest::addColumn<QStringList>("lignes");
+        for (const FichierEnseignant &f : ::fichiersEnseignants())
+            QTest::newRow(f.nom) << f.octets << f.paires << f.lignes;
+    }
+
+    // The pairs the game plays, and the lines the teachers' check names, from the same reading.
+    void fichiersEnseignants()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, attendues);
+        QFETCH(QStringList, lignes);
+        TestContext contexte;
+        ecrire(QStringLiteral("essai.qiz"), octets);
+        QCOMPARE(paires(lireFichierQuizz(QStringLiteral("essai.qiz"))), attendues);
+
+        const LectureQuizz lecture = lireElementsQuizz(octets);
+        QStringList lues;
+        for (const PaireLue &paire : lecture.paires)
+            lues << lignesPaire(paire);
+        QCOMPARE(lues, lignes);
+    }
+
+    void encodages_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<int>("encodage");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\"\xC3\x89t\xC3\xA9\",1\r\n") << int(TextFiles::TeacherEncoding::Utf8WithBom)
+                                         << QStringLiteral("Été");
+        QTest::newRow("a mark alone on the line before") << QByteArray("\xEF\xBB\xBF\r\nQ,1\r\n") << int(TextFiles::TeacherEncoding::Utf8WithBom)
+                                                  << QString();
+        QTest::newRow("UTF-8") << QByteArray("\xC3\x89t\xC3\xA9,1\r\n") << int(TextFiles::TeacherEncoding::Utf8) << QStringLiteral("Été");
+        QTest::newRow("Windows-1252") << QByteArray("\xC9t\xE9,1\r\n") << int(TextFiles::TeacherEncoding::Windows1252)
+                                      << QStringLiteral("Été");
+        QTest::newRow("no accent") << QByteArray("Ete,1\r\n") << int(TextFiles::TeacherEncoding::Ascii) << QStringLiteral("Ete");
+    }
+
+    void encodages()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(int, encodage);
+        QFETCH(QString, question);
+        const LectureQuizz lecture = lireElementsQuizz(octets);
+        QCOMPARE(int(lecture.encodage), encodage);
+        QVERIFY(!lecture.paires.empty());
+        QCOMPARE(lecture.paires.front().question.valeur.enTexte(QLatin1Char(',')), question);
+    }
+
+    // What the teachers' check names: the line of each item, the text dropped after a closing
+    // quote, a quote never closed.
+    void lignesEtTexteIgnore_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QStringList>("ignores");
+        QTest::newRow("lone CR and lone LF")
+            << QByteArray("Q1,R1\rQ2\nR2\r\n\r\nQ3,R3") << QStringList{"1", "2-3", "4-5"} << QStringList{"", "", ""};
+        QTest::newRow("a quoted item over two lines")
+            << QByteArray("\"Q1\r\nsuite\",R1\r\nQ2,R2\r\n") << QStringList{"1-2", "3"} << QStringList{"", ""};
+        QTest::newRow("text after the closing quote")
+            << QByteArray("\"Le mot \"chat\" ?\",4\r\nQ2,\"R2\" en plus \r\n")
+            << QStringList{"1", "2"} << QStringList{"chat\" ?\"", "en plus"};
+    }
+
+    void lignesEtTexteIgnore()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, lignes);
+        QFETCH(QStringList, ignores);
+        const LectureQuizz lecture = lireElementsQuizz(octets);
+        QStringList lues;
+        QStringList ignoresLus;
+        for (const PaireLue &paire : lecture.paires) {
+            lues << lignesPaire(paire);
+            ignoresLus << paire.question.texteIgnore + paire.reponse.texteIgnore;
+        }
+        QCOMPARE(lues, lignes);
+        QCOMPARE(ignoresLus, ignores);
+    }
+
+    void guillemetNonFerme()
+    {
+        const LectureQuizz lecture = lireElementsQuizz("Q1,R1\r\nQ2,\"R2\r\nQ3,R3\r\n");
+        QCOMPARE(lecture.paires.size(), std::size_t(2));
+        QVERIFY(!lecture.paires[0].reponse.guillemetNonFerme);
+        QVERIFY(lecture.paires[1].reponse.guillemetNonFerme);
+        QCOMPARE(lecture.paires[1].reponse.ligne, 2);
+        QCOMPARE(lecture.paires[1].reponse.valeur.enTexte(QLatin1Char(',')), QStringLiteral("R2\r\nQ3,R3\r\n"));
+    }
+
     void nombresSelonLeSeparateur()
     {
         const Quizz quizz = lireQuizz("Q,0.5\r\nR,3.50\r\n");
@@ -126,6 +228,7 @@ private slots:
         QCOMPARE(quizz.Liste_Reponses[1000].enTexte(QLatin1Char(',')), QStringLiteral("1000"));
         QVERIFY(quizz.tronque);
         QVERIFY(!lireQuizz(repete("\"Q#\",#\r\n", 1000)).tronque);
+        QCOMPARE(lireElementsQuizz(repete("\"Q#\",#\r\n", 1200)).ligneSuiteIgnoree, 1001);
     }
 
     void fichierIntrouvable()
