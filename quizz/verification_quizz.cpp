@@ -1,5 +1,6 @@
 #include "quizz/verification_quizz.h"
 
+#include "quizz/boite_question.h"
 #include "quizz/charger_quizz.h"
 #include "quizz/quarts_quizz.h"
 
@@ -115,6 +116,10 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
     }
 
     rapport.lignes << QString();
+    for (const QString &avertissement : BoiteQuestion::avertissementsAffichage(quizz, separateur)) {
+        rapport.lignes << QStringLiteral("Attention : ") + avertissement;
+        ++rapport.nbAvertissements;
+    }
     if (quizz.questionSansReponse) {
         rapport.lignes << QStringLiteral("Attention : le fichier se termine par une question sans réponse (%1) : elle est ignorée.")
                               .arg(guillemets(visible(quizz.questionSansReponse->enTexte(separateur))));

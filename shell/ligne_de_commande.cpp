@@ -3,8 +3,10 @@
 #include "dialogs/mot_de_passe.h"
 #include "quizz/verification_quizz.h"
 #include "shell/platform/nombres.h"
+#include "shell/ui.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QTextStream>
 
@@ -18,7 +20,11 @@ namespace {
 
 int verifierQuizzEnLigne(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Fonts are measured to tell whether each question fits the quiz window: no window opens.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    installerSubstitutionsPolices();
     QTextStream sortie(stdout);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
