@@ -32,20 +32,28 @@ QPixmap dessinLoupe(QSize taille)
     return pixmap;
 }
 
+QRect cadreCompteur(QSize taille) { return QRect(QPoint(0, 0), taille).adjusted(3, 3, -3, -3); }
+
+QRect ecranCompteur(QSize taille)
+{
+    const QRectF cadre = cadreCompteur(taille);
+    return cadre.adjusted(cadre.width() * 0.12, cadre.height() * 0.2, -cadre.width() * 0.12, -cadre.height() * 0.38)
+        .toRect();
+}
+
 QPixmap dessinCompteur(QSize taille)
 {
     QPixmap pixmap = toileTransparente(taille);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cadre = QRectF(pixmap.rect()).adjusted(3, 3, -3, -3);
+    const QRectF cadre = cadreCompteur(taille);
     QLinearGradient metal(cadre.topLeft(), cadre.bottomLeft());
     metal.setColorAt(0, QColor(230, 230, 240));
     metal.setColorAt(1, QColor(150, 150, 170));
     p.setPen(QPen(QColor(70, 70, 90), 2));
     p.setBrush(metal);
     p.drawRoundedRect(cadre, 10, 10);
-    const QRectF ecran = cadre.adjusted(cadre.width() * 0.12, cadre.height() * 0.2, -cadre.width() * 0.12,
-                                        -cadre.height() * 0.38);
+    const QRectF ecran = ecranCompteur(taille);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(QColor(250, 250, 215));
     p.drawRoundedRect(ecran, 4, 4);

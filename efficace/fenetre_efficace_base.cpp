@@ -41,6 +41,7 @@ const QColor kGrisRegle(200, 200, 200);
 constexpr double kRegleOuverte = 4935;
 constexpr double kRegleFermee = 580;
 constexpr double kLargeurRegle = 9495;
+constexpr double kTailleMinimumTotal = 10;
 
 void colorer(QWidget *w, QPalette::ColorRole role, const QColor &couleur)
 {
@@ -191,10 +192,11 @@ void FenetreEfficaceBase::creerCompteur()
     placer(compteur, 120, 4920, 1455, 1380);
     compteur->setPixmap(Efficace::dessinCompteur(compteur->size()));
 
+    // The total stands in the counter's display and shrinks to stay inside it ("100", "-250").
     total_ = etiquette(this, QStringLiteral("Total"), Points::kTotalDepart, police(kTNR, 18, true));
     total_->setAlignment(Qt::AlignCenter);
-    total_->move(twips(840), twips(5280));
-    total_->adjustSize();
+    total_->setGeometry(Efficace::ecranCompteur(compteur->size()).translated(compteur->pos()));
+    ajusterPolice(total_, police(kTNR, 18, true), kTailleMinimumTotal);
     total_->installEventFilter(this);
 
     auto *pointsMises = etiquette(this, QStringLiteral("Label_Points_Mises"), QStringLiteral("Points misés :"), font());
@@ -223,9 +225,12 @@ void FenetreEfficaceBase::creerCompteur()
             boite->setFocus();
     });
 
+    // Under the display, inside the counter's frame.
     auto *legende = etiquette(this, QStringLiteral("Légende_0"), QStringLiteral("Compteur de points"), font());
-    legende->adjustSize();
-    legende->move(twips(720), twips(6000));
+    legende->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QRect cadre = Efficace::cadreCompteur(compteur->size()).translated(compteur->pos());
+    legende->setGeometry(cadre.left(), twips(6000), cadre.width(), legende->sizeHint().height());
+    ajusterPolice(legende, font(), 6);
 }
 
 void FenetreEfficaceBase::creerCorrecteur()
@@ -277,13 +282,13 @@ void FenetreEfficaceBase::creerBas()
     boutonFiche_ = new QPushButton(QStringLiteral("Imprimer une &fiche papier"), this);
     boutonFiche_->setObjectName(QStringLiteral("Bouton_Fiche"));
     boutonFiche_->setFont(sansSerif);
-    placer(boutonFiche_, 3870, 5400, 2220, 375);
+    placer(boutonFiche_, 120, modele_.hauteur + kMargeBandeMaitre, 2220, 375);
     connect(boutonFiche_, &QPushButton::clicked, this, [this] { imprimerFichePapier(); });
 
     boutonFichier_ = new QPushButton(QStringLiteral("Générer un &fichier texte"), this);
     boutonFichier_->setObjectName(QStringLiteral("Bouton_Fichier"));
     boutonFichier_->setFont(sansSerif);
-    placer(boutonFichier_, 6195, 5400, 2100, 375);
+    placer(boutonFichier_, 2460, modele_.hauteur + kMargeBandeMaitre, 2100, 375);
     connect(boutonFichier_, &QPushButton::clicked, this, [this] { genererFichierTexte(); });
     montrerBoutonsMaitre(false);
 }
@@ -425,7 +430,7 @@ void FenetreEfficaceBase::ecrireTotal(const QString &texte)
     if (total_->text() == texte)
         return;
     total_->setText(texte);
-    total_->adjustSize();
+    ajusterPolice(total_, police(kTNR, 18, true), kTailleMinimumTotal);
     Commenter_Total();
 }
 
@@ -506,8 +511,11 @@ void FenetreEfficaceBase::basculerModeMaitre()
     montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
 }
 
+// The teacher's buttons stand in a strip added below the window, where they cover nothing the
+// pupil reads (the correction bubble, the counter).
 void FenetreEfficaceBase::montrerBoutonsMaitre(bool visibles)
 {
+    setFixedSize(twips(modele_.largeur), twips(modele_.hauteur + (visibles ? kHauteurBandeMaitre : 0)));
     boutonFiche_->setVisible(visibles);
     boutonFichier_->setVisible(visibles);
 }

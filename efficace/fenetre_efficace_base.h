@@ -134,6 +134,10 @@ public:
     QMenu *Mnu_Maitre() const { return menuMaitre_; }
 
 protected:
+    // The strip below the window that holds the teacher's buttons in teacher mode (twips).
+    static constexpr double kHauteurBandeMaitre = 495;
+    static constexpr double kMargeBandeMaitre = 60;
+
     virtual void activation() = 0;
     virtual QLineEdit *premiereCase() const = 0;
     virtual void corriger() = 0;

@@ -14,6 +14,8 @@
 #include "worksheets/sources_fiches.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,6 +25,8 @@ namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
 constexpr double kHauteurEnonce = 495;
+constexpr double kHautCompteur = 2040; // clear of the radical sign, which starts at 2400
+constexpr double kTailleMinimumEnonce = 10; // a statement shrinks to fit its box, never below
 constexpr double kHauteurCase = 735;
 constexpr double kLargeurCase = 1335;
 constexpr double kHautSignes = 2760;
@@ -76,10 +80,10 @@ void Form_Efficace::creerCalcul()
     legendeCompteur_->setObjectName(QStringLiteral("Label_Nb_Calculs"));
     legendeCompteur_->setFont(police(kTNR, 9.75));
     legendeCompteur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placer(legendeCompteur_, 0, 2160, 1500, 255);
+    placer(legendeCompteur_, 0, kHautCompteur, 1500, 255);
     nbCalculs_ = new QLabel(QStringLiteral("0"), this);
     nbCalculs_->setObjectName(QStringLiteral("Nb_Calculs"));
-    placer(nbCalculs_, 1560, 2160, 735, 255);
+    placer(nbCalculs_, 1560, kHautCompteur, 735, 255);
 
     enonce1_ = nombre(this, QStringLiteral("Nb_Enonce_1"));
     enonce2_ = nombre(this, QStringLiteral("Nb_Enonce_2"));
@@ -129,7 +133,10 @@ void Form_Efficace::appliquerPresentation(int module)
     legendeCompteur_->setText(p->legendeCompteur);
     Label_Regle_Attention()->setText(p->attention);
     placer(enonce1_, p->enonce1.gauche, p->enonce1.haut, p->enonce1.largeur, kHauteurEnonce);
-    placer(enonce2_, p->enonce2.gauche, p->enonce2.haut, p->enonce2.largeur, kHauteurEnonce);
+    // Under the radical's bar, the radicand ends where "=" begins.
+    const double largeur2 =
+        p->racinesVisibles ? std::min(p->enonce2.largeur, p->gaucheEgal - p->enonce2.gauche) : p->enonce2.largeur;
+    placer(enonce2_, p->enonce2.gauche, p->enonce2.haut, largeur2, kHauteurEnonce);
     placer(eleve1_, p->eleve1.gauche, p->eleve1.haut, p->eleve1.largeur, kHauteurCase);
     eleve2_->move(twips(p->gaucheEleve2), twips(p->hautEleve2));
     placer(egal_, p->gaucheEgal, kHautSignes, kLargeurSigne, kHauteurEnonce);
@@ -171,13 +178,15 @@ void Form_Efficace::Nouveau_Calcul()
     Calculs::tirer(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur, calcul_);
     enonce1_->setText(calcul_.enonce1);
     enonce2_->setText(calcul_.enonce2);
+    ajusterPolice(enonce1_, police(kTNR, 18, true), kTailleMinimumEnonce);
+    ajusterPolice(enonce2_, police(kTNR, 18, true), kTailleMinimumEnonce);
     eleve2_->clear();
     eleve1_->clear();
     debutEssai();
     nbCalculs_->setText(Nombres::general(Nombres::valeurSouple(nbCalculs_->text(), ctx_.separateur) + 1, ctx_.separateur));
 }
 
-void Form_Efficace::message(const QString &texte) { afficherMessage(texte, Icone::Aucune, Boutons::Ok); }
+void Form_Efficace::message(const QString &texte) { afficherMessage(texte, Icone::Erreur, Boutons::Ok); }
 
 void Form_Efficace::Correction()
 {

@@ -181,23 +181,33 @@ void Form_Affichage::disposer()
 }
 
 // The large labels grow downwards when their text needs more lines or a larger font than the
-// design height allows, so that no question or answer is ever cut. The answer then moves down as
-// much as the question grew, but never below the question number, so that it stays on screen.
+// design height allows, so that no question or answer is ever cut. The answer stands below the
+// question's wrapped lines and above the bubble; when the teacher's size leaves no room for both,
+// the question is shown smaller (a shorter question gets the chosen size back).
 void Form_Affichage::ajusterHauteurs()
 {
-    const auto hauteurPour = [](QLabel *label, const QRectF &place) {
-        return std::max(twips(place.height()), label->heightForWidth(label->width()));
+    const auto hauteurTexte = [](QLabel *label) {
+        return label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
+    };
+    const auto hauteurPour = [&](QLabel *label, const QRectF &place) {
+        return std::max(twips(place.height()), hauteurTexte(label));
     };
     Label_Titre->resize(Label_Titre->width(), hauteurPour(Label_Titre, disposition_.labelTitre));
-    const int hauteurQuestion = hauteurPour(Label_Question, disposition_.labelQuestion);
-    Label_Question->resize(Label_Question->width(), hauteurQuestion);
 
-    const int hauteurReponse = hauteurPour(Label_Reponse, disposition_.labelReponse);
+    // Room for one line of the answer is kept while the question alone is shown.
+    const int hauteurReponse = std::max(hauteurPour(Label_Reponse, disposition_.labelReponse),
+                                        Label_Reponse->fontMetrics().height());
     const int hautDessin = twips(disposition_.labelReponse.top());
-    const int descente = hauteurQuestion - twips(disposition_.labelQuestion.height());
-    const int hautMaxi = std::max(hautDessin, twips(disposition_.labelNoQuestion.top()) - hauteurReponse);
-    Label_Reponse->setGeometry(Label_Reponse->x(), std::min(hautDessin + descente, hautMaxi), Label_Reponse->width(),
-                               hauteurReponse);
+    const int limite = twips(disposition_.image2.top());
+    const auto hautReponse = [&] { return std::max(hautDessin, Label_Question->y() + hauteurTexte(Label_Question)); };
+    double taille = policeQuestion_;
+    Label_Question->setFont(police(kTNR, taille));
+    while (hautReponse() + hauteurReponse > limite && taille > kPoliceQuestionMini) {
+        taille = std::max(kPoliceQuestionMini, taille - 2);
+        Label_Question->setFont(police(kTNR, taille));
+    }
+    Label_Question->resize(Label_Question->width(), hauteurPour(Label_Question, disposition_.labelQuestion));
+    Label_Reponse->setGeometry(Label_Reponse->x(), hautReponse(), Label_Reponse->width(), hauteurReponse);
 }
 
 void Form_Affichage::signalerEchec()
@@ -319,6 +329,5 @@ void Form_Affichage::Police_Plus_Grande() { changerPoliceQuestion(2); }
 void Form_Affichage::changerPoliceQuestion(double ecart)
 {
     policeQuestion_ = std::clamp(policeQuestion_ + ecart, kPoliceQuestionMini, kPoliceQuestionMaxi);
-    Label_Question->setFont(police(kTNR, policeQuestion_));
     ajusterHauteurs();
 }

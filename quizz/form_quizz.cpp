@@ -3,6 +3,7 @@
 #include "efficace/essai.h"
 #include "levels/parametres_exercice.h"
 #include "projection/ecriture_interro.h"
+#include "quizz/boite_question.h"
 #include "quizz/correction_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "shell/activation.h"
@@ -115,11 +116,11 @@ void Form_Quizz::creerQuestion()
     nbCalculs_ = etiquette(this, QStringLiteral("Nb_Calculs"), QStringLiteral("0"), font());
     placer(nbCalculs_, 1320, 2160, 735, 225);
 
-    question_ = etiquette(this, QStringLiteral("Question"), QStringLiteral("Question"), police(kTNR, 18, true));
+    question_ = etiquette(this, QStringLiteral("Question"), QStringLiteral("Question"), BoiteQuestion::police());
     question_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     question_->setWordWrap(true);
     question_->setTextFormat(Qt::PlainText);
-    placer(question_, 1200, 2400, 6255, 855);
+    placer(question_, BoiteQuestion::kGauche, BoiteQuestion::kHaut, BoiteQuestion::kLargeur, BoiteQuestion::kHauteur);
 
     reponseEleve_ = new QLineEdit(this);
     reponseEleve_->setObjectName(QStringLiteral("Reponse_Eleve"));
@@ -143,7 +144,7 @@ void Form_Quizz::creerQuestion()
     boutonAffichage_ = new QPushButton(QStringLiteral("Interro (Shift + F5)"), this);
     boutonAffichage_->setObjectName(QStringLiteral("Bouton_Affichage"));
     boutonAffichage_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-    placer(boutonAffichage_, 5280, 5040, 1695, 255);
+    placer(boutonAffichage_, 4680, modeleQuizz().hauteur + kMargeBandeMaitre, 1695, 375); // in the teacher's strip
     boutonAffichage_->hide();
     connect(boutonAffichage_, &QPushButton::clicked, this, &Form_Quizz::Interro_Projetee);
 }
@@ -172,7 +173,7 @@ void Form_Quizz::activation()
     afficherJoueurs();
     Charger_Quizz();
     if (quizz_.Nb_Questions < 2) {
-        afficherMessage(QStringLiteral("erreur de fichier"), Icone::Aucune, Boutons::Ok);
+        afficherMessage(QStringLiteral("erreur de fichier"), Icone::Erreur, Boutons::Ok);
         if (quitterApresErreur())
             return;
     }
@@ -213,6 +214,7 @@ void Form_Quizz::Nouvelle_Question()
     const int niveau = Nombres::souple16(Niveau()->text(), ctx_.separateur);
     const int i = QuartsQuizz::indexQuestion(ctx_.hasard.draw(), quizz_.Nb_Questions, niveau);
     question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.separateur));
+    ajusterPolice(question_, BoiteQuestion::police(), BoiteQuestion::kTailleMinimum);
     reponseAttendue_ = quizz_.Liste_Reponses[static_cast<std::size_t>(i)];
     reponseEleve_->clear();
     debutEssai();

@@ -1,5 +1,6 @@
 #include "quizz/verification_quizz.h"
 
+#include "quizz/boite_question.h"
 #include "quizz/charger_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "shell/platform/textfiles.h"
@@ -264,6 +265,10 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
         montrerPaire(rapport, i, n, lecture.paires[static_cast<std::size_t>(i - 1)], separateur);
 
     rapport.lignes << QString();
+    for (const QString &avertissement : BoiteQuestion::avertissementsAffichage(lireQuizz(octets), separateur)) {
+        rapport.lignes << QStringLiteral("Attention : ") + avertissement;
+        ++rapport.nbAvertissements;
+    }
     if (lecture.questionSansReponse) {
         rapport.lignes << attention(lecture.questionSansReponse->ligne,
                                     QStringLiteral("le fichier se termine par une question sans réponse (%1) : elle est ignorée.")

@@ -76,7 +76,7 @@ Form_Rapide::Form_Rapide(Contexte &contexte, QWidget *parent)
     setWindowTitle(QStringLiteral("Maths à Zoum... [Rapide]"));
     setWindowIcon(iconeChiffrix());
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setFixedSize(twips(9495), twips(6360));
+    setFixedSize(twips(kLargeurFenetre), twips(kHauteurFenetre));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -312,10 +312,12 @@ void Form_Rapide::creerBoutonsMaitre()
     boutonFiche4_ = creerBouton(this, QStringLiteral("Bouton_Fiche_4"), QStringLiteral("Imprimer &fiche 4 niveaux"));
     boutonFichier_ = creerBouton(this, QStringLiteral("Bouton_Fichier"), QStringLiteral("Générer un &fichier texte"));
     boutonAffichage_ = creerBouton(this, QStringLiteral("Bouton_Affichage"), QStringLiteral("Interro (Shift+ F5)"));
-    placer(boutonFiche_, 5625, 4080, 1935, 375);
-    placer(boutonFiche4_, 5640, 4560, 1935, 375);
-    placer(boutonFichier_, 7650, 4065, 1845, 375);
-    placer(boutonAffichage_, 7680, 4560, 1815, 375);
+    // In the strip added below the window in teacher mode: they cover nothing the pupil reads.
+    const double haut = kHauteurFenetre + kMargeBandeMaitre;
+    placer(boutonFiche_, 120, haut, 1935, 375);
+    placer(boutonFiche4_, 2175, haut, 1935, 375);
+    placer(boutonFichier_, 4230, haut, 1845, 375);
+    placer(boutonAffichage_, 6195, haut, 1815, 375);
     connect(boutonFiche_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche);
     connect(boutonFiche4_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche_4_Niveaux);
     connect(boutonFichier_, &QPushButton::clicked, this, &Form_Rapide::Generer_Fichier_Texte);

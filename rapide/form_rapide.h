@@ -136,6 +136,12 @@ protected:
     void closeEvent(QCloseEvent *evenement) override;
 
 private:
+    // Client size (twips); teacher mode adds a strip below for the teacher's buttons.
+    static constexpr double kLargeurFenetre = 9495;
+    static constexpr double kHauteurFenetre = 6360;
+    static constexpr double kHauteurBandeMaitre = 495;
+    static constexpr double kMargeBandeMaitre = 60;
+
     void creerEntete();
     void creerQuestion();
     void creerScores();

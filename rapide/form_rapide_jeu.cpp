@@ -554,6 +554,7 @@ void Form_Rapide::basculerModeMaitre()
 
 void Form_Rapide::montrerBoutonsMaitre()
 {
+    setFixedSize(twips(kLargeurFenetre), twips(kHauteurFenetre + (ctx_.etat.Mode_Maitre == 1 ? kHauteurBandeMaitre : 0)));
     for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_})
         b->setVisible(ctx_.etat.Mode_Maitre == 1);
 }

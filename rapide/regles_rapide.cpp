@@ -8,9 +8,12 @@ namespace Rapide {
 
 double attenduJuge(double attendu, QChar separateur)
 {
-    if (Nombres::general(attendu, separateur).size() > 10)
-        return std::nearbyint(attendu * 10000) / 10000;
-    return attendu;
+    if (Nombres::general(attendu, separateur).size() <= 10)
+        return attendu;
+    // A small exact answer (0,000000012 km²) is written out in full and may pass 10 characters:
+    // rounding it to four decimals would expect 0, so it stays as it is.
+    const double arrondi = std::nearbyint(attendu * 10000) / 10000;
+    return arrondi == 0 ? attendu : arrondi;
 }
 
 double lireReponse(const QString &texte)

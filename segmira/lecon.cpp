@@ -2,6 +2,8 @@
 
 #include "segmira/nombres.h"
 
+#include <cmath>
+
 namespace segmira {
 
 QPoint Point_Twips(int x, int y)
@@ -27,8 +29,9 @@ QPoint Coordonnees_Marqueur(int index)
 
 bool Texte_De_Coordonnee(QStringView texte, int* valeur)
 {
+    const QString chiffres = Chiffres_Occidentaux(texte);
     for (int v = Coordonnee_Mini; v <= Coordonnee_Maxi; ++v) {
-        if (texte == QString::number(v)) {
+        if (chiffres == QString::number(v)) {
             if (valeur)
                 *valeur = v;
             return true;
@@ -131,7 +134,12 @@ QList<Graduation> Graduations()
 
 Milieu Calculer_Milieu(QStringView x1, QStringView y1, QStringView x2, QStringView y2)
 {
-    return {(Valeur_Texte(x1) + Valeur_Texte(x2)) / 2, (Valeur_Texte(y1) + Valeur_Texte(y2)) / 2};
+    // Halved before the sum: two coordinates of 1e308 have a midpoint, not an infinity.
+    const auto milieu = [](double a, double b) {
+        const double somme = a + b;
+        return std::isfinite(somme) || !std::isfinite(a) || !std::isfinite(b) ? somme / 2 : a / 2 + b / 2;
+    };
+    return {milieu(Valeur_Texte(x1), Valeur_Texte(x2)), milieu(Valeur_Texte(y1), Valeur_Texte(y2))};
 }
 
 }  // namespace segmira

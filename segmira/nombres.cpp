@@ -10,9 +10,28 @@ namespace segmira {
 
 namespace {
 
+// Western digits and the digits of an Arabic keyboard: Arabic-Indic (U+0660..U+0669) and
+// Eastern Arabic-Indic (U+06F0..U+06F9).
+int valeurChiffre(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= 0x0660 && u <= 0x0669)
+        return u - 0x0660;
+    if (u >= 0x06F0 && u <= 0x06F9)
+        return u - 0x06F0;
+    return -1;
+}
+
 bool estChiffre(QChar c)
 {
-    return c >= u'0' && c <= u'9';
+    return valeurChiffre(c) >= 0;
+}
+
+char chiffreAscii(QChar c)
+{
+    return char('0' + valeurChiffre(c));
 }
 
 bool estBlanc(QChar c)
@@ -47,8 +66,8 @@ Scanne scanner(QStringView t, qsizetype debut, EstMarque estMarque)
     bool significatifVu = false;
     bool unChiffre = false;
     while (i < n && estChiffre(t[i])) {
-        s.chiffres.push_back(char(t[i].unicode()));
-        if (t[i] != u'0')
+        s.chiffres.push_back(chiffreAscii(t[i]));
+        if (valeurChiffre(t[i]) != 0)
             significatifVu = true;
         if (significatifVu)
             ++chiffresEntiers;
@@ -59,9 +78,9 @@ Scanne scanner(QStringView t, qsizetype debut, EstMarque estMarque)
         qsizetype j = i + l;
         std::string fraction;
         while (j < n && estChiffre(t[j])) {
-            fraction.push_back(char(t[j].unicode()));
+            fraction.push_back(chiffreAscii(t[j]));
             if (!significatifVu) {
-                if (t[j] == u'0')
+                if (valeurChiffre(t[j]) == 0)
                     ++zerosApresMarque;
                 else
                     significatifVu = true;
@@ -92,8 +111,8 @@ Scanne scanner(QStringView t, qsizetype debut, EstMarque estMarque)
             std::string texteExposant;
             while (j < n && estChiffre(t[j])) {
                 if (exposant < 100000000)
-                    exposant = exposant * 10 + (t[j].unicode() - u'0');
-                texteExposant.push_back(char(t[j].unicode()));
+                    exposant = exposant * 10 + valeurChiffre(t[j]);
+                texteExposant.push_back(chiffreAscii(t[j]));
                 ++j;
             }
             s.chiffres += 'e';
@@ -123,6 +142,15 @@ double valeur(const Scanne& s)
 }
 
 }  // namespace
+
+QString Chiffres_Occidentaux(QStringView texte)
+{
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (const QChar c : texte)
+        resultat += estChiffre(c) ? QChar(chiffreAscii(c)) : c;
+    return resultat;
+}
 
 double Valeur_Texte(QStringView texte)
 {

@@ -8,6 +8,11 @@
 
 namespace segmira {
 
+// Digits are read in every form an Arabic keyboard types them: 0-9, U+0660..U+0669 and U+06F0..U+06F9.
+
+// The text with every digit written as 0-9.
+QString Chiffres_Occidentaux(QStringView texte);
+
 // The value of a text: the number the text begins with, written with a decimal point
 // ("2.5", "-3", ".5", "1e3"), after leading blanks; 0 when it does not begin with a number.
 // A number too large for a double gives an infinity, one too small gives 0.

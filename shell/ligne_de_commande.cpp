@@ -4,8 +4,10 @@
 #include "projection/verification_interros.h"
 #include "quizz/verification_quizz.h"
 #include "shell/platform/nombres.h"
+#include "shell/ui.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QTextStream>
 
@@ -21,7 +23,11 @@ namespace {
 template <typename Verifier>
 int verifierEnLigne(int argc, char *argv[], const char *option, Verifier verifier)
 {
-    QCoreApplication application(argc, argv);
+    // Fonts are measured to tell whether each question fits the quiz window: no window opens.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    installerSubstitutionsPolices();
     QTextStream sortie(stdout);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {

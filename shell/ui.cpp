@@ -1,5 +1,8 @@
 #include "shell/ui.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -44,6 +47,29 @@ QFont police(const QString &famille, double points, bool gras, bool italique, bo
     f.setItalic(italique);
     f.setUnderline(souligne);
     return f;
+}
+
+std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum)
+{
+    for (double points = police.pointSizeF(); points >= minimum; points -= 0.5) {
+        police.setPointSizeF(points);
+        const QFontMetricsF mesures(police);
+        const QRectF boite = retour ? mesures.boundingRect(QRectF(0, 0, taille.width(), 1e6),
+                                                            Qt::TextWordWrap | Qt::AlignHCenter, texte)
+                                    : mesures.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, texte);
+        if (boite.width() <= taille.width() && boite.height() <= taille.height())
+            return points;
+    }
+    return std::nullopt;
+}
+
+bool ajusterPolice(QLabel *label, const QFont &police, double minimum)
+{
+    const auto points = tailleQuiTient(label->text(), police, label->contentsRect().size(), label->wordWrap(), minimum);
+    QFont ajustee = police;
+    ajustee.setPointSizeF(points.value_or(minimum));
+    label->setFont(ajustee);
+    return points.has_value();
 }
 
 void installerSubstitutionsPolices()

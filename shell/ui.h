@@ -2,8 +2,12 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <optional>
+
+class QLabel;
 class QWidget;
 
 // Geometry in twips (1440 per inch) converted with the screen's logical DPI.
@@ -16,6 +20,14 @@ void tailleClient(QWidget *fenetre, double largeur, double hauteur);
 
 // A font asked for by the name the windows give; substitutions map it to a font of this machine.
 QFont police(const QString &famille, double points, bool gras = false, bool italique = false, bool souligne = false);
+// The largest size, from `police`'s own down to `minimum` points by half points, at which `texte`
+// fits a box of `taille` pixels (wrapped at its words when `retour`); nothing when even the
+// minimum does not fit.
+std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum);
+// Gives the label the font `police` at the size its text fits in, down to `minimum`; false when the
+// text does not fit even then (the label then has the minimum size).
+bool ajusterPolice(QLabel *label, const QFont &police, double minimum);
+
 // Times New Roman, Arial, MS Sans Serif, Courier New and Kidprint to their metric twins here.
 void installerSubstitutionsPolices();
 

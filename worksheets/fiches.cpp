@@ -15,6 +15,7 @@ namespace {
 
 const QString kTitre = QStringLiteral("M a T h S   à   Z o U m");
 const QString kQuestionCorrection = QStringLiteral("voulez-vous imprimer la fiche de correction ?");
+const QString kEchecFiche = QStringLiteral("L'impression de la fiche a échoué : la fiche est abandonnée.");
 
 bool deuxParRang(TypeFiche type) { return type != TypeFiche::Efficace; }
 int nombreDeQuestions(TypeFiche type) { return deuxParRang(type) ? 40 : 20; }
@@ -31,13 +32,16 @@ QString prefixeReponse(const QString &reponse)
     return reponse.startsWith(QLatin1Char(',')) ? QStringLiteral("  0") : QStringLiteral("  ");
 }
 
+// Every question gets a blank to write on, however long the question is.
+constexpr int kBlancsMinimum = 12;
+
 QString blancApres(const SourceFiche &source, const TirageFiche &tirage, int slot)
 {
-    const QString &question = tirage.questions[slot - 1];
+    const int longueur = std::max(50 - int(tirage.questions[slot - 1].size()), kBlancsMinimum);
     switch (source.type) {
     case TypeFiche::Efficace: return blancs(15) + source.secondSigne + blancs(15);
-    case TypeFiche::Quizz: return blancs(50 - int(question.size()));
-    default: return blancs(50 - int(question.size())) + tirage.unites[slot - 1];
+    case TypeFiche::Quizz: return blancs(longueur);
+    default: return blancs(longueur) + tirage.unites[slot - 1];
     }
 }
 
@@ -48,6 +52,7 @@ void imprimerEnTete(FluxImpression &flux, const SourceFiche &source, const Tirag
     const QString titre = source.titre();
     const int decalage = static_cast<int>(std::nearbyint(centrage - titre.size() / 2.0));
 
+    flux.colonne(0, 1);
     flux.nom(QStringLiteral("Times New Roman"));
     flux.taille(20);
     flux.gras(false);
@@ -86,6 +91,7 @@ void finDeRang(FluxImpression &flux)
 
 void imprimerPied(FluxImpression &flux)
 {
+    flux.colonne(0, 1);
     flux.ligne();
     flux.taille(6);
     flux.ligne(lignePied());
@@ -117,6 +123,7 @@ bool imprimerRangDouble(FluxImpression &flux, const SourceFiche &source, TirageF
         source.etapeNiveau(rang);
     if (!tirerQuestion(source, tirage, gauche, budgetPapier(source.type)))
         return false;
+    flux.colonne(0, 2);
     imprimerQuestion(flux, tirage, gauche);
     flux.souligne(true);
     flux.italique(true);
@@ -130,6 +137,7 @@ bool imprimerRangDouble(FluxImpression &flux, const SourceFiche &source, TirageF
     flux.taille(12);
     if (!tirerQuestion(source, tirage, droite, budgetPapier(source.type)))
         return false;
+    flux.colonne(1, 2);
     imprimerQuestion(flux, tirage, droite);
     flux.souligne(true);
     flux.italique(true);
@@ -174,6 +182,7 @@ void imprimerRangCorrection(FluxImpression &flux, const SourceFiche &source, con
     const auto [gauche, droite] = slotsDuRang(source.type, rang);
     const QString &aG = tirage.reponses[gauche - 1];
     const QString &aD = tirage.reponses[droite - 1];
+    flux.colonne(0, 2);
     imprimerQuestion(flux, tirage, gauche);
     styleReponse(flux, true);
     if (source.type == TypeFiche::Quizz) {
@@ -187,6 +196,7 @@ void imprimerRangCorrection(FluxImpression &flux, const SourceFiche &source, con
     }
     flux.taille(16);
     flux.taille(12);
+    flux.colonne(1, 2);
     imprimerQuestion(flux, tirage, droite);
     styleReponse(flux, true);
     const QString prefixe = source.type == TypeFiche::Quizz ? QStringLiteral("  ") : prefixeReponse(aD);
@@ -308,20 +318,17 @@ QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &
     return lignes;
 }
 
-bool imprimerFiche(Contexte &contexte, const SourceFiche &source)
+namespace {
+
+bool imprimerFicheEtCorrection(Contexte &contexte, const SourceFiche &source)
 {
     TirageFiche tirage;
     tirage.numero = tirerNumeroFiche(contexte.hasard);
-    const QString echec = QStringLiteral("L'impression de la fiche a échoué : la fiche est abandonnée.");
-    if (!contexte.imprimante) {
-        contexte.messages.message(echec, Icone::Erreur);
-        return false;
-    }
     {
         auto flux = contexte.imprimante->nouveauTravail(QStringLiteral("fiche-%1").arg(tirage.numero));
         imprimerQuestions(*flux, source, tirage);
         if (!flux->terminer()) {
-            contexte.messages.message(echec, Icone::Erreur);
+            contexte.messages.message(kEchecFiche, Icone::Erreur);
             return false;
         }
     }
@@ -335,6 +342,20 @@ bool imprimerFiche(Contexte &contexte, const SourceFiche &source)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool imprimerFiche(Contexte &contexte, const SourceFiche &source)
+{
+    if (!contexte.imprimante) {
+        contexte.messages.message(kEchecFiche, Icone::Erreur);
+        return false;
+    }
+    // What was produced is shown only once nothing more is asked: a viewer would cover the question.
+    const bool imprimee = imprimerFicheEtCorrection(contexte, source);
+    contexte.imprimante->montrerDocuments();
+    return imprimee;
 }
 
 bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)

@@ -11,12 +11,17 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <utility>
 
 #include <cmath>
 
 namespace {
 
-// Paints the flow on any paint device that has pages (a printer or a PDF writer).
+// Paints the flow on any paint device that has pages (a printer or a PDF writer). Nothing is ever
+// drawn outside the page's printable area: a text wraps at the edge of its column, and an underlined
+// run of blanks (the rule a pupil writes on) is shortened to the room left, never below a minimum.
 class FluxPeint : public FluxImpression {
 public:
     explicit FluxPeint(QPagedPaintDevice *appareil) : appareil_(appareil)
@@ -33,36 +38,34 @@ public:
     {
         if (!ouvert_)
             return;
+        if (!(colonne_ == colonneActive_))
+            changerDeColonne();
         const QFont f = fontQt();
         const QFontMetricsF mesures(f, appareil_);
-        if (y_ + mesures.height() > hauteur_ && y_ > 0) {
-            appareil_->newPage();
-            y_ = 0;
-        }
+        mesures_ = &mesures;
+        if (y_ + mesures.height() > hauteur_ && y_ > 0)
+            nouvellePage();
         if (!texte.isEmpty()) {
             painter_.setFont(f);
             painter_.setPen(Qt::black);
-            const double avance = mesures.horizontalAdvance(texte);
-            const double base = y_ + mesures.ascent();
-            painter_.drawText(QPointF(x_, base), texte);
-            if (police_.souligne) {
-                // Drawn by hand so that underlined blanks show as a rule to write on.
-                const double trait = base + mesures.underlinePos();
-                painter_.setPen(QPen(Qt::black, std::max(1.0, mesures.lineWidth())));
-                painter_.drawLine(QPointF(x_, trait), QPointF(x_ + avance, trait));
-            }
-            x_ += avance;
+            hauteurLigne_ = std::max(hauteurLigne_, mesures.height());
+            if (police_.souligne)
+                placerSouligne(texte);
+            else
+                placerMots(texte, false);
         }
         hauteurLigne_ = std::max(hauteurLigne_, mesures.height());
         if (suite == Suite::ZoneSuivante) {
             const double largeurZone = 14 * mesures.averageCharWidth();
             if (largeurZone > 0)
-                x_ = (std::floor(x_ / largeurZone) + 1) * largeurZone;
+                x_ = std::min(droite(), (std::floor(x_ / largeurZone) + 1) * largeurZone);
         } else if (suite == Suite::FinDeLigne) {
-            y_ += std::max(hauteurLigne_, mesures.height());
-            x_ = 0;
+            y_ = std::max(bas_, y_ + hauteurLigne_);
+            haut_ = bas_ = y_;
+            x_ = gauche();
             hauteurLigne_ = 0;
         }
+        mesures_ = nullptr;
     }
 
     bool terminer() override
@@ -83,14 +86,142 @@ private:
         return f;
     }
 
+    double gouttiere() const { return 4 * appareil_->logicalDpiX() / 25.4; } // 4 mm between columns
+    double gauche() const
+    {
+        const double bord = largeur_ * colonneActive_.rang / std::max(1, colonneActive_.nombre);
+        return colonneActive_.rang > 0 ? bord + gouttiere() / 2 : bord;
+    }
+    double droite() const
+    {
+        const int n = std::max(1, colonneActive_.nombre);
+        const double bord = largeur_ * (colonneActive_.rang + 1) / n;
+        return colonneActive_.rang + 1 < n ? bord - gouttiere() / 2 : bord;
+    }
+
+    void changerDeColonne()
+    {
+        bas_ = std::max(bas_, y_ + hauteurLigne_);
+        colonneActive_ = colonne_;
+        x_ = gauche();
+        y_ = haut_;
+        hauteurLigne_ = 0;
+    }
+
+    void nouvellePage()
+    {
+        appareil_->newPage();
+        y_ = haut_ = bas_ = 0;
+    }
+
+    // Goes on inside the column, one line lower.
+    void allerALaLigne()
+    {
+        y_ += std::max(hauteurLigne_, mesures_->height());
+        hauteurLigne_ = mesures_->height();
+        x_ = gauche();
+        if (y_ + mesures_->height() > hauteur_)
+            nouvellePage();
+        bas_ = std::max(bas_, y_ + hauteurLigne_);
+    }
+
+    void dessiner(const QString &morceau, double largeur, bool souligne)
+    {
+        const double base = y_ + mesures_->ascent();
+        painter_.drawText(QPointF(x_, base), morceau);
+        if (souligne)
+            tracerRegle(x_, x_ + largeur);
+        x_ += largeur;
+    }
+
+    // Drawn by hand so that underlined blanks show as a rule to write on.
+    void tracerRegle(double de, double a)
+    {
+        const double trait = y_ + mesures_->ascent() + mesures_->underlinePos();
+        const QPen avant = painter_.pen();
+        painter_.setPen(QPen(Qt::black, std::max(1.0, mesures_->lineWidth())));
+        painter_.drawLine(QPointF(de, trait), QPointF(a, trait));
+        painter_.setPen(avant);
+    }
+
+    // Words go to the next line of the column when they do not fit; a word wider than the whole
+    // column is cut. Blanks that do not fit end at the column's edge.
+    void placerMots(const QString &texte, bool souligne)
+    {
+        static const QRegularExpression morceaux(QStringLiteral(" +|[^ ]+"));
+        for (const auto &m : morceaux.globalMatch(texte)) {
+            const QString morceau = m.captured();
+            const double largeur = mesures_->horizontalAdvance(morceau);
+            if (morceau.front() == QLatin1Char(' ')) {
+                const double fin = std::min(droite(), x_ + largeur);
+                if (souligne)
+                    tracerRegle(x_, fin);
+                x_ = fin;
+                continue;
+            }
+            if (x_ + largeur > droite() && x_ > gauche())
+                allerALaLigne();
+            if (x_ + largeur <= droite()) {
+                dessiner(morceau, largeur, souligne);
+                continue;
+            }
+            for (const QChar c : morceau) {
+                const double l = mesures_->horizontalAdvance(c);
+                if (x_ + l > droite() && x_ > gauche())
+                    allerALaLigne();
+                dessiner(QString(c), l, souligne);
+            }
+        }
+    }
+
+    // An underlined text: blanks around a core (a unit, a sign, an answer). When it does not fit,
+    // its blanks shrink down to a minimum rule; then it starts a new line of the column.
+    void placerSouligne(const QString &texte)
+    {
+        qsizetype debut = 0;
+        while (debut < texte.size() && texte[debut] == QLatin1Char(' '))
+            ++debut;
+        qsizetype finCoeur = texte.size();
+        while (finCoeur > debut && texte[finCoeur - 1] == QLatin1Char(' '))
+            --finCoeur;
+        const QString coeur = texte.mid(debut, finCoeur - debut);
+        const double espace = mesures_->horizontalAdvance(QLatin1Char(' '));
+        const double avant = debut * espace;
+        const double apres = (texte.size() - finCoeur) * espace;
+        const double largeurCoeur = mesures_->horizontalAdvance(coeur);
+        const double minimum = std::min(avant + apres, kBlancsMinimum * espace);
+
+        if (x_ + avant + largeurCoeur + apres > droite() && x_ + largeurCoeur + minimum > droite() && x_ > gauche())
+            allerALaLigne();
+        const double place = droite() - x_;
+        if (largeurCoeur + minimum > place) {
+            placerMots(coeur, true); // a core wider than the column: its words wrap
+            return;
+        }
+        const double facteur =
+            avant + apres > 0 ? std::min(1.0, (place - largeurCoeur) / (avant + apres)) : 1.0;
+        const double de = x_;
+        x_ += avant * facteur;
+        if (!coeur.isEmpty())
+            painter_.drawText(QPointF(x_, y_ + mesures_->ascent()), coeur);
+        x_ += largeurCoeur + apres * facteur;
+        tracerRegle(de, x_);
+    }
+
+    static constexpr int kBlancsMinimum = 12;
+
     QPagedPaintDevice *appareil_;
     QPainter painter_;
+    const QFontMetricsF *mesures_ = nullptr; // those of the text being printed
     bool ouvert_ = false;
     double largeur_ = 0;
     double hauteur_ = 0;
+    Colonne colonneActive_;
     double x_ = 0;
-    double y_ = 0;
-    double hauteurLigne_ = 0;
+    double y_ = 0;            // top of the line being printed
+    double haut_ = 0;         // top of the current line across its columns
+    double bas_ = 0;          // lowest point reached by a column of the current line
+    double hauteurLigne_ = 0; // tallest font of the line being printed
 };
 
 class FluxPdf final : public FluxImpression {
@@ -99,6 +230,7 @@ public:
     void imprimer(const QString &texte, Suite suite) override
     {
         flux_.setPolice(police_);
+        flux_.setColonne(colonne_);
         flux_.imprimer(texte, suite);
     }
     bool terminer() override { return flux_.terminer(); }
@@ -106,7 +238,8 @@ public:
 private:
     static QPdfWriter *preparer(QPdfWriter &ecrivain)
     {
-        ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
+        ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm),
+                                            QPageLayout::Millimeter));
         ecrivain.setResolution(300);
         ecrivain.setCreator(QStringLiteral("Chiffrix"));
         return &ecrivain;
@@ -124,6 +257,7 @@ public:
     void imprimer(const QString &texte, Suite suite) override
     {
         flux_.setPolice(police_);
+        flux_.setColonne(colonne_);
         flux_.imprimer(texte, suite);
     }
     bool terminer() override { return flux_.terminer() && imprimante_.printerState() != QPrinter::Error; }
@@ -132,23 +266,26 @@ private:
     static QPrinter *preparer(QPrinter &imprimante, const QString &document)
     {
         imprimante.setDocName(document);
-        imprimante.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        imprimante.setPageMargins(QMarginsF(kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm),
+                                  QPageLayout::Millimeter);
         return &imprimante;
     }
     QPrinter imprimante_;
     FluxPeint flux_;
 };
 
-// The PDF file stands in for the printer: once written, it is opened and named to the teacher.
+// The PDF file stands in for the printer: once written, it is named to the teacher, and kept to be
+// opened when the printing asks nothing more (a viewer would cover the questions still to come).
 class FluxPdfAnnonce final : public FluxImpression {
 public:
-    FluxPdfAnnonce(const QString &fichier, Messages &messages, Launcher &lanceur)
-        : fichier_(fichier), pdf_(fichier), messages_(messages), lanceur_(lanceur)
+    FluxPdfAnnonce(const QString &fichier, Messages &messages, QStringList &aMontrer)
+        : fichier_(fichier), pdf_(fichier), messages_(messages), aMontrer_(aMontrer)
     {
     }
     void imprimer(const QString &texte, Suite suite) override
     {
         pdf_.setPolice(police_);
+        pdf_.setColonne(colonne_);
         pdf_.imprimer(texte, suite);
     }
     bool terminer() override
@@ -156,7 +293,7 @@ public:
         if (!pdf_.terminer())
             return false;
         const QString chemin = QFileInfo(fichier_).absoluteFilePath();
-        lanceur_.openDocument(chemin);
+        aMontrer_ << chemin;
         messages_.message(QStringLiteral("Aucune imprimante n'est installée : la fiche a été enregistrée dans le "
                                          "fichier\n%1")
                               .arg(QDir::toNativeSeparators(chemin)),
@@ -168,7 +305,7 @@ private:
     QString fichier_;
     FluxPdf pdf_;
     Messages &messages_;
-    Launcher &lanceur_;
+    QStringList &aMontrer_;
 };
 
 QString position(FluxImpression::Suite suite)
@@ -190,7 +327,13 @@ std::unique_ptr<FluxImpression> ImprimanteSysteme::nouveauTravail(const QString 
     const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
     if (!defaut.isNull())
         return std::make_unique<FluxImprimante>(defaut, nomDocument);
-    return std::make_unique<FluxPdfAnnonce>(nomDocument + QStringLiteral(".pdf"), messages_, lanceur_);
+    return std::make_unique<FluxPdfAnnonce>(nomDocument + QStringLiteral(".pdf"), messages_, aMontrer_);
+}
+
+void ImprimanteSysteme::montrerDocuments()
+{
+    for (const QString &chemin : std::exchange(aMontrer_, {}))
+        lanceur_.openDocument(chemin);
 }
 
 QStringList FluxEnregistre::resume(const QList<Pas> &pas)

@@ -40,8 +40,21 @@ public:
     const Police &police() const { return police_; }
     void setPolice(const Police &p) { police_ = p; }
 
+    // Columns across the printable width: what follows stands in column `rang` (from 0) of `nombre`
+    // equal columns, from the top of the current line, until another column is chosen. A painted
+    // text wraps inside its column, and a line end goes below the tallest column.
+    struct Colonne {
+        int rang = 0;
+        int nombre = 1;
+        bool operator==(const Colonne &) const = default;
+    };
+    void colonne(int rang, int nombre) { colonne_ = {rang, nombre}; }
+    const Colonne &colonneCourante() const { return colonne_; }
+    void setColonne(const Colonne &c) { colonne_ = c; }
+
 protected:
     Police police_;
+    Colonne colonne_;
 };
 
 // Where print jobs go: the system's default printer, or a PDF file when there is none.
@@ -50,17 +63,25 @@ public:
     virtual ~Imprimante() = default;
     // `nomDocument` names the job, and the PDF file when there is no printer.
     virtual std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) = 0;
+    // Shows what the finished jobs produced when that opens a window (the PDF files that stand in
+    // for the printer); called once every question of the printing has been answered.
+    virtual void montrerDocuments() {}
 };
 
 class ImprimanteSysteme final : public Imprimante {
 public:
     ImprimanteSysteme(Messages &messages, Launcher &lanceur) : messages_(messages), lanceur_(lanceur) {}
     std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
+    void montrerDocuments() override;
 
 private:
     Messages &messages_;
     Launcher &lanceur_;
+    QStringList aMontrer_; // PDF files written since the last montrerDocuments()
 };
+
+// The margins of every sheet, on paper and in the PDF file alike (millimetres).
+constexpr double kMargeFeuilleMm = 15;
 
 // Paints the flow with QPainter into a PDF file; the real back end's fallback, and the one the
 // tests read back.
@@ -73,10 +94,11 @@ public:
         Police police;
         QString texte;
         Suite suite;
+        Colonne colonne;
     };
     FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
     explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}
-    void imprimer(const QString &texte, Suite suite) override { journal_->push_back({police_, texte, suite}); }
+    void imprimer(const QString &texte, Suite suite) override { journal_->push_back({police_, texte, suite, colonne_}); }
     bool terminer() override
     {
         ++travauxTermines;
@@ -99,7 +121,9 @@ private:
 class ImprimanteEnregistreuse final : public Imprimante {
 public:
     std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
+    void montrerDocuments() override { ++montres; }
     QStringList documents;                                   // one name per job, in order
+    int montres = 0;                                         // calls of montrerDocuments()
     QList<std::shared_ptr<QList<FluxEnregistre::Pas>>> travaux; // the steps of each job
     bool reussite = true;                                    // what terminer() answers
 };

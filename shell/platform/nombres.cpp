@@ -38,6 +38,28 @@ QString sansMoinsZero(QString texte)
     return moinsZero.match(texte).hasMatch() ? texte.mid(1) : texte;
 }
 
+// Writes a number text such as "-1.2e-05" or "1e+20" out in full ("-0.000012", "100000000000000000000").
+QString sansExposant(const QString &texte)
+{
+    const qsizetype e = texte.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return texte;
+    const bool negatif = texte.startsWith(QLatin1Char('-'));
+    const QString mantisse = texte.mid(negatif ? 1 : 0, e - (negatif ? 1 : 0));
+    const int exposant = texte.mid(e + 1).toInt();
+    const qsizetype point = mantisse.indexOf(QLatin1Char('.'));
+    const QString chiffres = QString(mantisse).remove(QLatin1Char('.'));
+    const qsizetype virgule = (point < 0 ? mantisse.size() : point) + exposant; // digits before the point
+    QString resultat;
+    if (virgule <= 0)
+        resultat = QStringLiteral("0.") + QString(-virgule, QLatin1Char('0')) + chiffres;
+    else if (virgule >= chiffres.size())
+        resultat = chiffres + QString(virgule - chiffres.size(), QLatin1Char('0'));
+    else
+        resultat = chiffres.left(virgule) + QLatin1Char('.') + chiffres.mid(virgule);
+    return (negatif ? QStringLiteral("-") : QString()) + sansZerosFinaux(resultat);
+}
+
 // Length of the longest leading part of `texte` (from `debut`) that reads as a number.
 qsizetype longueurNombre(const QString &texte, qsizetype debut, QChar separateur)
 {
@@ -100,15 +122,7 @@ QString general(double valeur, QChar separateur)
 {
     if (!std::isfinite(valeur))
         return QString::number(valeur);
-    QString texte = QString::number(valeur, 'g', 15);
-    if (texte.contains(QLatin1Char('e'))) {
-        const double grandeur = std::fabs(valeur);
-        if (grandeur >= 1e-4 && grandeur < 1e15)
-            texte = sansZerosFinaux(QString::number(valeur, 'f', 15 - static_cast<int>(std::floor(std::log10(grandeur))) - 1));
-        else
-            texte.replace(QLatin1Char('e'), QLatin1Char('E'));
-    }
-    return avecSeparateur(sansMoinsZero(texte), separateur);
+    return avecSeparateur(sansMoinsZero(sansExposant(QString::number(valeur, 'g', 15))), separateur);
 }
 
 QString unDecimal(double valeur, QChar separateur)

@@ -11,7 +11,8 @@ namespace Nombres {
 
 QChar separateurSysteme();
 
-// Shortest decimal text, at most 15 significant digits, "0" before the separator below 1, no grouping.
+// Shortest decimal text, at most 15 significant digits, "0" before the separator below 1, no grouping,
+// never an exponent (0,000012, not 1,2E-05).
 QString general(double valeur, QChar separateur);
 // Exactly one decimal ("0.0").
 QString unDecimal(double valeur, QChar separateur);

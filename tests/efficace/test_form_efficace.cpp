@@ -56,6 +56,7 @@ private slots:
     void fondSelonLeTotal();
     void totalALaMain();
     void grandsNombres();
+    void radicandeEtCompteurDansLeursCases();
     void menuMaitre();
     void imagesQuiBougent();
 };
@@ -474,6 +475,7 @@ void TestFormEfficace::entreeEtRetourArriere()
     vide.repondre(QStringLiteral("2a"), QStringLiteral("3"));
     QCOMPARE(vide.t.messages.last(), CorrectionEfficace::kPasUnNombre);
     QCOMPARE(vide.t.messages.shown.last().buttons, Boutons::Ok);
+    QCOMPARE(vide.t.messages.shown.last().icon, Icone::Erreur);
     QCOMPARE(vide.f->focusWidget(), vide.f->Nb_Eleve_1());
     QVERIFY(vide.f->premierEssai());
     QCOMPARE(vide.f->Total()->text(), QStringLiteral("50"));
@@ -625,6 +627,30 @@ void TestFormEfficace::grandsNombres()
     b.t.random.feed({0.0, 0.5});
     b.repondre(b.f->texteJuste1(), b.f->texteJuste2());
     QCOMPARE(b.f->Total()->text(), QStringLiteral("55"));
+}
+
+// The longest radicand of level 4, 31 x 11^6, fits its box under the radical's bar, clear of "=";
+// the counters stand clear of the radical sign and inside the drawn points counter.
+void TestFormEfficace::radicandeEtCompteurDansLeursCases()
+{
+    BancEfficace b;
+    b.niveauChoisi = 4;
+    b.entrer(6, {0.99, 0.9, 0.99, 0.9, 0.99, 0.9, 0.99});
+    const QLabel *radicande = b.f->Nb_Enonce_2();
+    QCOMPARE(radicande->text(), QStringLiteral("54918391"));
+    QVERIFY(QFontMetrics(radicande->font()).horizontalAdvance(radicande->text()) <= radicande->contentsRect().width());
+    QVERIFY(radicande->font().pointSizeF() >= 10 && radicande->font().pointSizeF() < 18);
+    const QRect barre = b.f->Racine(2)->geometry();
+    QVERIFY(radicande->x() >= barre.left() && radicande->geometry().right() <= barre.right());
+    QVERIFY(radicande->geometry().right() < b.f->findChild<QLabel *>("Label_egal")->x());
+    QVERIFY(b.f->Nb_Calculs()->geometry().bottom() < b.f->Racine(0)->y());
+
+    const QRect compteur = b.f->findChild<QLabel *>("Image_Compteur")->geometry();
+    for (const char *nom : {"Total", "Légende_0"}) {
+        const QLabel *label = b.f->findChild<QLabel *>(QString::fromUtf8(nom));
+        QVERIFY2(compteur.contains(label->geometry()), nom);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(), nom);
+    }
 }
 
 void TestFormEfficace::menuMaitre()

@@ -227,13 +227,27 @@ void TestFormAffichage::policeDeLaQuestion()
     QVERIFY(question->height() >= question->heightForWidth(question->width()));
     QVERIFY(question->height() >= question->fontMetrics().height());
     QVERIFY(question->height() > twips(2175)); // taller than its design height
-    // and the answer moves down as much as the question grew,
-    QCOMPARE(reponse->y() - question->y(), ecartDessin + question->height() - twips(2175));
-    // but on a small screen no lower than the question number.
+    // and the answer stands right below the question's lines,
+    QCOMPARE(reponse->y(), question->y() + question->height());
+    // but on a small screen the question is shown smaller, so that the answer stays above the bubble.
     b.f->resize(1024, 768);
     b.f->disposer();
-    QVERIFY(question->height() > twips(2175) + twips(1935));
-    QVERIFY(reponse->geometry().bottom() < b.f->findChild<QLabel *>("Label_No_Question")->y());
+    const QLabel *bulle = b.f->findChild<QLabel *>("Image2");
+    QVERIFY(question->font().pointSizeF() < 200.0);
+    QVERIFY(reponse->y() >= question->y() + question->heightForWidth(question->width()));
+    QVERIFY(reponse->geometry().bottom() < bulle->y());
+
+    // A question of 90 characters wraps: its answer neither touches it nor the bubble.
+    question->setText(QString("Combien de centimètres carrés mesure l'aire d'un rectangle de 12 cm sur 5 cm exactement ?"));
+    reponse->setText("60");
+    b.touche(Qt::Key_F7, 100);
+    b.touche(Qt::Key_F8, 10); // back to the design size, 72
+    QVERIFY(question->heightForWidth(question->width()) > 2 * question->fontMetrics().height());
+    QVERIFY(reponse->y() >= question->y() + question->heightForWidth(question->width()));
+    QVERIFY(reponse->height() >= reponse->heightForWidth(reponse->width()));
+    QVERIFY(reponse->geometry().bottom() < bulle->y());
+    question->setText("8 x 7 =");
+    reponse->clear();
 
     b.touche(Qt::Key_F7, 100);
     QCOMPARE(question->font().pointSizeF(), 12.0);

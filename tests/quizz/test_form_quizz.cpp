@@ -1,6 +1,7 @@
 #include "quizz/helpers/banc_quizz.h"
 
 #include "quizz/correction_quizz.h"
+#include "quizz/verification_quizz.h"
 #include "shell/fenetres.h"
 #include "shell/form_chiffrix.h"
 #include "shell/historique.h"
@@ -40,6 +41,48 @@ QStringList entete(const BancQuizz &b)
 class TestFormQuizz : public QObject {
     Q_OBJECT
 private slots:
+    // A question of several lines is shown whole: its font shrinks to fit the box, never below the
+    // readable minimum. One that cannot fit even then is what the teachers' check warns about.
+    void questionLongueDansSaCase_data()
+    {
+        QTest::addColumn<int>("repetitions");
+        QTest::addColumn<bool>("tient");
+        QTest::newRow("deux phrases") << 2 << true;
+        QTest::newRow("trois phrases") << 3 << true;
+        QTest::newRow("beaucoup trop longue") << 12 << false;
+    }
+    void questionLongueDansSaCase()
+    {
+        QFETCH(int, repetitions);
+        QFETCH(bool, tient);
+        QString question;
+        for (int i = 1; i <= repetitions; ++i)
+            question += QStringLiteral("Combien font %1 fois le nombre de sommets d'un hexagone, ").arg(i);
+        question += QStringLiteral("en tout ?");
+        QByteArray octets;
+        for (int i = 1; i <= 4; ++i)
+            octets += "\"" + question.toLatin1() + "\"," + QByteArray::number(i) + "\r\n";
+        BancQuizz b;
+        BancQuizz::ecrireFichier(QStringLiteral("long.qiz"), octets);
+        b.entrer(QStringLiteral("long.qiz"), {0.1});
+        const QLabel *boite = b.f->Question();
+        QCOMPARE(boite->text(), question);
+        const QFontMetrics mesures(boite->font());
+        const QRect lignes = mesures.boundingRect(QRect(0, 0, boite->contentsRect().width(), 100000),
+                                                  Qt::TextWordWrap | Qt::AlignHCenter, question);
+        QVERIFY(lignes.height() > 2 * mesures.lineSpacing()); // more than the two lines of the design size
+        QCOMPARE(lignes.height() <= boite->contentsRect().height(), tient);
+        QVERIFY(boite->font().pointSizeF() >= 10);
+        QVERIFY(boite->font().pointSizeF() < 18);
+        QVERIFY(boite->font().bold());
+
+        const RapportQuizz rapport = verifierQuizz(QStringLiteral("long.qiz"), QLatin1Char(','));
+        const QStringList avertissements = rapport.lignes.filter(QStringLiteral("trop longue pour sa case"));
+        QCOMPARE(avertissements.size(), tient ? 0 : 4);
+        if (!tient)
+            QVERIFY(avertissements.first().startsWith(QStringLiteral("Attention : Question 1 : trop longue")));
+    }
+
     void premiereEntree()
     {
         BancQuizz b;
@@ -292,6 +335,7 @@ private slots:
         b.entrer(QStringLiteral("court.qiz"), {0.9});
         QCOMPARE(b.t.messages.texts(), (QStringList{"erreur de fichier", "Voulez-vous quitter le module court ?"}));
         QCOMPARE(b.t.messages.shown.at(0).buttons, Boutons::Ok);
+        QCOMPARE(b.t.messages.shown.at(0).icon, Icone::Erreur);
         QCOMPARE(b.t.messages.shown.at(1).buttons, Boutons::OuiNon);
         QCOMPARE(b.t.messages.shown.at(1).icon, Icone::Question);
         QCOMPARE(b.t.messages.shown.at(1).title, QStringLiteral("Quitter le module"));

@@ -87,6 +87,9 @@ void TestRegles::attenduJuge()
     // More than 10 characters: kept to 4 decimals.
     QCOMPARE(Rapide::attenduJuge(0.000123456, virgule), 0.0001);
     QCOMPARE(Rapide::attenduJuge(12345678901.0, virgule), 12345678901.0);
+    // Small exact answers of the units module are never rounded to zero.
+    QCOMPARE(Rapide::attenduJuge(1.2e-8, virgule), 1.2e-8);
+    QCOMPARE(Rapide::attenduJuge(-5e-12, virgule), -5e-12);
 }
 
 void TestRegles::noterDuel_data()

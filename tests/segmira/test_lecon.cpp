@@ -87,7 +87,6 @@ void TestLecon::pointAPlacerRefuse_data()
     QTest::newRow("moins six") << "1" << "-6";
     QTest::newRow("vide") << "" << "1";
     QTest::newRow("les deux vides") << "" << "";
-    QTest::newRow("chiffre arabe") << QStringLiteral("٣") << "1";
     QTest::newRow("signe apres") << "2-" << "1";
 }
 
@@ -123,6 +122,10 @@ void TestLecon::tracer_data()
     QTest::newRow("9 et lettres") << "9" << "abc" << "," << aucun << true;
     QTest::newRow("lettres et 1") << "abc" << "1" << "," << aucun << false;
     QTest::newRow("' 6' et 1") << " 6" << "1" << "," << aucun << true;
+    QTest::newRow("chiffres arabes") << QStringLiteral("٣") << QStringLiteral("-۴") << ","
+                                     << std::optional<QPoint>(QPoint(3, -4)) << false;
+    QTest::newRow("۷ arabe hors grille") << QStringLiteral("۷") << "1" << "," << aucun << true;
+    QTest::newRow("٥٫٥ sous point") << QStringLiteral("٥.٥") << "0" << "." << aucun << true;
 }
 
 void TestLecon::tracer()
@@ -218,6 +221,10 @@ void TestLecon::milieu_data()
     QTest::newRow("negatifs") << QStringList{"-3", "-1", "1", "-4"} << -1.0 << -2.5;
     QTest::newRow("decimaux") << QStringList{"1.5", "0.25", "2", "x"} << 1.75 << 0.125;
     QTest::newRow("lettres") << QStringList{"a", "b", "6", "8"} << 3.0 << 4.0;
+    QTest::newRow("arabe-indien") << QStringList{"٣", "١", "5", "3"} << 4.0 << 2.0;
+    QTest::newRow("arabe-indien oriental") << QStringList{"۲.۵", "۰", "۷", "-۱۴"} << 4.75 << -7.0;
+    QTest::newRow("1e308") << QStringList{"1e308", "-1e308", "1e308", "-1e308"} << 1e308 << -1e308;
+    QTest::newRow("1.7e308 et 1e308") << QStringList{"1.7e308", "0", "1e308", "0"} << 1.35e308 << 0.0;
 }
 
 void TestLecon::milieu()
@@ -232,11 +239,10 @@ void TestLecon::milieu()
 
 void TestLecon::milieuTropGrand()
 {
-    const Milieu m = Calculer_Milieu(u"1e308", u"-1e308", u"1e308", u"-1e308");
+    // Beyond what a double holds, the coordinate itself is infinite: so is its midpoint.
+    const Milieu m = Calculer_Milieu(u"1e999", u"-1e999", u"1e308", u"0");
     QVERIFY(std::isinf(m.x) && m.x > 0);
     QVERIFY(std::isinf(m.y) && m.y < 0);
-    QCOMPARE(Texte_Nombre(m.x, u","), QStringLiteral("inf"));
-    QCOMPARE(Texte_Nombre(m.y, u","), QStringLiteral("-inf"));
     const Milieu n = Calculer_Milieu(u"1e999", u"0", u"-1e999", u"0");
     QCOMPARE(Texte_Nombre(n.x, u"."), QStringLiteral("nan"));
 }

@@ -45,6 +45,10 @@ void TestNombres::valeurTexte_data()
     QTest::newRow("trop grand negatif") << "-1e999" << -inf;
     QTest::newRow("trop petit") << "1e-999" << 0.0;
     QTest::newRow("beaucoup de chiffres") << QString(400, u'9') << inf;
+    QTest::newRow("arabe-indien") << QStringLiteral("٣٠٫") << 30.0;
+    QTest::newRow("arabe-indien décimal") << QStringLiteral("-١٢.٥") << -12.5;
+    QTest::newRow("arabe-indien oriental") << QStringLiteral("۰.۰۶۹") << 0.069;
+    QTest::newRow("exposant oriental") << QStringLiteral("۱e۳") << 1000.0;
 }
 
 void TestNombres::valeurTexte()

@@ -9,6 +9,8 @@ class TestNombres : public QObject {
 private slots:
     void formes_data();
     void formes();
+    void generalSansExposant_data();
+    void generalSansExposant();
     void lectureSouple_data();
     void lectureSouple();
     void lectureStricte_data();
@@ -52,6 +54,36 @@ void TestNombres::formes()
     QCOMPARE(Nombres::nu(valeur), nu);
     // A point locale writes the same texts with its own separator.
     QCOMPARE(Nombres::general(valeur, QChar('.')), Nombres::general(valeur, virgule).replace(',', '.'));
+}
+
+void TestNombres::generalSansExposant_data()
+{
+    QTest::addColumn<double>("valeur");
+    QTest::addColumn<QString>("general");
+    QTest::newRow("1,2E-05 dam²") << 1.2e-5 << "0,000012";
+    QTest::newRow("5E-06") << 5e-6 << "0,000005";
+    QTest::newRow("6,9E-05 négatif") << -6.9e-5 << "-0,000069";
+    QTest::newRow("1e-15") << 1e-15 << "0,000000000000001";
+    QTest::newRow("quinze chiffres sous 1e-4") << 1.23456789012345e-7 << "0,000000123456789012345";
+    QTest::newRow("seuil 1e-4") << 1e-4 << "0,0001";
+    QTest::newRow("123456789012345") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("-123456789012345") << -123456789012345.0 << "-123456789012345";
+    QTest::newRow("1e15") << 1e15 << "1000000000000000";
+    QTest::newRow("quinze chiffres au-delà") << 1234567890123456789.0 << "1234567890123460000";
+    QTest::newRow("1e20 négatif") << -1e20 << "-100000000000000000000";
+    QTest::newRow("décimales et grand") << 1234567.25 << "1234567,25";
+    QTest::newRow("moins zéro minuscule") << -0.0 << "0";
+}
+
+void TestNombres::generalSansExposant()
+{
+    QFETCH(double, valeur);
+    QFETCH(QString, general);
+    const QString texte = Nombres::general(valeur, QChar(','));
+    QCOMPARE(texte, general);
+    QVERIFY(!texte.contains('e', Qt::CaseInsensitive));
+    QCOMPARE(Nombres::general(valeur, QChar('.')), QString(general).replace(',', '.'));
+    QCOMPARE(Nombres::valeurStricte(texte, QChar(',')).value_or(-1), std::stod(general.replace(',', '.').toStdString()));
 }
 
 void TestNombres::lectureSouple_data()

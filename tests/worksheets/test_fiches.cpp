@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -65,6 +67,8 @@ private slots:
     void fichierTexteEfficaceSansCorrection();
     void fichierTexteRemplaceEtEchec();
     void pdfLisible();
+    void pdfOuvertApresLesQuestions();
+    void colonnesDesRangs();
 };
 
 void TestFiches::enTeteEtPremierRangRapide()
@@ -237,7 +241,7 @@ void TestFiches::correctionQuizzEtBlancsNegatifs()
     const SourceFiche s = source(TypeFiche::Quizz, gen);
     imprimerQuestions(flux, s, tirage);
     const QStringList r = FluxEnregistre::resume(flux.pas());
-    QCOMPARE(r[10], QStringLiteral("Arial 12 -IS «» reste")); // a question over 50 characters: no blank
+    QCOMPARE(r[10], QStringLiteral("Arial 12 -IS «") + QString(12, ' ') + "» reste"); // over 50 characters: the minimum blank
     QCOMPARE(r[11], QStringLiteral("Arial 12 --- « » zone"));
     FluxEnregistre correction;
     imprimerCorrection(correction, s, tirage);
@@ -363,6 +367,51 @@ void TestFiches::pdfLisible()
     QVERIFY(texte.contains(QStringLiteral("NOM Prénom")));
     QVERIFY(texte.contains(QStringLiteral("Q01 :")));
     QVERIFY(texte.contains(QStringLiteral("<40>")));
+}
+
+// With no printer, each sheet is named to the teacher as it is written, and the PDF viewer opens
+// only once the correction question has been answered: it would cover the question otherwise.
+void TestFiches::pdfOuvertApresLesQuestions()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a printer is installed here: the sheets would go to it");
+    TestContext t;
+    ImprimanteSysteme imprimante(t.messages, t.launcher);
+    t.ctx.imprimante = &imprimante;
+    GenerateurScripte gen{questionsNumerotees(40), {}};
+    t.random.feed({0.5});
+    t.messages.answer(Reponse::Ok);
+    t.messages.answer(Reponse::Oui);
+    QList<qsizetype> ouvertsPendantLesBoites;
+    t.messages.onShown = [&](const ScriptedMessages::Shown &) { ouvertsPendantLesBoites << t.launcher.launched.size(); };
+    QVERIFY(imprimerFiche(t.ctx, source(TypeFiche::Rapide, gen)));
+    QCOMPARE(t.messages.shown.size(), 3);
+    QVERIFY(t.messages.shown[0].text.contains(QStringLiteral("fiche-14999.pdf")));
+    QCOMPARE(t.messages.shown[0].icon, Icone::Information);
+    QCOMPARE(t.messages.shown[1].text, QStringLiteral("voulez-vous imprimer la fiche de correction ?"));
+    QVERIFY(t.messages.shown[2].text.contains(QStringLiteral("correction-14999.pdf")));
+    QCOMPARE(ouvertsPendantLesBoites, QList<qsizetype>({0, 0, 0}));
+    QCOMPARE(t.launcher.launched, QStringList({"open:" + QFileInfo("fiche-14999.pdf").absoluteFilePath(),
+                                              "open:" + QFileInfo("correction-14999.pdf").absoluteFilePath()}));
+}
+
+// Two questions a row stand in two columns, each question with its blank; single rows take the width.
+void TestFiches::colonnesDesRangs()
+{
+    for (const TypeFiche type : {TypeFiche::Rapide, TypeFiche::Efficace}) {
+        GenerateurScripte gen{questionsNumerotees(40), {}};
+        FluxEnregistre flux;
+        TirageFiche tirage;
+        imprimerQuestions(flux, source(type, gen), tirage);
+        for (const FluxEnregistre::Pas &p : flux.pas()) {
+            FluxImpression::Colonne attendue; // the header and the foot span the width
+            if (p.texte.startsWith("   Q") && type != TypeFiche::Efficace)
+                attendue = {p.texte.mid(4).toInt() > 20 ? 1 : 0, 2};
+            if (p.texte.startsWith("   Q") || p.police.nom != QLatin1String("Arial") || p.police.taille == 6)
+                QVERIFY2(p.colonne == attendue, qPrintable(p.texte));
+        }
+        QCOMPARE(flux.pas().last().colonne, FluxImpression::Colonne{});
+    }
 }
 
 QTEST_MAIN(TestFiches)

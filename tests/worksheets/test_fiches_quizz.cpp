@@ -97,7 +97,7 @@ void TestFichesQuizz::fichePapier()
         QVERIFY2(b.reponses.contains(l.question), qPrintable(l.question));
         QVERIFY2(!vues.contains(l.question), qPrintable(l.question));
         vues << l.question;
-        QCOMPARE(l.suite, QString(std::max<qsizetype>(0, 50 - l.question.size()), ' '));
+        QCOMPARE(l.suite, QString(std::max<qsizetype>(12, 50 - l.question.size()), ' ')); // never below 12
         QVERIFY(l.police.souligne && l.police.italique);
         const Ligne c = slot(corrections, l.slot);
         QCOMPARE(c.question, l.question);
