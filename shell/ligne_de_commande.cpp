@@ -1,5 +1,6 @@
 #include "shell/ligne_de_commande.h"
 
+#include "bilan/csv_bilan.h"
 #include "dialogs/mot_de_passe.h"
 #include "quizz/verification_quizz.h"
 #include "shell/platform/nombres.h"
@@ -71,6 +72,12 @@ int changerMotDePasseEnLigne()
     return choisirMotDePasse(motDePasse, lireSansEcho, direALaConsole);
 }
 
+int bilanEnLigne(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    return Bilan::bilanEnLigne(QCoreApplication::arguments().mid(2));
+}
+
 int reglerCodeHoraireEnLigne(int argc, char *argv[])
 {
     MotDePasse motDePasse;
@@ -88,6 +95,8 @@ std::optional<int> executerLigneDeCommande(int argc, char *argv[])
         return verifierQuizzEnLigne(argc, argv);
     if (option == QLatin1String("--mot-de-passe"))
         return changerMotDePasseEnLigne();
+    if (option == QLatin1String("--bilan"))
+        return bilanEnLigne(argc, argv);
     if (option == QLatin1String("--code-horaire"))
         return reglerCodeHoraireEnLigne(argc, argv);
     return std::nullopt;
