@@ -15,7 +15,7 @@ ensure_packages $RUN_PACKAGES
 configure_and_build build -DCHIFFRIX_TESTS=OFF -DCHIFFRIX_BENCH=OFF
 seed_classroom
 
-# Command-line options of chiffrix (--verifier-quizz, --mot-de-passe...) need no display.
+# Command-line options of chiffrix (--verifier-quizz, --mot-de-passe, --bilan...) need no display.
 needs_display=1
 [ "$program" = chiffrix ] && [ "${1:-}" != "${1#--}" ] && needs_display=0
 if [ $needs_display = 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

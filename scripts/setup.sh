@@ -1,7 +1,7 @@
 # Shared set-up of run.sh and test.sh: Debian packages, then the build.
 # Sourced, not run.
 
-RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils"
+RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev"
 TEST_PACKAGES="xvfb xdotool poppler-utils clang libclang-rt-dev"
 
 as_root() {

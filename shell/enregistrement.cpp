@@ -1,5 +1,6 @@
 #include "shell/enregistrement.h"
 
+#include "bilan/form_bilan.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_aide.h"
 #include "dialogs/form_aide_eleve.h"
@@ -31,5 +32,6 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) { return new Form_Noms_Joueurs(c); });
     fenetres.enregistrer(Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
     fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &c) { return new Form_Aide_Eleve(c); });
+    fenetres.enregistrer(Fenetre::Bilan, [](Contexte &c) { return new Form_Bilan(c); });
     fenetres.enregistrer(Fenetre::A_Propos, [](Contexte &c) { return new Form_A_Propos(c); }, true);
 }

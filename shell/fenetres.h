@@ -24,6 +24,7 @@ enum class Fenetre {
     Aide_Eleve,
     A_Propos,
     Affichage,
+    Bilan,
 };
 
 class Fenetres {

@@ -269,6 +269,10 @@ void Form_Chiffrix::creerMenus()
     enseignant->addAction(QStringLiteral("Purger les réponses"), this, [this] {
         Historique::purgerReponses(ctx_.messages);
     })->setObjectName(QStringLiteral("SbMnu_Purger_Reponses"));
+    enseignant->addSeparator();
+    enseignant->addAction(QStringLiteral("Bilan de la classe..."), this, [this] {
+        ctx_.fenetres.montrer(Fenetre::Bilan, false);
+    })->setObjectName(QStringLiteral("SbMnu_Bilan"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));

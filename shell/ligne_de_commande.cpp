@@ -1,5 +1,6 @@
 #include "shell/ligne_de_commande.h"
 
+#include "bilan/csv_bilan.h"
 #include "dialogs/mot_de_passe.h"
 #include "projection/verification_interros.h"
 #include "quizz/verification_quizz.h"
@@ -80,6 +81,12 @@ int changerMotDePasseEnLigne()
     return choisirMotDePasse(motDePasse, lireSansEcho, direALaConsole);
 }
 
+int bilanEnLigne(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    return Bilan::bilanEnLigne(QCoreApplication::arguments().mid(2));
+}
+
 int reglerCodeHoraireEnLigne(int argc, char *argv[])
 {
     MotDePasse motDePasse;
@@ -100,6 +107,8 @@ std::optional<int> executerLigneDeCommande(int argc, char *argv[])
         return verifierEnLigne(argc, argv, "--verifier-interros", verifierInterros);
     if (option == QLatin1String("--mot-de-passe"))
         return changerMotDePasseEnLigne();
+    if (option == QLatin1String("--bilan"))
+        return bilanEnLigne(argc, argv);
     if (option == QLatin1String("--code-horaire"))
         return reglerCodeHoraireEnLigne(argc, argv);
     return std::nullopt;

@@ -1,0 +1,71 @@
+#include "bilan/csv_bilan.h"
+
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace Bilan {
+
+QString champCsv(const QString &texte, bool texteLibre)
+{
+    QString champ = texte;
+    if (texteLibre && !champ.isEmpty() && QStringLiteral("=+-@\t\r").contains(champ.front()))
+        champ.prepend(QLatin1Char('\''));
+    if (!champ.contains(QLatin1Char(';')) && !champ.contains(QLatin1Char('"')) &&
+        !champ.contains(QLatin1Char('\n')) && !champ.contains(QLatin1Char('\r')))
+        return champ;
+    champ.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + champ + QLatin1Char('"');
+}
+
+QByteArray texteCsv(const QList<LigneBilan> &lignes)
+{
+    QString texte = QChar(0xFEFF) + kEnteteCsv + QStringLiteral("\r\n");
+    for (const LigneBilan &ligne : lignes) {
+        texte += champCsv(ligne.eleve, true) + QLatin1Char(';') + champCsv(ligne.module, true) + QLatin1Char(';') +
+                 QString::number(ligne.parties) + QLatin1Char(';') + champCsv(texteResultat(ligne.derniere), false) +
+                 QLatin1Char(';') + champCsv(texteResultat(ligne.meilleure), false) + QLatin1Char(';') +
+                 texteDate(ligne.derniere.quand) + QStringLiteral("\r\n");
+    }
+    return texte.toUtf8();
+}
+
+bool ecrireCsv(const QString &fichier, const QList<LigneBilan> &lignes)
+{
+    QSaveFile sortie(fichier);
+    if (!sortie.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray octets = texteCsv(lignes);
+    if (sortie.write(octets) != octets.size() || !sortie.flush()) {
+        sortie.cancelWriting();
+        return false;
+    }
+    return sortie.commit();
+}
+
+int bilanEnLigne(const QStringList &arguments)
+{
+    QTextStream erreurs(stderr);
+    const bool avecAncien = arguments.contains(QStringLiteral("--avec-resultat-old"));
+    QStringList fichiers = arguments;
+    fichiers.removeAll(QStringLiteral("--avec-resultat-old"));
+    if (fichiers.size() != 1 || fichiers.first().isEmpty()) {
+        erreurs << "Usage : chiffrix --bilan FICHIER.csv [--avec-resultat-old]\n";
+        return 1;
+    }
+    const Lecture lecture = lireClasse(QStringLiteral("."), avecAncien);
+    if (!lecture.historiqueTrouve) {
+        erreurs << "Pas d'historique (RESULTAT.MAT) dans le dossier de la classe : aucun bilan écrit.\n";
+        return 1;
+    }
+    if (lecture.enregistrementsIgnores > 0)
+        erreurs << lecture.enregistrementsIgnores << " enregistrement(s) illisible(s) de l'historique ignoré(s).\n";
+    if (lecture.fichiersIgnores > 0)
+        erreurs << lecture.fichiersIgnores << " fichier(s) illisible(s) ou trop grand(s) ignoré(s).\n";
+    if (!ecrireCsv(fichiers.first(), lignesBilan(lecture.parties))) {
+        erreurs << "Le bilan n'a pas pu être écrit dans " << fichiers.first() << ".\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Bilan

@@ -1,0 +1,384 @@
+#include "bilan/form_bilan.h"
+
+#include "bilan/csv_bilan.h"
+#include "shell/contexte.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/impression.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/nombres.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+
+using namespace Bilan;
+
+namespace {
+
+constexpr int kQuestionsMontrees = 10;
+
+QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+QString titreAxe(Genre genre)
+{
+    switch (genre) {
+    case Genre::Rapide:
+        return QStringLiteral("Réponses justes (sur %1)").arg(kQuestionsRapide);
+    case Genre::Points:
+        return QStringLiteral("Points");
+    case Genre::Tatonner:
+        return QStringLiteral("Essais (moyenne)");
+    }
+    return {};
+}
+
+QString pluriel(qsizetype n, const QString &singulier, const QString &plurielTexte)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n < 2 ? singulier : plurielTexte);
+}
+
+} // namespace
+
+Form_Bilan::Form_Bilan(Contexte &ctx, QWidget *parent) : QWidget(parent, Qt::Window), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("Form_Bilan"));
+    setWindowTitle(QStringLiteral("Bilan de la classe"));
+    creerControles();
+    resize(980, 700);
+}
+
+void Form_Bilan::creerControles()
+{
+    choixEleve_ = new QComboBox(this);
+    choixEleve_->setObjectName(QStringLiteral("Choix_Eleve"));
+    choixModule_ = new QComboBox(this);
+    choixModule_->setObjectName(QStringLiteral("Choix_Module"));
+    for (QComboBox *choix : {choixEleve_, choixModule_}) {
+        choix->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        choix->setMinimumContentsLength(14);
+        connect(choix, &QComboBox::currentIndexChanged, this, &Form_Bilan::appliquerFiltre);
+    }
+    du_ = new QDateEdit(this);
+    du_->setObjectName(QStringLiteral("Date_Du"));
+    au_ = new QDateEdit(this);
+    au_->setObjectName(QStringLiteral("Date_Au"));
+    for (QDateEdit *date : {du_, au_}) {
+        date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        date->setCalendarPopup(true);
+        connect(date, &QDateEdit::dateChanged, this, &Form_Bilan::appliquerFiltre);
+    }
+    caseAncien_ = new QCheckBox(QStringLiteral("Avec l'ancien historique (resultat.old)"), this);
+    caseAncien_->setObjectName(QStringLiteral("Case_Ancien"));
+    connect(caseAncien_, &QCheckBox::toggled, this, &Form_Bilan::rafraichir);
+
+    auto *filtres = new QHBoxLayout;
+    filtres->addWidget(new QLabel(QStringLiteral("Élève :"), this));
+    filtres->addWidget(choixEleve_);
+    filtres->addSpacing(8);
+    filtres->addWidget(new QLabel(QStringLiteral("Module :"), this));
+    filtres->addWidget(choixModule_);
+    filtres->addSpacing(8);
+    filtres->addWidget(new QLabel(QStringLiteral("Du"), this));
+    filtres->addWidget(du_);
+    filtres->addWidget(new QLabel(QStringLiteral("au"), this));
+    filtres->addWidget(au_);
+    filtres->addStretch(1);
+
+    modele_ = new ModeleBilan(ctx_.separateur, this);
+    tri_ = new QSortFilterProxyModel(this);
+    tri_->setSourceModel(modele_);
+    tri_->setSortRole(ModeleBilan::RoleTri);
+    tri_->setSortLocaleAware(true);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("Table_Bilan"));
+    table_->setModel(tri_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(-1, Qt::AscendingOrder); // the model's own order: pupil, then module
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form_Bilan::montrerChoix);
+
+    graphique_ = new QChartView(new QChart, this);
+    graphique_->setObjectName(QStringLiteral("Graphique"));
+    graphique_->setRenderHint(QPainter::Antialiasing);
+    graphique_->setMinimumHeight(260);
+    graphique_->chart()->legend()->hide();
+
+    auto *cadreRatees = new QGroupBox(QStringLiteral("Questions les plus manquées"), this);
+    cadreRatees->setObjectName(QStringLiteral("Frame_Ratees"));
+    ratees_ = new QListWidget(cadreRatees);
+    ratees_->setObjectName(QStringLiteral("Liste_Ratees"));
+    auto *dansCadre = new QVBoxLayout(cadreRatees);
+    dansCadre->addWidget(ratees_);
+
+    auto *bas = new QWidget(this);
+    auto *disposeBas = new QHBoxLayout(bas);
+    disposeBas->setContentsMargins(0, 0, 0, 0);
+    disposeBas->addWidget(graphique_, 3);
+    disposeBas->addWidget(cadreRatees, 2);
+
+    auto *partage = new QSplitter(Qt::Vertical, this);
+    partage->addWidget(table_);
+    partage->addWidget(bas);
+    partage->setStretchFactor(0, 1);
+    partage->setStretchFactor(1, 1);
+
+    etat_ = new QLabel(this);
+    etat_->setObjectName(QStringLiteral("Label_Etat"));
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(caseAncien_);
+    boutons->addStretch(1);
+    QPushButton *rafraichir = bouton(this, QStringLiteral("Bouton_Rafraichir"), QStringLiteral("Rafraîchir"));
+    QPushButton *exporter = bouton(this, QStringLiteral("Bouton_Exporter"), QStringLiteral("Exporter en CSV..."));
+    QPushButton *imprimer = bouton(this, QStringLiteral("Bouton_Imprimer"), QStringLiteral("Imprimer"));
+    QPushButton *fermer = bouton(this, QStringLiteral("Bouton_Fermer"), QStringLiteral("Fermer"));
+    connect(rafraichir, &QPushButton::clicked, this, &Form_Bilan::rafraichir);
+    connect(exporter, &QPushButton::clicked, this, &Form_Bilan::exporter);
+    connect(imprimer, &QPushButton::clicked, this, &Form_Bilan::imprimer);
+    connect(fermer, &QPushButton::clicked, this, &QWidget::hide);
+    for (QPushButton *b : {rafraichir, exporter, imprimer, fermer})
+        boutons->addWidget(b);
+
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(filtres);
+    page->addWidget(partage, 1);
+    page->addWidget(etat_);
+    page->addLayout(boutons);
+}
+
+void Form_Bilan::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        rafraichir();
+}
+
+void Form_Bilan::rafraichir()
+{
+    lecture_ = lireClasse(QStringLiteral("."), caseAncien_->isChecked());
+    QDate premier;
+    QDate dernier;
+    for (const Partie &p : lecture_.parties) {
+        if (!premier.isValid() || p.quand.date() < premier)
+            premier = p.quand.date();
+        if (!dernier.isValid() || p.quand.date() > dernier)
+            dernier = p.quand.date();
+    }
+    if (!premier.isValid())
+        premier = dernier = ctx_.horloge.now().date();
+    {
+        const QSignalBlocker bloqueDu(du_);
+        const QSignalBlocker bloqueAu(au_);
+        const QSignalBlocker bloqueEleve(choixEleve_);
+        const QSignalBlocker bloqueModule(choixModule_);
+        // Dates the teacher left at the ends of the period follow the period; others stay.
+        if (!charge_ || du_->date() == premier_ || du_->date() < premier)
+            du_->setDate(premier);
+        if (!charge_ || au_->date() == dernier_ || au_->date() > dernier)
+            au_->setDate(dernier);
+        remplirChoix(choixEleve_, QStringLiteral("Tous les élèves"), eleves(lecture_.parties));
+        remplirChoix(choixModule_, QStringLiteral("Tous les modules"), modules(lecture_.parties));
+    }
+    premier_ = premier;
+    dernier_ = dernier;
+    charge_ = true;
+
+    QStringList etat;
+    if (!lecture_.historiqueTrouve)
+        etat << QStringLiteral("Pas d'historique (RESULTAT.MAT) dans le dossier de la classe");
+    else
+        etat << pluriel(lecture_.parties.size(), QStringLiteral("partie lue"), QStringLiteral("parties lues"));
+    if (lecture_.enregistrementsIgnores > 0)
+        etat << pluriel(lecture_.enregistrementsIgnores, QStringLiteral("enregistrement illisible ignoré"),
+                        QStringLiteral("enregistrements illisibles ignorés"));
+    if (lecture_.blocsReponsesIgnores > 0)
+        etat << pluriel(lecture_.blocsReponsesIgnores, QStringLiteral("ligne de réponses illisible ignorée"),
+                        QStringLiteral("lignes de réponses illisibles ignorées"));
+    if (lecture_.fichiersIgnores > 0)
+        etat << pluriel(lecture_.fichiersIgnores, QStringLiteral("fichier illisible ignoré"),
+                        QStringLiteral("fichiers illisibles ignorés"));
+    etat_->setText(etat.join(QStringLiteral(" ; ")) + QLatin1Char('.'));
+    appliquerFiltre();
+}
+
+void Form_Bilan::remplirChoix(QComboBox *choix, const QString &tous, const QStringList &noms)
+{
+    const QString avant = choix->currentData().toString();
+    choix->clear();
+    choix->addItem(tous, QString());
+    for (const QString &nom : noms)
+        choix->addItem(nom, nom);
+    const int retrouve = choix->findData(avant);
+    choix->setCurrentIndex(retrouve >= 0 ? retrouve : 0);
+}
+
+Filtre Form_Bilan::filtre() const
+{
+    return {choixEleve_->currentData().toString(), choixModule_->currentData().toString(), du_->date(), au_->date()};
+}
+
+void Form_Bilan::appliquerFiltre()
+{
+    const auto avant = ligneChoisie();
+    modele_->remplacer(lignesBilan(lecture_.parties, filtre()));
+    int rangee = 0;
+    if (avant) {
+        for (int i = 0; i < modele_->rowCount(); ++i) {
+            const LigneBilan &l = modele_->lignes()[i];
+            if (l.eleve == avant->eleve && l.module == avant->module && l.genre == avant->genre)
+                rangee = i;
+        }
+    }
+    if (modele_->rowCount() > 0)
+        table_->setCurrentIndex(tri_->mapFromSource(modele_->index(rangee, 0)));
+    montrerChoix();
+}
+
+std::optional<LigneBilan> Form_Bilan::ligneChoisie() const
+{
+    const QModelIndex courant = tri_->mapToSource(table_->currentIndex());
+    if (!courant.isValid() || courant.row() >= modele_->lignes().size())
+        return std::nullopt;
+    return modele_->lignes()[courant.row()];
+}
+
+void Form_Bilan::montrerChoix()
+{
+    const auto ligne = ligneChoisie();
+    dessinerGraphique(ligne);
+    ratees_->clear();
+    if (!ligne)
+        return;
+    const QStringList questions = questionsRatees(lecture_.ratees, ligne->eleve, ligne->module, kQuestionsMontrees);
+    if (questions.isEmpty())
+        ratees_->addItem(QStringLiteral("Aucune question manquée"));
+    else
+        ratees_->addItems(questions);
+}
+
+void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
+{
+    auto *graphique = new QChart;
+    graphique->legend()->hide();
+    if (!ligne) {
+        graphique->setTitle(QStringLiteral("Choisis une ligne du tableau"));
+        graphique_->setChart(graphique);
+        return;
+    }
+    graphique->setTitle(ligne->eleve + QStringLiteral(" : ") + ligne->module);
+    auto *serie = new QLineSeries(graphique);
+    serie->setPointsVisible(true);
+    double mini = 0;
+    double maxi = ligne->genre == Genre::Rapide ? kQuestionsRapide : 1;
+    QDateTime debut;
+    QDateTime fin;
+    for (const Partie &p : partiesDe(lecture_.parties, *ligne, filtre())) {
+        serie->append(double(p.quand.toMSecsSinceEpoch()), p.valeur);
+        mini = std::min(mini, p.valeur);
+        maxi = std::max(maxi, p.valeur);
+        debut = debut.isValid() ? std::min(debut, p.quand) : p.quand;
+        fin = fin.isValid() ? std::max(fin, p.quand) : p.quand;
+    }
+    graphique->addSeries(serie);
+    auto *axeTemps = new QDateTimeAxis(graphique);
+    axeTemps->setFormat(debut.date().year() == fin.date().year() ? QStringLiteral("dd/MM") : QStringLiteral("dd/MM/yy"));
+    axeTemps->setTitleText(QStringLiteral("Date"));
+    // A single game, or games within an hour, still get a readable span around them.
+    if (debut.secsTo(fin) < 3600) {
+        debut = debut.addSecs(-12 * 3600);
+        fin = fin.addSecs(12 * 3600);
+    }
+    axeTemps->setRange(debut, fin);
+    axeTemps->setTickCount(std::clamp(int(debut.daysTo(fin)) + 1, 2, 7));
+    auto *axeValeurs = new QValueAxis(graphique);
+    axeValeurs->setTitleText(titreAxe(ligne->genre));
+    axeValeurs->setRange(std::floor(mini), std::ceil(maxi));
+    axeValeurs->applyNiceNumbers();
+    axeValeurs->setLabelFormat(QStringLiteral("%d"));
+    graphique->addAxis(axeTemps, Qt::AlignBottom);
+    graphique->addAxis(axeValeurs, Qt::AlignLeft);
+    serie->attachAxis(axeTemps);
+    serie->attachAxis(axeValeurs);
+    graphique_->setChart(graphique);
+}
+
+void Form_Bilan::exporter()
+{
+    const auto fichier = ctx_.messages.saisie(QStringLiteral("Nom du fichier CSV à écrire dans le dossier de la classe :"),
+                                              QStringLiteral("Exporter le bilan"), QStringLiteral("bilan.csv"));
+    if (!fichier || fichier->trimmed().isEmpty())
+        return;
+    if (ecrireCsv(fichier->trimmed(), modele_->lignes()))
+        ctx_.messages.message(QStringLiteral("Le bilan est enregistré dans ") + fichier->trimmed() + QLatin1Char('.'),
+                              Icone::Information, Boutons::Ok, QStringLiteral("Exporter le bilan"));
+    else
+        ctx_.messages.message(QStringLiteral("Le bilan n'a pas pu être enregistré dans ") + fichier->trimmed() +
+                                  QStringLiteral(" : vérifier le nom et les droits du dossier."),
+                              Icone::Avertissement, Boutons::Ok, QStringLiteral("Exporter le bilan"));
+}
+
+void Form_Bilan::imprimer()
+{
+    if (!ctx_.imprimante)
+        return;
+    std::unique_ptr<FluxImpression> flux = ctx_.imprimante->nouveauTravail(QStringLiteral("Bilan de la classe"));
+    if (!flux)
+        return;
+    flux->setPolice({QStringLiteral("Arial"), 14, true});
+    flux->ligne(QStringLiteral("Bilan de la classe"));
+    flux->setPolice({QStringLiteral("Arial"), 10});
+    const Filtre f = filtre();
+    flux->ligne(QStringLiteral("Du ") + f.du.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" au ") +
+                f.au.toString(QStringLiteral("dd/MM/yy")));
+    flux->ligne();
+    for (const LigneBilan &l : modele_->lignes()) {
+        QString texte = l.eleve + QStringLiteral(" - ") + l.module + QStringLiteral(" : ") +
+                        pluriel(l.parties, QStringLiteral("partie"), QStringLiteral("parties")) +
+                        QStringLiteral(", dernier résultat ") + texteResultat(l.derniere) +
+                        QStringLiteral(", meilleur ") + texteResultat(l.meilleure);
+        if (l.tempsMoyen)
+            texte += QStringLiteral(", temps moyen ") + Nombres::unDecimal(*l.tempsMoyen, ctx_.separateur) +
+                     QStringLiteral(" s");
+        flux->ligne(texte + QStringLiteral(", le ") + texteDate(l.derniere.quand));
+    }
+    if (const auto ligne = ligneChoisie()) {
+        flux->ligne();
+        flux->setPolice({QStringLiteral("Arial"), 12, true});
+        flux->ligne(ligne->eleve + QStringLiteral(" : ") + ligne->module);
+        flux->setPolice({QStringLiteral("Arial"), 10});
+        for (const Partie &p : partiesDe(lecture_.parties, *ligne, f))
+            flux->ligne(texteDate(p.quand) + QStringLiteral(" : ") + texteResultat(p));
+        for (const QString &question : questionsRatees(lecture_.ratees, ligne->eleve, ligne->module, kQuestionsMontrees))
+            flux->ligne(question);
+    }
+    if (!flux->terminer())
+        ctx_.messages.message(QStringLiteral("L'impression du bilan n'a pas pu se faire."), Icone::Avertissement,
+                              Boutons::Ok, QStringLiteral("Bilan de la classe"));
+}

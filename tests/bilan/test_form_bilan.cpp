@@ -1,0 +1,211 @@
+#include "bilan/form_bilan.h"
+#include "helpers/classe_exemple.h"
+#include "shell/etat_partage.h"
+#include "shell/form_chiffrix.h"
+#include "shell/historique.h"
+#include "support/test_context.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+namespace {
+
+QStringList lignesDe(const QTableView *table)
+{
+    const QAbstractItemModel *m = table->model();
+    QStringList lignes;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cellules << m->index(r, c).data().toString();
+        lignes << cellules.join('|');
+    }
+    return lignes;
+}
+
+QStringList textesDe(const QListWidget *liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes << liste->item(i)->text();
+    return textes;
+}
+
+QList<QPointF> pointsDuGraphique(const Form_Bilan &f)
+{
+    const auto series = f.findChild<QChartView *>("Graphique")->chart()->series();
+    if (series.size() != 1)
+        return {};
+    return static_cast<QLineSeries *>(series.first())->points();
+}
+
+void cliquerLigne(QTableView *table, int rangee)
+{
+    const QRect cellule = table->visualRect(table->model()->index(rangee, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellule.center());
+}
+
+struct Banc {
+    TestContext t;
+    std::unique_ptr<Form_Bilan> fenetre;
+    QTableView *table = nullptr;
+
+    Banc()
+    {
+        ecrireClasseExemple();
+        fenetre = std::make_unique<Form_Bilan>(t.ctx);
+        fenetre->show();
+        table = fenetre->findChild<QTableView *>("Table_Bilan");
+    }
+    QPushButton *bouton(const char *nom) const { return fenetre->findChild<QPushButton *>(nom); }
+};
+
+} // namespace
+
+class TestFormBilan : public QObject {
+    Q_OBJECT
+private slots:
+    void tableauALOuverture();
+    void ligneChoisieMontreGraphiqueEtQuestions();
+    void filtreParEleveAuClavier();
+    void triParColonne();
+    void rafraichirRelitLeDossier();
+    void exporterEtImprimer();
+    void ouvertDepuisLeMenuEnseignant();
+};
+
+void TestFormBilan::tableauALOuverture()
+{
+    Banc b;
+    QCOMPARE(b.fenetre->windowTitle(), QString("Bilan de la classe"));
+    QCOMPARE(lignesDe(b.table),
+             (QStringList{
+                 "Émile|Capitales; pays|1|-5 points|-5 points||07/03/06 11:00",
+                 "Émile|Tâtonner|1|9 essais|9 essais|52,0 s|07/03/06 11:30",
+                 "Jo \"le roi\"|Capitales; pays|1|-5 points|-5 points||07/03/06 11:00",
+                 "Jo \"le roi\"|Tâtonner|1|9 essais|9 essais|52,0 s|07/03/06 11:30",
+                 "Léa|Tables de Multiplication|2|14/20|15/20|2,9 s|05/03/06 09:20",
+                 "Léa|Tâtonner|1|7 essais|7 essais|40,0 s|05/03/06 09:30",
+                 "Œdipe|Additions...|1|64 points|64 points||06/03/06 10:30",
+                 "Œdipe|Calcul Mental|1|8/20|8/20|5,5 s|06/03/06 10:05",
+                 "Zoé|Additions...|1|64 points|64 points||06/03/06 10:30",
+                 "Zoé|Calcul Mental|1|12/20|12/20|4,0 s|06/03/06 10:05",
+             }));
+    QCOMPARE(b.fenetre->findChild<QLabel *>("Label_Etat")->text(),
+             QString("11 parties lues ; 1 enregistrement illisible ignoré."));
+    // The first row is chosen at once.
+    QCOMPARE(pointsDuGraphique(*b.fenetre).size(), 1);
+}
+
+void TestFormBilan::ligneChoisieMontreGraphiqueEtQuestions()
+{
+    Banc b;
+    cliquerLigne(b.table, 4);
+    const auto ligne = b.fenetre->ligneChoisie();
+    QVERIFY(ligne);
+    QCOMPARE(ligne->eleve + " / " + ligne->module, QString("Léa / Tables de Multiplication"));
+    const QList<QPointF> points = pointsDuGraphique(*b.fenetre);
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points[0].y(), 15.0);
+    QCOMPARE(points[1].y(), 14.0);
+    QVERIFY(points[0].x() < points[1].x());
+    QCOMPARE(textesDe(b.fenetre->findChild<QListWidget *>("Liste_Ratees")),
+             (QStringList{"7 x 8 : manquée 2 fois", "6 x 9 : manquée 1 fois"}));
+
+    cliquerLigne(b.table, 9); // Zoé in a duel: no verdict logged, so nothing missed
+    QCOMPARE(textesDe(b.fenetre->findChild<QListWidget *>("Liste_Ratees")), QStringList{"Aucune question manquée"});
+}
+
+void TestFormBilan::filtreParEleveAuClavier()
+{
+    Banc b;
+    auto *eleve = b.fenetre->findChild<QComboBox *>("Choix_Eleve");
+    QCOMPARE(eleve->currentText(), QString("Tous les élèves"));
+    eleve->setFocus();
+    QTest::keyClick(eleve, Qt::Key_Down);
+    QTest::keyClick(eleve, Qt::Key_Down);
+    QTest::keyClick(eleve, Qt::Key_Down);
+    QCOMPARE(eleve->currentText(), QString("Léa"));
+    QCOMPARE(lignesDe(b.table), (QStringList{"Léa|Tables de Multiplication|2|14/20|15/20|2,9 s|05/03/06 09:20",
+                                             "Léa|Tâtonner|1|7 essais|7 essais|40,0 s|05/03/06 09:30"}));
+    auto *module = b.fenetre->findChild<QComboBox *>("Choix_Module");
+    module->setFocus();
+    QTest::keyClick(module, Qt::Key_End); // "Tâtonner", the last module in French order
+    QCOMPARE(lignesDe(b.table), QStringList{"Léa|Tâtonner|1|7 essais|7 essais|40,0 s|05/03/06 09:30"});
+}
+
+void TestFormBilan::triParColonne()
+{
+    Banc b;
+    QHeaderView *entete = b.table->horizontalHeader();
+    const int x = entete->sectionViewportPosition(2) + entete->sectionSize(2) / 2;
+    QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(x, entete->height() / 2));
+    if (entete->sortIndicatorOrder() == Qt::AscendingOrder)
+        QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(x, entete->height() / 2));
+    QCOMPARE(entete->sortIndicatorOrder(), Qt::DescendingOrder);
+    QVERIFY(lignesDe(b.table).first().startsWith("Léa|Tables de Multiplication|2|"));
+}
+
+void TestFormBilan::rafraichirRelitLeDossier()
+{
+    Banc b;
+    EtatPartage etat;
+    etat.Nom_Joueur[1] = "Léa";
+    QVERIFY(Historique::ecrireHistorique(
+        Historique::partieRapide("Tables de Multiplication", le(8, 14, 0), etat, {"19", "1", "2,", ""})));
+    QVERIFY(!lignesDe(b.table).contains("Léa|Tables de Multiplication|3|19/20|19/20|2,6 s|08/03/06 14:00"));
+    QTest::mouseClick(b.bouton("Bouton_Rafraichir"), Qt::LeftButton);
+    QVERIFY(lignesDe(b.table).contains("Léa|Tables de Multiplication|3|19/20|19/20|2,6 s|08/03/06 14:00"));
+}
+
+void TestFormBilan::exporterEtImprimer()
+{
+    Banc b;
+    b.t.messages.type(QString("export.csv"));
+    QTest::mouseClick(b.bouton("Bouton_Exporter"), Qt::LeftButton);
+    QVERIFY(fileBytes("export.csv").startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Module;Parties;"));
+    QVERIFY(fileBytes("export.csv").contains("Léa;Tables de Multiplication;2;14/20;15/20;05/03/06 09:20\r\n"));
+    QCOMPARE(b.t.messages.last(), QString("Le bilan est enregistré dans export.csv."));
+
+    b.t.messages.type(QString("absent/export.csv"));
+    QTest::mouseClick(b.bouton("Bouton_Exporter"), Qt::LeftButton);
+    QVERIFY(b.t.messages.last().startsWith("Le bilan n'a pas pu être enregistré dans absent/export.csv"));
+
+    cliquerLigne(b.table, 4);
+    QTest::mouseClick(b.bouton("Bouton_Imprimer"), Qt::LeftButton);
+    QCOMPARE(b.t.imprimante.documents, QStringList{"Bilan de la classe"});
+    const QString imprime = FluxEnregistre::texteImprime(*b.t.imprimante.travaux.first());
+    QVERIFY2(imprime.contains("Léa - Tables de Multiplication : 2 parties, dernier résultat 14/20, meilleur 15/20, "
+                              "temps moyen 2,9 s, le 05/03/06 09:20\n"),
+             qPrintable(imprime));
+    QVERIFY(imprime.contains("05/03/06 09:10 : 15/20\n05/03/06 09:20 : 14/20\n7 x 8 : manquée 2 fois\n"));
+}
+
+void TestFormBilan::ouvertDepuisLeMenuEnseignant()
+{
+    TestContext t;
+    ecrireClasseExemple();
+    t.fenetres.enregistrer(Fenetre::Bilan, [](Contexte &c) { return new Form_Bilan(c); });
+    t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) { return new QWidget; });
+    Form_Chiffrix principale(t.ctx);
+    principale.show();
+    auto *action = principale.findChild<QAction *>("SbMnu_Bilan");
+    QVERIFY(action);
+    QCOMPARE(action->text(), QString("Bilan de la classe..."));
+    action->trigger();
+    auto *bilan = t.fenetres.existante<Form_Bilan>(Fenetre::Bilan);
+    QVERIFY(bilan && bilan->isVisible());
+    QCOMPARE(bilan->findChild<QTableView *>("Table_Bilan")->model()->rowCount(), 10);
+}
+
+QTEST_MAIN(TestFormBilan)
+#include "test_form_bilan.moc"
