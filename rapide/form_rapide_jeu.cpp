@@ -252,6 +252,7 @@ void Form_Rapide::montrerCouleurs()
 bool Form_Rapide::Question_Suivante()
 {
     message_->clear();
+    message_->hide();
     remettreDuel();
     questions_.effacerPropositions();
 
@@ -428,13 +429,12 @@ bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
     switch (touche->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Both Enter keys: "Jouer maintenant !" while the rules are shown, the answer of a question
-        // asked to one player; nothing else.
-        if (partie_.regleAffichee())
+        // Both Enter keys: "Jouer maintenant !" while the rules are shown, else the answer box's.
+        if (partie_.regleAffichee()) {
             boutonJouer_->click();
-        else if (reponse_->isEnabled() && reponse_->hasFocus())
-            entreeReponse();
-        return true;
+            return true;
+        }
+        return duel(); // the answer box takes it (see toucheReponse); a duel has no use for it
     case Qt::Key_M:
         if (mods != Qt::ControlModifier)
             break;
@@ -491,6 +491,10 @@ void Form_Rapide::entreeReponse()
 
 bool Form_Rapide::toucheReponse(QKeyEvent *touche)
 {
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        entreeReponse();
+        return true;
+    }
     if (touche->text() == QLatin1String(","))
         boite(QStringLiteral("N'utilise pas la virgule, mais le point, sinon, je ne comprends pas..."));
     const QString avant = reponse_->text();
