@@ -2,6 +2,8 @@
 
 #include "shell/etat_partage.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +80,8 @@ void Partie::finir(int justes, int justes2)
         } else if (restants[1]-- > 0) {
             attendre(1);
             taper(QString::number(std::lround(w->Resultat_Attendu())));
+            if (!w->Case_Validation_Auto()->isChecked())
+                QTest::keyClick(w->Reponse(), Qt::Key_Enter, Qt::KeypadModifier);
         } else {
             attendre(10);
         }
@@ -96,6 +100,18 @@ void Partie::attendre(double secondes)
     const int ticks = static_cast<int>(std::lround(secondes * 10));
     for (int i = 0; i < ticks; ++i)
         w->Timer1_Timer();
+}
+
+void Partie::toucheAuFocus(int cle, Qt::KeyboardModifiers modificateurs)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.get(), static_cast<Qt::Key>(cle), modificateurs);
+}
+
+void Partie::taperAuFocus(const QString &texte)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClicks(focus ? focus : w.get(), texte);
 }
 
 QString Partie::texte(const QString &nomControle) const

@@ -23,6 +23,9 @@ public:
 
     void taper(const QString &texte);
     void touche(int cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+    // A key pressed on the control that has the focus (the window when none has it).
+    void toucheAuFocus(int cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+    void taperAuFocus(const QString &texte);
     // Ticks of the question clock, 10 per second.
     void attendre(double secondes);
 
