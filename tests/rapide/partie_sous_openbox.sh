@@ -6,6 +6,7 @@
 # "Fin de partie" reopens the rules or ticks "Validation automatique" again, or when an ended
 # game is played on and recorded twice.
 set -euo pipefail
+unset QT_QPA_PLATFORM # the real X display, not the offscreen platform of the other tests
 
 programme="$(realpath "$1")"
 classe="$(mktemp -d)"
