@@ -38,6 +38,7 @@ void peindre(QWidget *w, const QColor &couleur)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, couleur);
+    p.setColor(w->backgroundRole(), couleur); // a check box fills itself with its Button colour
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

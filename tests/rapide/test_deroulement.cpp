@@ -256,7 +256,8 @@ void TestDeroulement::activationApresFinDePartie()
     QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("20"));
     // The end-of-game colour covers the two check boxes too (red: no right answer).
     for (QWidget *c : std::initializer_list<QWidget *>{&w, w.Case_Chrono(), w.Case_Validation_Auto()}) {
-        QCOMPARE(c->palette().color(QPalette::Window), QColor(255, 0, 0));
+        // What fills the control: the colour of its background role.
+        QCOMPARE(c->palette().color(c->backgroundRole()), QColor(255, 0, 0));
         QVERIFY(c->autoFillBackground() || c == &w);
     }
 }
