@@ -116,6 +116,7 @@ void Form_Rapide::Choix(int index)
         message_->show();
         break;
     case PartieRapide::Choix::Second:
+        message_->hide();
         ecrireLigneReponse(jugerDuel());
         passerALaSuite();
         return;
