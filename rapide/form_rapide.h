@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rapide/partie_rapide.h"
 #include "rapide/questions.h"
 #include "shell/fenetre_module.h"
 #include "shell/platform/messages.h"
@@ -29,16 +30,17 @@ class Form_Rapide : public QDialog, public FenetreModule {
 public:
     explicit Form_Rapide(Contexte &contexte, QWidget *parent = nullptr);
 
-    // Resets the window for a new question and draws it, or ends the game after the twentieth.
-    // Returns true when a question is on show (false at the end of a game, or when the
-    // parameters make a question impossible: the teacher has then been told which to change).
-    // Worksheets and the projected quiz call it and read Nb1, Operation, Nb2, Label2,
-    // Resultat_Attendu and Texte_Unite back.
+    // Draws a question and puts it on show. Returns false when the parameters make a question
+    // impossible (the teacher has then been told which to change). The course of the game is the
+    // model's: this call neither counts nor ends anything. Worksheets and the projected quiz call
+    // it and read Nb1, Operation, Nb2, Label2, Resultat_Attendu and Texte_Unite back.
     bool Question_Suivante();
     double Resultat_Attendu() const { return questions_.Resultat_Attendu(); }
     const std::array<double, 4> &Propositions() const { return questions_.Propositions(); }
     int Bonne_Proposition() const { return questions_.Bonne_Proposition(); }
     const QuestionsRapides &questions() const { return questions_; }
+    // The game on show: its state, scores, counts and times.
+    const PartieRapide &partie() const { return partie_; }
     QuestionsRapides &questions() { return questions_; }
 
     void afficherNiveau(const QString &niveau, const QString &commentaire) override;
@@ -50,7 +52,6 @@ public:
     void Recommencer_Partie();
     void Verifier_Reponse();
     void Quitter();
-    void Fin_De_Partie();
     void Afficher_Noms_Joueurs();
     void Choix(int index);
     void Regler_Joueur_Virtuel();
@@ -63,8 +64,8 @@ public:
     bool regleRepliee() const { return hauteurRegle_ < 1000; }
 
     qint16 Temps_Ordinateur() const { return tempsOrdinateur_; }
-    int Premier_Choix() const { return premierChoix_; }
-    int Second_Choix() const { return secondChoix_; }
+    int Premier_Choix() const { return partie_.premierChoix(); }
+    int Second_Choix() const { return partie_.secondChoix(); }
     int Nb_Erreurs_Fichier() const { return nbErreursFichier_; }
     int Nb_Tentatives_Quitter() const { return nbTentativesQuitter_; }
     Activateur *activateur() const { return activateur_; }
@@ -162,8 +163,20 @@ private:
     void placerTempsMoyen(int joueur, double haut);
     void placerRegle(double hauteur);
 
-    void debutQuestion();
-    void afficherQuestion(bool complete);
+    // The window shows the model: rules panel, buttons, answer box, key frames, scores, colours
+    // and the question clock all follow its state.
+    void montrerEtat();
+    void afficherScores();
+    void montrerTouchesDuel();
+    void montrerCouleurs();
+    void horloge();
+    void donnerFocus();
+    // The model asks a question: draw it (back to the rules when none can be drawn).
+    void poserQuestion();
+    // After a judgement: the next question, or the end of the game.
+    void passerALaSuite();
+    void Fin_De_Partie();
+    void entreeReponse();
     void couleurs(const QColor &couleur);
     void remettreDuel();
     // Judge the answer and give its line for the answers file.
@@ -171,8 +184,7 @@ private:
     QString jugerDuel();
     void ecrireLigneReponse(const QString &ligne);
     void erreurEcriture(const QString &fichier);
-    void tropTard(int delai);
-    void joueurVirtuel();
+    void tropTard();
     void cliquerChrono();
     void cliquerValidation();
     void basculerModeMaitre();
@@ -188,14 +200,12 @@ private:
     ::Reponse boite(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
                   const QString &titre = {});
 
-    double valeur(const QLabel *label) const;
-    int nbRep() const;
     int delai() const;
-    void ecrireNombre(QLabel *label, double nombre);
     void ecrireTempsMoyen(int joueur, double moyenne);
 
     Contexte &ctx_;
     QuestionsRapides questions_;
+    PartieRapide partie_;
     Activateur *activateur_ = nullptr;
     QTimer *timer1_ = nullptr;
 
@@ -264,7 +274,5 @@ private:
     int validationForcee_ = 0;
     int nbErreursFichier_ = 0;
     int nbTentativesQuitter_ = 0;
-    int premierChoix_ = 0;
-    int secondChoix_ = 0;
     qint16 tempsOrdinateur_ = 0;
 };

@@ -56,9 +56,8 @@ void Form_Rapide::dispositionDuel()
     placerTempsMoyen(1, 1100);
     placer(message_, 6240, 3840, 3255, 615);
     montrerControlesDuel(true);
-    if (!timer1_->isActive())
-        for (int i = 1; i <= 4; ++i)
-            frameTouches_[i]->show();
+    for (int i = 3; i <= 4; ++i)
+        frameTouches_[i]->show();
     // Out of sight: the answer box only triggers the answer check.
     placer(reponse_, 6240, 7000, 3255, 810);
 
@@ -87,74 +86,56 @@ void Form_Rapide::remettreDuel()
 {
     choix_[1][0]->setChecked(true);
     choix_[2][0]->setChecked(true);
-    frameTouches_[1]->setEnabled(true);
-    frameTouches_[2]->setEnabled(true);
-    premierChoix_ = 0;
-    secondChoix_ = 0;
+}
+
+// A key frame answers only a question asked, and only until its player has answered; the frame
+// of the player who answered first gives way to the grey "a joué" frame beneath it.
+void Form_Rapide::montrerTouchesDuel()
+{
+    if (!duel())
+        return;
+    const bool question = partie_.etat() == PartieRapide::Etat::Question;
+    for (int j = 1; j <= 2; ++j) {
+        const bool aJoue = partie_.premierChoix() / 10 == j || partie_.secondChoix() / 10 == j;
+        frameTouches_[j]->setVisible(!(question && aJoue));
+        frameTouches_[j]->setEnabled(question && !aJoue);
+        if (!aJoue)
+            choix_[j][0]->setChecked(true);
+    }
 }
 
 void Form_Rapide::Choix(int index)
 {
-    const int joueur = index / 10;
-    const int c = index % 10;
-    if (c == 0 || joueur < 1 || joueur > 2)
+    if (index % 10 == 0) // the "nul" options stand for no answer
         return;
-    ecrireTempsMoyen(joueur, Rapide::nouvelleMoyenne(valeur(tempsMoyen_[joueur]), nbRep(), valeur(temps_)));
-    frameTouches_[joueur]->setEnabled(false);
-    if (premierChoix_ == 0) {
-        frameTouches_[joueur]->hide();
-        premierChoix_ = index;
+    switch (partie_.choisir(index, Bonne_Proposition())) {
+    case PartieRapide::Choix::Ignore:
+        break;
+    case PartieRapide::Choix::Premier:
         message_->setText(QStringLiteral("J'attends la réponse de l'autre joueur..."));
         message_->show();
-    } else {
-        frameTouches_[1]->show();
-        frameTouches_[2]->show();
-        secondChoix_ = index;
-        reponse_->setText(QStringLiteral("99999"));
+        break;
+    case PartieRapide::Choix::Second:
+        message_->hide();
+        ecrireLigneReponse(jugerDuel());
+        passerALaSuite();
+        return;
     }
+    montrerEtat();
 }
 
 QString Form_Rapide::jugerDuel()
 {
+    montrerEtat();
     const int b = Bonne_Proposition();
     QFont gras = labelReponse_[b]->font();
     gras.setBold(true);
     labelReponse_[b]->setFont(gras);
-
-    const Rapide::Duel duel = Rapide::noterDuel(premierChoix_, secondChoix_, b);
-    const int p1 = duel.joueurPremier;
-    const int p2 = duel.joueurSecond;
-    if (duel.premierJuste)
-        ecrireNombre(repOk_[p1], valeur(repOk_[p1]) + 1);
-    else
-        ecrireNombre(badRep_[p1], valeur(badRep_[p1]) + 1);
-    ecrireNombre(points_[p1], valeur(points_[p1]) + duel.pointsPremier);
-    if (duel.secondJuste)
-        ecrireNombre(repOk_[p2], valeur(repOk_[p2]) + 1);
-    else
-        ecrireNombre(badRep_[p2], valeur(badRep_[p2]) + 1);
-    ecrireNombre(points_[p2], valeur(points_[p2]) + duel.pointsSecond);
-
-    boite(Rapide::messageDuel(duel, frameScore_[p1]->title(), frameScore_[p2]->title()));
-
-    frameTouches_[1]->setEnabled(true);
-    frameTouches_[2]->setEnabled(true);
-    choix_[1][0]->setChecked(true);
-    choix_[2][0]->setChecked(true);
-    premierChoix_ = 0;
-    secondChoix_ = 0;
+    const Rapide::Duel &duel = partie_.dernierDuel();
+    boite(Rapide::messageDuel(duel, frameScore_[duel.joueurPremier]->title(), frameScore_[duel.joueurSecond]->title()));
     gras.setBold(false);
     labelReponse_[b]->setFont(gras);
     return Historique::ligneDuel(nb1_->text(), operation_->text(), nb2_->text());
-}
-
-void Form_Rapide::joueurVirtuel()
-{
-    // The virtual player stands for player 2 of a duel in play, and answers only once.
-    if (!duel() || tempsOrdinateur_ <= 0 || regleDeployee() || !frameTouches_[2]->isEnabled())
-        return;
-    if (valeur(temps_) >= tempsOrdinateur_)
-        choix_[2][Bonne_Proposition()]->setChecked(true);
 }
 
 void Form_Rapide::Regler_Joueur_Virtuel()
@@ -178,37 +159,35 @@ void Form_Rapide::Cliquer_Frame_Score(int joueur)
 {
     if (joueur == 2)
         ctx_.etat.tags.Form_Noms_Joueurs = QStringLiteral("2");
-    ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true);
+    autourDUneBoite([this] { ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true); });
     Afficher_Noms_Joueurs();
     activateur_->apresDialogue();
 }
 
 bool Form_Rapide::toucheDuel(QKeyEvent *touche)
 {
-    // Keys answer the question on show only, never one hidden behind the rules.
-    if (regleDeployee())
+    if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
+    const bool pave = touche->modifiers() & Qt::KeypadModifier;
+    const int cle = touche->key();
     int joueur = 0;
     int c = 0;
-    switch (touche->key()) {
+    switch (cle) {
     case Qt::Key_A: joueur = 1; c = 1; break;
     case Qt::Key_Z: joueur = 1; c = 2; break;
     case Qt::Key_E: joueur = 1; c = 3; break;
     case Qt::Key_R: joueur = 1; c = 4; break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-        if (touche->modifiers() & Qt::KeypadModifier) {
+    default:
+        if (pave && cle >= Qt::Key_1 && cle <= Qt::Key_4) {
             joueur = 2;
-            c = touche->key() - Qt::Key_0;
+            c = cle - Qt::Key_0;
         }
         break;
-    default:
-        break;
     }
-    if (joueur == 0)
-        return false;
+    if (joueur == 0) {
+        // The other digits answer nothing in a duel: no control gets them.
+        return !touche->text().isEmpty() && touche->text().at(0).isDigit();
+    }
     if (frameTouches_[joueur]->isEnabled())
         choix_[joueur][c]->setChecked(true);
     return true;

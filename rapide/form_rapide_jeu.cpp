@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -37,6 +38,7 @@ void peindre(QWidget *w, const QColor &couleur)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, couleur);
+    p.setColor(w->backgroundRole(), couleur); // a check box fills itself with its Button colour
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -45,13 +47,7 @@ void peindre(QWidget *w, const QColor &couleur)
 
 bool Form_Rapide::duel() const { return ctx_.etat.tags.Form_Rapide == QLatin1String("2"); }
 
-double Form_Rapide::valeur(const QLabel *label) const { return Nombres::valeurSouple(label->text(), ctx_.separateur); }
-
-int Form_Rapide::nbRep() const { return Nombres::souple32(nbRep_->text(), ctx_.separateur); }
-
 int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.separateur); }
-
-void Form_Rapide::ecrireNombre(QLabel *label, double nombre) { label->setText(Nombres::general(nombre, ctx_.separateur)); }
 
 void Form_Rapide::ecrireTempsMoyen(int joueur, double moyenne)
 {
@@ -66,11 +62,9 @@ void Form_Rapide::afficherNiveau(const QString &niveau, const QString &commentai
 
 void Form_Rapide::autourDUneBoite(const std::function<void()> &montrer)
 {
-    const bool enMarche = timer1_->isActive();
     timer1_->stop();
     montrer();
-    if (enMarche)
-        timer1_->start();
+    horloge();
 }
 
 ::Reponse Form_Rapide::boite(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
@@ -91,16 +85,17 @@ void Form_Rapide::Activation()
         dispositionUnJoueur();
 
     if (Activation_Module(ctx_, labelTitre_, this, false)) {
+        // Another module: a new game that waits on its rules, with the module's own validation.
+        partie_.nouvellePartie(true);
+        caseValidation_->setChecked(duel() || ctx_.etat.No_Module != 16);
         if (choixNiveauDejaFerme(ctx_)) {
+            montrerEtat();
             activateur_->apresDialogue();
             return;
         }
     } else {
-        if (!ctx_.parametres.Tag.isEmpty()) {
-            if (regleDeployee())
-                timer1_->start();
-            ctx_.parametres.Tag.clear();
-        }
+        // The clock follows the state of the game, whatever the password dialog changed.
+        ctx_.parametres.Tag.clear();
         if (ctx_.parametres.Recommencer) {
             ctx_.parametres.Recommencer = false;
             Recommencer_Partie();
@@ -108,12 +103,9 @@ void Form_Rapide::Activation()
     }
     if (!duel())
         textesRegleUnJoueur();
-    if (!timer1_->isActive())
-        Montrer_Regle();
-    if (regleRepliee() && boutonRecommencer_->isHidden() && !duel())
-        reponse_->setFocus();
     texteUnite_->setVisible(ctx_.etat.No_Module == 16 && !duel());
     montrerBoutonsMaitre();
+    montrerEtat();
     frameRegle_->update();
 }
 
@@ -138,47 +130,101 @@ void Form_Rapide::textesRegleUnJoueur()
                                                              "à 2 secondes par calcul ?")
                                             : QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
                                                              "à 5 secondes par calcul ?"));
-    caseValidation_->setChecked(module != 16);
+}
+
+void Form_Rapide::montrerEtat()
+{
+    const PartieRapide::Etat etat = partie_.etat();
+    const bool regle = partie_.regleAffichee();
+    placerRegle(regle ? 4935 : 580);
+    frameRegle_->setVisible(regle);
+    if (regle)
+        frameRegle_->raise();
+    boutonRelireRegle_->setVisible(!regle);
+    boutonJouer_->setEnabled(regle);
+    boutonRecommencer_->setVisible(etat == PartieRapide::Etat::Finie && !regle);
+    boutonRecommencer_->raise();
+    reponse_->setEnabled(etat == PartieRapide::Etat::Question && !duel());
+    afficherScores();
+    montrerTouchesDuel();
+    montrerCouleurs();
+    horloge();
+    donnerFocus();
+}
+
+void Form_Rapide::afficherScores()
+{
+    nbRep_->setText(QString::number(partie_.numero()));
+    for (int i = 1; i <= 2; ++i) {
+        const PartieRapide::Score &s = partie_.score(i);
+        repOk_[i]->setText(QString::number(s.justes));
+        badRep_[i]->setText(QString::number(s.faux));
+        points_[i]->setText(QString::number(s.points));
+        ecrireTempsMoyen(i, s.tempsMoyen);
+    }
+    temps_->setText(partie_.temps() == 0 ? QStringLiteral("0") : Nombres::unDecimal(partie_.temps(), ctx_.separateur));
+}
+
+void Form_Rapide::horloge()
+{
+    if (partie_.etat() == PartieRapide::Etat::Question)
+        timer1_->start();
+    else
+        timer1_->stop();
+}
+
+void Form_Rapide::donnerFocus()
+{
+    if (partie_.regleAffichee())
+        boutonJouer_->setFocus();
+    else if (reponse_->isEnabled())
+        reponse_->setFocus();
+    else if (!boutonRecommencer_->isHidden())
+        boutonRecommencer_->setFocus();
 }
 
 void Form_Rapide::Montrer_Regle()
 {
-    boutonRelireRegle_->hide();
-    placerRegle(4935);
-    frameRegle_->show();
-    frameRegle_->raise();
-    boutonJouer_->setEnabled(true);
-    timer1_->stop();
-    if (isVisible()) {
-        activateWindow();
-        boutonJouer_->setFocus();
-    }
+    partie_.montrerRegle();
+    montrerEtat();
 }
 
 void Form_Rapide::Jouer()
 {
-    placerRegle(580);
-    frameRegle_->hide();
-    boutonRelireRegle_->show();
-    boutonJouer_->setEnabled(false);
-    if (Question_Suivante())
-        timer1_->start();
+    if (partie_.jouer())
+        poserQuestion();
+    else
+        montrerEtat();
 }
 
 void Form_Rapide::Recommencer_Partie()
 {
-    temps_->setText(QStringLiteral("0"));
-    nbRep_->setText(QStringLiteral("1"));
-    for (int i = 1; i <= 2; ++i) {
-        ecrireTempsMoyen(i, 0);
-        repOk_[i]->setText(QStringLiteral("0"));
-        badRep_[i]->setText(QStringLiteral("0"));
-        points_[i]->setText(QStringLiteral("0"));
+    partie_.nouvellePartie(false);
+    if (partie_.etat() == PartieRapide::Etat::Question)
+        poserQuestion();
+    else
+        montrerEtat();
+}
+
+void Form_Rapide::poserQuestion()
+{
+    if (!Question_Suivante())
+        partie_.questionImpossible();
+    montrerEtat();
+}
+
+void Form_Rapide::passerALaSuite()
+{
+    switch (partie_.suivante()) {
+    case PartieRapide::Suite::Question:
+        poserQuestion();
+        break;
+    case PartieRapide::Suite::Fin:
+        Fin_De_Partie();
+        break;
+    case PartieRapide::Suite::Rien:
+        break;
     }
-    boutonRecommencer_->hide();
-    reponse_->setEnabled(true);
-    if (Question_Suivante())
-        timer1_->start();
 }
 
 void Form_Rapide::couleurs(const QColor &couleur)
@@ -189,24 +235,32 @@ void Form_Rapide::couleurs(const QColor &couleur)
         peindre(w, couleur);
 }
 
+void Form_Rapide::montrerCouleurs()
+{
+    if (partie_.etat() != PartieRapide::Etat::Finie) {
+        couleurs(fondNormal());
+        return;
+    }
+    if (!duel()) {
+        couleurs(Rapide::couleurVerdict(partie_.score(1).justes));
+        return;
+    }
+    couleurs(fondNormal());
+    for (int i = 1; i <= 2; ++i)
+        peindre(frameScore_[i], Rapide::couleurVerdict(partie_.score(i).justes));
+}
+
 bool Form_Rapide::Question_Suivante()
 {
-    couleurs(fondNormal());
     message_->clear();
+    message_->hide();
     remettreDuel();
     questions_.effacerPropositions();
-    if (nbRep() > Rapide::kNbQuestions) {
-        Fin_De_Partie();
-        return false;
-    }
 
-    temps_->setText(QStringLiteral("0"));
     const int niveauAffiche = Nombres::souple16(niveau_->text(), ctx_.separateur);
     const auto resultat = questions_.suivante(ctx_.etat.No_Module, ctx_.parametres, niveauAffiche, nb1_->text());
     if (resultat == QuestionsRapides::Resultat::Impossible) {
-        timer1_->stop();
         boite(messageImpossibilite(questions_.impossibilite(), ctx_.parametres), Icone::Erreur);
-        Montrer_Regle();
         return false;
     }
     const bool complete = resultat == QuestionsRapides::Resultat::Nouvelle;
@@ -216,38 +270,37 @@ bool Form_Rapide::Question_Suivante()
     if (complete)
         texteUnite_->clear();
     reponse_->clear();
-    if (reponse_->isEnabled())
-        reponse_->setFocus();
     if (complete) {
         texteUnite_->setText(questions_.Texte_Unite());
         for (int i = 1; i <= 4; ++i)
             labelReponse_[i]->setText(questions_.Textes_Reponses()[i - 1]);
     }
-    timer1_->start();
     return true;
 }
 
 void Form_Rapide::Timer1_Timer()
 {
-    temps_->setText(Nombres::unDecimal(valeur(temps_) + 0.1, ctx_.separateur));
-    joueurVirtuel();
-    const int d = delai();
-    if (!duel() && valeur(temps_) >= d && caseChrono_->isChecked() && !regleDeployee())
-        tropTard(d);
+    const PartieRapide::Tic tic = partie_.tic(duel(), caseChrono_->isChecked(), delai(), tempsOrdinateur_);
+    afficherScores();
+    if (tic == PartieRapide::Tic::JoueurVirtuel)
+        choix_[2][Bonne_Proposition()]->setChecked(true);
+    else if (tic == PartieRapide::Tic::TropTard)
+        tropTard();
 }
 
-void Form_Rapide::tropTard(int delai)
+void Form_Rapide::tropTard()
 {
-    const int n = nbRep();
-    ecrireTempsMoyen(1, Rapide::nouvelleMoyenne(valeur(tempsMoyen_[1]), n, delai));
-    ecrireNombre(nbRep_, n + 1);
+    montrerEtat();
     imageResultat_->setPixmap(imageTropTard_->pixmap());
     boite(Rapide::messageTropTard(Resultat_Attendu()), Icone::Erreur);
-    Question_Suivante();
+    passerALaSuite();
 }
 
 void Form_Rapide::Verifier_Reponse()
 {
+    // Only a question asked to one player is answered in the box.
+    if (duel() || partie_.etat() != PartieRapide::Etat::Question)
+        return;
     const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.separateur);
     if (reponse_->text().contains(QLatin1Char('+'))) {
         boite(QStringLiteral("Il ne faut pas utiliser le signe +"));
@@ -258,37 +311,31 @@ void Form_Rapide::Verifier_Reponse()
         boite(QStringLiteral("Réfléchis bien : la réponse ne peut pas être négative dans ce cas là..."));
         reponse_->clear();
     }
-    const QString texte = reponse_->text();
-    const bool pret = duel() ? texte == QLatin1String("99999") && premierChoix_ != 0 && secondChoix_ != 0
-                             : texte.size() >= Nombres::general(attendu, ctx_.separateur).size();
+    const bool pret = reponse_->text().size() >= Nombres::general(attendu, ctx_.separateur).size();
     if (pret || validationForcee_ == 1) {
         if (!caseValidation_->isChecked() && validationForcee_ == 0)
             return;
         validationForcee_ = 0;
-        const QString ligne = duel() ? jugerDuel() : jugerUnJoueur(attendu);
-        ecrireLigneReponse(ligne);
-        ecrireNombre(nbRep_, nbRep() + 1);
-        Question_Suivante();
+        ecrireLigneReponse(jugerUnJoueur(attendu));
+        passerALaSuite();
     }
     message_->hide();
 }
 
 QString Form_Rapide::jugerUnJoueur(double attendu)
 {
-    const int n = nbRep();
-    const double t = valeur(temps_);
-    ecrireTempsMoyen(1, Rapide::nouvelleMoyenne(valeur(tempsMoyen_[1]), n, t));
-    timer1_->stop();
+    const double t = partie_.temps();
     const QString tape = reponse_->text();
     const QString attenduTexte = Nombres::general(attendu, ctx_.separateur);
-    if (Rapide::estJuste(Rapide::lireReponse(tape), attendu)) {
-        ecrireNombre(repOk_[1], valeur(repOk_[1]) + 1);
+    const bool juste = Rapide::estJuste(Rapide::lireReponse(tape), attendu);
+    partie_.repondre(juste);
+    montrerEtat();
+    if (juste) {
         ctx_.messages.beep();
         imageResultat_->setPixmap(imageGagne_->pixmap());
         boite(Rapide::felicitation(t, delai()), Icone::Information);
         return Historique::ligneRapideJuste(nb1_->text(), operation_->text(), nb2_->text(), attenduTexte);
     }
-    ecrireNombre(badRep_[1], valeur(badRep_[1]) + 1);
     imageResultat_->setPixmap(imagePerdu_->pixmap());
     boite(Rapide::messageFaux(nb1_->text(), operation_->text(), nb2_->text(), attendu, texteUnite_->text(),
                               ctx_.separateur),
@@ -300,7 +347,7 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
 void Form_Rapide::ecrireLigneReponse(const QString &ligne)
 {
     QStringList lignes;
-    if (nbRep() == 1)
+    if (partie_.numero() == 1)
         lignes = Historique::enteteReponses(labelTitre_->text(), ctx_.horloge.now(), ctx_.etat);
     lignes << ligne;
     if (!Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes))
@@ -322,12 +369,16 @@ void Form_Rapide::Quitter()
         if (QWidget *aideEleve = ctx_.fenetres.existante(Fenetre::Aide_Eleve))
             aideEleve->close();
         nbTentativesQuitter_ = 0;
-        timer1_->stop();
+        // A game left in play waits on its rules; an ended game stays as it ended.
+        if (partie_.etat() != PartieRapide::Etat::Finie)
+            partie_.montrerRegle();
+        montrerEtat();
         questions_.oublierRatee();
         hide();
         ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
     } else {
-        ecrireNombre(temps_, valeur(temps_) + 5);
+        partie_.ajouterSecondes(5);
+        afficherScores();
     }
     if (nbTentativesQuitter_ >= 5) {
         boite(QStringLiteral("ATTENTION à ne pas tricher...") + QLatin1Char('\n') +
@@ -341,11 +392,11 @@ void Form_Rapide::Quitter()
 
 void Form_Rapide::Fin_De_Partie()
 {
-    nbRep_->setText(QString::number(Rapide::kNbQuestions));
     const auto score = [this](int joueur) {
-        return Historique::ScoreRapide{repOk_[joueur]->text(), badRep_[joueur]->text(),
-                                       Historique::tempsMoyen(valeur(tempsMoyen_[joueur]), ctx_.separateur),
-                                       points_[joueur]->text()};
+        const PartieRapide::Score &s = partie_.score(joueur);
+        return Historique::ScoreRapide{QString::number(s.justes), QString::number(s.faux),
+                                       Historique::tempsMoyen(s.tempsMoyen, ctx_.separateur),
+                                       QString::number(s.points)};
     };
     const QDateTime maintenant = ctx_.horloge.now();
     const QStringList record = duel() ? Historique::duelRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1), score(2))
@@ -353,17 +404,16 @@ void Form_Rapide::Fin_De_Partie()
     if (!Historique::ecrireHistorique(record))
         erreurEcriture(Historique::kFichierHistorique);
 
+    montrerEtat();
     const QChar lf = QLatin1Char('\n');
     QString verdict;
     if (!duel()) {
-        const int justes = static_cast<int>(valeur(repOk_[1]));
-        couleurs(Rapide::couleurVerdict(justes));
-        verdict = Rapide::verdictUnJoueur(justes, repOk_[1]->text(), ctx_.etat.Nom_Professeur);
+        const int justes = partie_.score(1).justes;
+        verdict = Rapide::verdictUnJoueur(justes, QString::number(justes), ctx_.etat.Nom_Professeur);
     } else {
         for (int i = 1; i <= 2; ++i) {
-            const int justes = static_cast<int>(valeur(repOk_[i]));
-            peindre(frameScore_[i], Rapide::couleurVerdict(justes));
-            verdict += frameTouches_[i]->title() + QStringLiteral(" : ") + repOk_[i]->text() +
+            const int justes = partie_.score(i).justes;
+            verdict += frameTouches_[i]->title() + QStringLiteral(" : ") + QString::number(justes) +
                        Rapide::verdictDuel(i, justes) + lf;
             if (i == 1)
                 verdict += lf;
@@ -371,23 +421,21 @@ void Form_Rapide::Fin_De_Partie()
     }
     boite(verdict + lf + lf + QStringLiteral("Vous pouvez appeler votre professeur..."), Icone::Information, Boutons::Ok,
           QStringLiteral("Fin de partie"));
-
-    boutonRecommencer_->show();
-    boutonRecommencer_->raise();
-    reponse_->setEnabled(false);
-    if (duel()) {
-        for (int i = 1; i <= 2; ++i) {
-            frameTouches_[i]->setEnabled(false);
-            frameTouches_[i]->show();
-        }
-    }
-    timer1_->stop();
+    donnerFocus();
 }
 
 bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
 {
     const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
     switch (touche->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Both Enter keys: "Jouer maintenant !" while the rules are shown, else the answer box's.
+        if (partie_.regleAffichee()) {
+            boutonJouer_->click();
+            return true;
+        }
+        return duel(); // the answer box takes it (see toucheReponse); a duel has no use for it
     case Qt::Key_M:
         if (mods != Qt::ControlModifier)
             break;
@@ -397,7 +445,6 @@ bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
         aide();
         return true;
     case Qt::Key_F2:
-        timer1_->stop();
         niveau();
         return true;
     case Qt::Key_F3:
@@ -432,17 +479,22 @@ bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
     return duel() && toucheDuel(touche);
 }
 
+void Form_Rapide::entreeReponse()
+{
+    if (caseValidation_->isChecked()) {
+        message_->setText(kTexteMessage);
+        message_->show();
+    } else {
+        validationForcee_ = 1;
+        Verifier_Reponse();
+    }
+}
+
 bool Form_Rapide::toucheReponse(QKeyEvent *touche)
 {
-    const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
-    if (entree && !duel() && regleRepliee()) {
-        if (caseValidation_->isChecked()) {
-            message_->setText(kTexteMessage);
-            message_->show();
-        } else {
-            validationForcee_ = 1;
-            Verifier_Reponse();
-        }
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        entreeReponse();
+        return true;
     }
     if (touche->text() == QLatin1String(","))
         boite(QStringLiteral("N'utilise pas la virgule, mais le point, sinon, je ne comprends pas..."));
@@ -451,7 +503,7 @@ bool Form_Rapide::toucheReponse(QKeyEvent *touche)
         boite(QStringLiteral("Ecris le résultat sans parenthèses..."));
         reponse_->clear();
     }
-    return entree;
+    return false;
 }
 
 bool Form_Rapide::eventFilter(QObject *objet, QEvent *evenement)
@@ -520,6 +572,8 @@ void Form_Rapide::triche()
         ctx_.etat.Mode_Triche = 0;
         return;
     }
+    if (!reponse_->isEnabled())
+        return;
     // Written as the pupil has to type it, with a point.
     const QString texte = Nombres::general(Rapide::attenduJuge(Resultat_Attendu(), ctx_.separateur), QLatin1Char('.'));
     if (reponse_->text() == texte)
@@ -561,7 +615,9 @@ void Form_Rapide::montrerBoutonsMaitre()
 
 void Form_Rapide::niveau()
 {
-    timer1_->stop();
+    // The game waits on its rules; a level applied starts a new one there.
+    partie_.montrerRegle();
+    montrerEtat();
     ctx_.fenetres.montrer(Fenetre::Niveau, true);
     activateur_->apresDialogue();
 }
@@ -570,11 +626,9 @@ void Form_Rapide::motDePasse()
 {
     ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
     ctx_.etat.tags.demandeurMotDePasse = this;
-    const bool enMarche = timer1_->isActive();
     timer1_->stop();
     ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
-    if (enMarche)
-        timer1_->start();
+    horloge();
     activateur_->apresDialogue();
 }
 

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev"
-TEST_PACKAGES="xvfb xdotool poppler-utils clang libclang-rt-dev"
+TEST_PACKAGES="xvfb xdotool openbox poppler-utils clang libclang-rt-dev"
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; elif command -v sudo >/dev/null 2>&1; then sudo "$@"; else

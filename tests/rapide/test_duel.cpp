@@ -244,15 +244,7 @@ void TestDuel::verdictOnzeEtOnze()
     Partie p(11, QStringLiteral("2"), QString());
     Form_Rapide &w = *p.w;
     const QColor normal = fond(&w);
-    for (int i = 1; i <= 2; ++i) {
-        w.Rep_OK(i)->setText(QStringLiteral("11"));
-        w.Bad_Rep(i)->setText(QStringLiteral("9"));
-        w.Points(i)->setText(i == 1 ? QStringLiteral("15") : QStringLiteral("14"));
-    }
-    w.Temps_Moyen(1)->setText(QStringLiteral("2,5"));
-    w.Temps_Moyen(2)->setText(QStringLiteral("3,0"));
-    w.Nb_Rep()->setText(QStringLiteral("21"));
-    QVERIFY(!w.Question_Suivante());
+    p.finir(11, 11);
 
     QCOMPARE(p.t.messages.last(),
              QStringLiteral("Joueur 1 : 11/20 : trop juste : il faut reprendre le niveau en mode 1 joueur..\n\n"
@@ -270,9 +262,10 @@ void TestDuel::verdictOnzeEtOnze()
     QVERIFY(!w.Timer1()->isActive());
 
     QStringList historique = debutPartie(QStringLiteral("Tables de Multiplication"), QString());
-    historique << "Joueur 1:" << "  Réponses Justes :    11" << "  Mauvaises Réponses : 9" << "  Temps_Moyen : 2,5 s"
-               << "  Points : 15" << "" << "Joueur 2:" << "  Réponses Justes :    11" << "  Mauvaises Réponses : 9"
-               << "  Temps_Moyen : 3, s" << "  Points : 14";
+    // Player 1 answers first: 2 points for each of his 11 right answers, 1 for player 2's.
+    historique << "Joueur 1:" << "  Réponses Justes :    11" << "  Mauvaises Réponses : 9" << "  Temps_Moyen : 1, s"
+               << "  Points : 22" << "" << "Joueur 2:" << "  Réponses Justes :    11" << "  Mauvaises Réponses : 9"
+               << "  Temps_Moyen : 2, s" << "  Points : 11";
     QCOMPARE(fileBytes(QStringLiteral("RESULTAT.MAT")), crlf(historique));
 }
 

@@ -30,9 +30,6 @@ QColor fondNormal() { return QApplication::palette().color(QPalette::Button); }
 
 bool montre(const QWidget *w) { return !w->isHidden(); }
 
-// The module-11 questions of a whole game, none of them starting like the one before.
-const int kFacteurs[20][2] = {{1, 1}, {3, 4}, {8, 5}, {2, 7}, {9, 3}, {4, 6}, {6, 2}, {5, 5}, {10, 3}, {1, 7},
-                              {7, 7}, {3, 6}, {8, 2}, {2, 4}, {9, 7}, {4, 4}, {6, 6}, {5, 3}, {10, 5}, {8, 7}};
 
 } // namespace
 
@@ -115,7 +112,9 @@ void TestFormRapide::entreeAvecLeChoixDuNiveau()
     QCOMPARE(t.parametres.Valeur_Maxi, QStringLiteral("10"));
     QVERIFY(!t.parametres.Recommencer);
     QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("1"));
-    QVERIFY(!w.Nb1()->text().isEmpty());
+    // A new module waits on its rules: no question, no clock.
+    QCOMPARE(w.partie().etat(), PartieRapide::Etat::Regle);
+    QVERIFY(!w.Timer1()->isActive());
     QVERIFY(w.regleDeployee());
     QCOMPARE(w.Label_Regle(1)->text(),
              QStringLiteral("- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)"));
@@ -452,18 +451,19 @@ void TestFormRapide::verdicts_data()
     QTest::addColumn<QString>("justes");
     QTest::addColumn<QColor>("couleur");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("moyenne"); // right answers in 1 s, the others too late (10 s)
     QTest::newRow("18") << "18" << QColor(255, 255, 0)
                         << "Bravo : 18/20 !\nSi le score ne te plait pas ou si tu veux améliorer ton temps, tu peux "
-                           "recommencer,\nsinon, appelle ton professeur : tu vas pouvoir changer de niveau...";
+                           "recommencer,\nsinon, appelle ton professeur : tu vas pouvoir changer de niveau..." << "1,9";
     QTest::newRow("17") << "17" << QColor(255, 255, 255)
                         << "C'est fini : 17/20 !\nC'est pas mal, mais tu dois pouvoir faire mieux...\nRecommence pour "
-                           "améliorer ton score et ton temps...";
+                           "améliorer ton score et ton temps..." << "2,3";
     QTest::newRow("10") << "10" << QColor(0, 0, 255)
                         << "C'est enfin fini : 10/20 !\nTu sembles avoir un peu de mal...\nRecommence...(Si tu bloques, "
-                           "tu peux appeler ton professeur...)";
+                           "tu peux appeler ton professeur...)" << "5,5";
     QTest::newRow("9") << "9" << QColor(255, 0, 0)
                        << "C'est enfin fini : 9/20 !\nTu sembles avoir un peu de mal...\nAppelle ton professeur pour "
-                          "quelques explications...";
+                          "quelques explications..." << "5,9";
 }
 
 void TestFormRapide::verdicts()
@@ -472,16 +472,14 @@ void TestFormRapide::verdicts()
     QFETCH(QColor, couleur);
     QFETCH(QString, verdict);
 
+    QFETCH(QString, moyenne);
+
     Partie p;
     Form_Rapide &w = *p.w;
-    w.Rep_OK(1)->setText(justes);
-    w.Bad_Rep(1)->setText(QString::number(20 - justes.toInt()));
-    w.Temps_Moyen(1)->setText(QStringLiteral("3,3"));
-    w.Nb_Rep()->setText(QStringLiteral("21"));
-    QVERIFY(!w.Question_Suivante());
+    p.finir(justes.toInt());
 
-    QCOMPARE(p.t.messages.shown.size(), 1);
-    const auto &boite = p.t.messages.shown[0];
+    QCOMPARE(p.t.messages.shown.size(), 21);
+    const auto &boite = p.t.messages.shown.last();
     QCOMPARE(boite.text, verdict + QStringLiteral("\n\nVous pouvez appeler votre professeur..."));
     QCOMPARE(boite.title, QStringLiteral("Fin de partie"));
     QCOMPARE(boite.icon, Icone::Information);
@@ -492,8 +490,8 @@ void TestFormRapide::verdicts()
 
     QStringList historique = debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Léa"));
     historique << QStringLiteral("  Réponses Justes :    ") + justes
-               << QStringLiteral("  Mauvaises Réponses : ") + QString::number(20 - justes.toInt())
-               << QStringLiteral("  Temps_Moyen : 3,3 s");
+               << QStringLiteral("  Mauvaises Réponses : 0") << QStringLiteral("  Temps_Moyen : ") + moyenne +
+                      QStringLiteral(" s");
     QCOMPARE(fileBytes(QStringLiteral("RESULTAT.MAT")), crlf(historique));
 }
 
@@ -515,21 +513,19 @@ void TestFormRapide::erreursDEcritureUneFois()
     QCOMPARE(w.Nb_Erreurs_Fichier(), 2);
 
     // The history error is not told again; the verdict still comes.
-    w.Nb_Rep()->setText(QStringLiteral("21"));
-    w.Question_Suivante();
-    QCOMPARE(p.t.messages.shown.size(), 4);
-    QCOMPARE(p.t.messages.shown[3].title, QStringLiteral("Fin de partie"));
+    p.finir(0);
+    QCOMPARE(p.t.messages.shown.size(), 3 + 18 + 1); // 18 questions too late, then the verdict
+    QCOMPARE(p.t.messages.shown.last().title, QStringLiteral("Fin de partie"));
     QCOMPARE(w.Nb_Erreurs_Fichier(), 3);
 
     // Alone, the history error is told once, before the verdict.
     Partie q;
     QVERIFY(QDir().mkdir(QStringLiteral("RESULTAT.MAT")));
-    q.w->Nb_Rep()->setText(QStringLiteral("21"));
-    q.w->Question_Suivante();
-    QCOMPARE(q.t.messages.shown.size(), 2);
-    QCOMPARE(q.t.messages.shown[0].text,
+    q.finir(20);
+    QCOMPARE(q.t.messages.shown.size(), 22);
+    QCOMPARE(q.t.messages.shown[20].text,
              QStringLiteral("Erreur d'enregistrement du fichier RESULTAT.MAT\rVérifier les droits du fichier..."));
-    QCOMPARE(q.t.messages.shown[1].title, QStringLiteral("Fin de partie"));
+    QCOMPARE(q.t.messages.shown[21].title, QStringLiteral("Fin de partie"));
 }
 
 void TestFormRapide::cinqTentativesDeQuitter()
@@ -548,7 +544,7 @@ void TestFormRapide::cinqTentativesDeQuitter()
     QCOMPARE(p.t.messages.shown[0].buttons, Boutons::OuiNon);
     QCOMPARE(p.t.messages.shown[0].icon, Icone::Question);
     QCOMPARE(p.t.messages.shown[0].title, QStringLiteral("Quitter le module"));
-    QCOMPARE(w.Temps()->text(), QStringLiteral("20")); // five seconds more at each No
+    QCOMPARE(w.Temps()->text(), QStringLiteral("20,0")); // five seconds more at each No
     QCOMPARE(fond(&w), normal);
 
     w.Bouton_Quitter()->click();

@@ -2,12 +2,15 @@
 
 #include "shell/etat_partage.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -27,17 +30,13 @@ Partie::Partie(int module, const QString &joueurs, const QString &joueur1)
         t.parametres.Delai_Maxi = QStringLiteral("60");
     }
     w = std::make_unique<Form_Rapide>(t.ctx);
-    w->Activation(); // a new module: title, restart request, level chooser
+    w->Activation(); // a new module: title, restart request, level chooser, rules shown
+    w->Activation(); // the same module again: the new game waits on its rules
     if (module == 11)
         tables(1, 1);
     else if (module == 16)
         tirages({0.1, 0.3, 0.81, 0.61});
-    w->Activation(); // the same module again: the restart draws a question
-    if (module == 11)
-        tables(1, 1);
-    else if (module == 16)
-        tirages({0.1, 0.3, 0.81, 0.61});
-    w->Jouer();
+    w->Bouton_Jouer()->click();
 }
 
 void Partie::tables(int a, int b, bool apresRatee)
@@ -62,6 +61,33 @@ void Partie::nouvelleQuestion(int a, int b)
     w->Bouton_Jouer()->click();
 }
 
+const int kFacteurs[20][2] = {{1, 1}, {3, 4}, {8, 5}, {2, 7}, {9, 3}, {4, 6}, {6, 2}, {5, 5}, {10, 3}, {1, 7},
+                              {7, 7}, {3, 6}, {8, 2}, {2, 4}, {9, 7}, {4, 4}, {6, 6}, {5, 3}, {10, 5}, {8, 7}};
+
+void Partie::finir(int justes, int justes2)
+{
+    const bool duel = t.etat.tags.Form_Rapide == QLatin1String("2");
+    std::array<int, 3> restants{0, justes, justes2};
+    while (w->partie().etat() == PartieRapide::Etat::Question) {
+        const int n = w->partie().numero();
+        if (n < 20)
+            tables(kFacteurs[n][0], kFacteurs[n][1]);
+        if (duel) {
+            attendre(1);
+            touche(restants[1]-- > 0 ? Qt::Key_A : Qt::Key_Z);
+            attendre(1);
+            touche(restants[2]-- > 0 ? Qt::Key_1 : Qt::Key_2, Qt::KeypadModifier);
+        } else if (restants[1]-- > 0) {
+            attendre(1);
+            taper(QString::number(std::lround(w->Resultat_Attendu())));
+            if (!w->Case_Validation_Auto()->isChecked())
+                QTest::keyClick(w->Reponse(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else {
+            attendre(10);
+        }
+    }
+}
+
 void Partie::taper(const QString &texte) { QTest::keyClicks(w->Reponse(), texte); }
 
 void Partie::touche(int cle, Qt::KeyboardModifiers modificateurs)
@@ -74,6 +100,18 @@ void Partie::attendre(double secondes)
     const int ticks = static_cast<int>(std::lround(secondes * 10));
     for (int i = 0; i < ticks; ++i)
         w->Timer1_Timer();
+}
+
+void Partie::toucheAuFocus(int cle, Qt::KeyboardModifiers modificateurs)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.get(), static_cast<Qt::Key>(cle), modificateurs);
+}
+
+void Partie::taperAuFocus(const QString &texte)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClicks(focus ? focus : w.get(), texte);
 }
 
 QString Partie::texte(const QString &nomControle) const

@@ -23,8 +23,17 @@ public:
 
     void taper(const QString &texte);
     void touche(int cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+    // A key pressed on the control that has the focus (the window when none has it).
+    void toucheAuFocus(int cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+    void taperAuFocus(const QString &texte);
     // Ticks of the question clock, 10 per second.
     void attendre(double secondes);
+
+    // Plays the game to its end by the keys, from the question asked. One player: `justes` right
+    // answers typed after 1 s each, then questions left to run out of time. Duel: each question
+    // player 1 (A or Z) after 1 s, then player 2 (keypad 1 or 2) after 1 s more, right while
+    // each has right answers left. The next questions are the module-11 ones of `kFacteurs`.
+    void finir(int justes, int justes2 = 0);
 
     QString texte(const QString &nomControle) const;
 
@@ -32,6 +41,9 @@ public:
     std::unique_ptr<Form_Rapide> w;
 
 };
+
+// The module-11 questions of a whole game, none of them starting like the one before.
+extern const int kFacteurs[20][2];
 
 // The lines every game starts with in the answers and history files (5 March 2006 at 14:30).
 QStringList debutPartie(const QString &titre, const QString &joueur1, const QString &joueur2 = {});

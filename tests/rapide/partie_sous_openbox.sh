@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Whole Rapide games played as a pupil would, on a real X display with a window manager (openbox),
+# which activates the game window again each time a message box closes: run under xvfb-run.
+#   tests/rapide/partie_sous_openbox.sh path/to/chiffrix
+# Fails when keys typed on the rules reach an answer, when the activation that follows
+# "Fin de partie" reopens the rules or ticks "Validation automatique" again, or when an ended
+# game is played on and recorded twice.
+set -euo pipefail
+unset QT_QPA_PLATFORM # the real X display, not the offscreen platform of the other tests
+
+programme="$(realpath "$1")"
+classe="$(mktemp -d)"
+journal="$classe/chiffrix.log"
+trap 'kill "${pid_chiffrix:-}" "${pid_openbox:-}" 2>/dev/null || true; rm -rf "$classe"' EXIT
+
+echec() { echo "FAIL: $*" >&2; cat "$journal" >&2 || true; exit 1; }
+
+fenetre_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+
+# attendre_titre TITLE: until the active window has this title (10 s at most).
+attendre_titre() {
+  for _ in $(seq 100); do [ "$(fenetre_active)" = "$1" ] && return 0; sleep 0.1; done
+  echec "window \"$1\" not active (active: \"$(fenetre_active)\")"
+}
+
+# attendre_autre TITLE: until another window than TITLE is active (a message box).
+attendre_autre() {
+  for _ in $(seq 100); do
+    local t; t="$(fenetre_active)"
+    [ -n "$t" ] && [ "$t" != "$1" ] && return 0
+    sleep 0.1
+  done
+  echec "no box over \"$1\""
+}
+
+nb_parties() { grep -a -c 'ponses Justes' "$classe/RESULTAT.MAT" 2>/dev/null || true; }
+nb_reponses() { cat "$classe"/Rep-*.MAT 2>/dev/null | wc -l; }
+
+openbox >/dev/null 2>&1 & pid_openbox=$!
+sleep 1
+(cd "$classe" && ASAN_OPTIONS=detect_leaks=0 exec "$programme" >"$journal" 2>&1) & pid_chiffrix=$!
+
+attendre_titre "Noms des joueurs"
+xdotool type --delay 30 "Lea"
+xdotool key alt+o
+attendre_titre "Maths à Zoum..."
+xdotool key a
+rapide="Maths à Zoum... [Tables de Multiplication]"
+attendre_titre "$rapide"
+
+# On the rules: typed keys answer nothing; Enter of the keypad plays.
+xdotool type --delay 30 "999"
+sleep 1.5
+[ "$(nb_reponses)" = 0 ] || echec "keys typed on the rules were judged"
+[ "$(fenetre_active)" = "$rapide" ] || echec "a box opened behind the rules"
+xdotool key KP_Enter
+sleep 0.3
+
+# Validation by Enter only (F8), then twenty wrong answers, each closed by Enter.
+xdotool key F8
+for q in $(seq 20); do
+  xdotool type --delay 20 "999"
+  xdotool key KP_Enter
+  attendre_autre "$rapide"
+  xdotool key Return
+  if [ "$q" -lt 20 ]; then attendre_titre "$rapide"; fi
+done
+attendre_titre "Fin de partie"
+xdotool key Return
+attendre_titre "$rapide"
+
+# The window was activated again: the ended game must stay ended, whatever Enter and time do.
+sleep 0.5
+xdotool key Return
+sleep 11
+[ "$(fenetre_active)" = "$rapide" ] || echec "a box opened over the ended game: \"$(fenetre_active)\""
+[ "$(nb_parties)" = 1 ] || echec "$(nb_parties) history records for one game"
+
+# F4: a new game, still validated by Enter only.
+reponses="$(nb_reponses)"
+xdotool key F4
+sleep 0.3
+xdotool type --delay 20 "999"
+sleep 0.5
+[ "$(nb_reponses)" = "$reponses" ] || echec "\"Validation automatique\" was ticked again"
+xdotool key KP_Enter
+attendre_autre "$rapide"
+xdotool key Return
+attendre_titre "$rapide"
+[ "$(nb_reponses)" -gt "$reponses" ] || echec "the new game did not judge its first answer"
+[ "$(nb_parties)" = 1 ] || echec "a record was appended by the new game's first question"
+echo "Rapide under openbox: 2 games played, 1 record, rules and validation kept"
