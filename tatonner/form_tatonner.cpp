@@ -1,7 +1,7 @@
 #include "tatonner/form_tatonner.h"
 
-#include "levels/parametres_exercice.h"
 #include "levels/appliquer_niveau.h"
+#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
@@ -222,7 +222,7 @@ void Form_Tatonner::creerRegle()
     colorer(boutonRelire_, QPalette::ButtonText, Qt::blue);
     placer(boutonRelire_, 1680, 240, 6015, 300);
     boutonRelire_->hide();
-    connect(boutonRelire_, &QPushButton::clicked, this, &Form_Tatonner::relireRegle);
+    connect(boutonRelire_, &QPushButton::clicked, this, &Form_Tatonner::montrerRegle);
 
     boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
     boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
@@ -263,8 +263,6 @@ void Form_Tatonner::montrerRegle()
     afficherEtat();
     boutonJouer_->setFocus();
 }
-
-void Form_Tatonner::relireRegle() { montrerRegle(); }
 
 void Form_Tatonner::afficherEtat()
 {

@@ -67,7 +67,6 @@ private:
     bool toucheAppuyee(QKeyEvent *touche);
     void appuyerEntree();
     void jouer();
-    void relireRegle();
     void recommencer();
     void ouvrirDialogue(Fenetre fenetre);
     void sauterBoutonJouer();
