@@ -283,13 +283,13 @@ void FenetreEfficaceBase::creerBas()
     boutonFiche_->setObjectName(QStringLiteral("Bouton_Fiche"));
     boutonFiche_->setFont(sansSerif);
     placer(boutonFiche_, 120, modele_.hauteur + kMargeBandeMaitre, 2220, 375);
-    connect(boutonFiche_, &QPushButton::clicked, this, [this] { imprimerFichePapier(); });
+    connect(boutonFiche_, &QPushButton::clicked, this, [this] { faireFichePapier(); });
 
     boutonFichier_ = new QPushButton(QStringLiteral("Générer un &fichier texte"), this);
     boutonFichier_->setObjectName(QStringLiteral("Bouton_Fichier"));
     boutonFichier_->setFont(sansSerif);
     placer(boutonFichier_, 2460, modele_.hauteur + kMargeBandeMaitre, 2100, 375);
-    connect(boutonFichier_, &QPushButton::clicked, this, [this] { genererFichierTexte(); });
+    connect(boutonFichier_, &QPushButton::clicked, this, [this] { faireFichierTexte(); });
     montrerBoutonsMaitre(false);
 }
 
@@ -297,9 +297,9 @@ void FenetreEfficaceBase::creerMenu()
 {
     menuMaitre_ = new QMenu(this);
     menuMaitre_->setObjectName(QStringLiteral("Mnu_Maitre"));
-    menuMaitre_->addAction(modele_.texteMenuFichePapier, this, [this] { imprimerFichePapier(); })
+    menuMaitre_->addAction(modele_.texteMenuFichePapier, this, [this] { faireFichePapier(); })
         ->setObjectName(modele_.nomMenuFichePapier);
-    menuMaitre_->addAction(modele_.texteMenuFicheTexte, this, [this] { genererFichierTexte(); })
+    menuMaitre_->addAction(modele_.texteMenuFicheTexte, this, [this] { faireFichierTexte(); })
         ->setObjectName(modele_.nomMenuFicheTexte);
     QAction *separateur = menuMaitre_->addSeparator();
     separateur->setObjectName(QStringLiteral("Separateur"));
@@ -340,8 +340,7 @@ void FenetreEfficaceBase::redemarrerPoints()
 
 void FenetreEfficaceBase::finirActivation()
 {
-    if (QLineEdit *boite = premiereCase())
-        boite->setFocus();
+    rendreLeClavier();
     frameRegle_->update();
     montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
 }
@@ -357,6 +356,26 @@ Reponse FenetreEfficaceBase::afficherMessage(const QString &texte, Icone icone, 
     return ctx_.messages.message(texte, icone, boutons, titre);
 }
 
+void FenetreEfficaceBase::rendreLeClavier()
+{
+    if (regleOuverte())
+        boutonJouer_->setFocus();
+    else if (QLineEdit *boite = premiereCase())
+        boite->setFocus();
+}
+
+void FenetreEfficaceBase::faireFichePapier()
+{
+    imprimerFichePapier();
+    rendreLeClavier();
+}
+
+void FenetreEfficaceBase::faireFichierTexte()
+{
+    genererFichierTexte();
+    rendreLeClavier();
+}
+
 // --- rules panel ------------------------------------------------------------------------------
 
 void FenetreEfficaceBase::ouvrirRegle()
@@ -366,6 +385,7 @@ void FenetreEfficaceBase::ouvrirRegle()
     frameRegle_->show();
     frameRegle_->raise();
     boutonJouer_->setEnabled(true);
+    boutonJouer_->setFocus();
 }
 
 void FenetreEfficaceBase::jouer()
@@ -540,13 +560,18 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
         jouer();
         return true;
     }
+    // Under the rules no key reaches an answer box: the focus goes back to "Jouer maintenant !",
+    // the window's shortcuts act and every other key is dropped.
+    const bool versUneCaseCachee = regleOuverte() && qobject_cast<QLineEdit *>(focusWidget());
+    if (versUneCaseCachee)
+        boutonJouer_->setFocus();
     if (toucheFenetre(touche))
         return true;
     const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
     switch (cle) {
     case Qt::Key_M:
         if (mods != Qt::ControlModifier)
-            return false;
+            return versUneCaseCachee;
         basculerModeMaitre();
         return true;
     case Qt::Key_Escape:
@@ -579,7 +604,7 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
             ctx_.etat.Mode_Triche = 0;
         return true;
     default:
-        return false;
+        return versUneCaseCachee;
     }
 }
 

@@ -150,8 +150,11 @@ protected:
     void afficherJoueurs();
     void viderMarqueParametres();
     void redemarrerPoints();
-    // Focus on the answer box, repaint the rules panel, teacher buttons as `Mode_Maitre` says.
+    // Focus where the pupil types next, repaint the rules panel, teacher buttons as `Mode_Maitre` says.
     void finirActivation();
+    // The focus goes where the pupil types next: "Jouer maintenant !" under the rules, else the
+    // answer box.
+    void rendreLeClavier();
 
     // Tries.
     void debutEssai();    // `Scroll_Mise` shown, `Mise` enabled
@@ -183,6 +186,9 @@ private:
     void creerBas();
     void creerMenu();
     void lancerActivation();
+    // The worksheet buttons and menu items: the worksheet, then the keyboard back to the pupil.
+    void faireFichePapier();
+    void faireFichierTexte();
     bool toucheAppuyee(QKeyEvent *touche);
     void agiter(QLabel *image, QPointF &position);
     void montrerFond(QColor couleur, const QString &image);

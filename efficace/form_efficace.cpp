@@ -4,6 +4,7 @@
 #include "efficace/essai.h"
 #include "efficace/trait.h"
 #include "levels/parametres_exercice.h"
+#include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
@@ -158,8 +159,10 @@ void Form_Efficace::activation()
     afficherJoueurs();
     ctx_.hasard.seedFromClock();
     appliquerPresentation(ctx_.etat.No_Module);
-    if (Activation_Module(ctx_, Label_Titre(), this, true))
+    if (Activation_Module(ctx_, Label_Titre(), this)) {
+        appliquerNiveau(ctx_, 1, this);
         ouvrirRegle();
+    }
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {
         nbCalculs_->setText(QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "levels/form_niveau.h"
 
+#include "levels/appliquer_niveau.h"
 #include "levels/parametres_exercice.h"
 #include "levels/style_cadres.h"
 #include "levels/table_niveaux.h"
@@ -258,12 +259,7 @@ void Form_Niveau::Appliquer_Niveau()
 
 void Form_Niveau::ecrireNiveauDesModules()
 {
-    const QString niveau = QString::number(ctx_.etat.Niveau_Actuel);
-    const QString commentaire = options_[niveauChoisi_]->text();
-    for (Fenetre f : {Fenetre::Efficace, Fenetre::Rapide, Fenetre::Tatonner, Fenetre::Quizz}) {
-        if (auto *module = dynamic_cast<FenetreModule *>(ctx_.fenetres.existante(f)))
-            module->afficherNiveau(niveau, commentaire);
-    }
+    afficherNiveauDesModules(ctx_, ctx_.etat.Niveau_Actuel, options_[niveauChoisi_]->text());
 }
 
 void Form_Niveau::annuler()

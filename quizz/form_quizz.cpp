@@ -6,6 +6,7 @@
 #include "quizz/boite_question.h"
 #include "quizz/correction_quizz.h"
 #include "quizz/quarts_quizz.h"
+#include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
@@ -178,8 +179,10 @@ void Form_Quizz::activation()
             return;
     }
     const QString legende = legendeQuizz(fichier_);
-    if (Activation_Module(ctx_, windowTitle(), legende, [&] { setWindowTitle(legende); }, true))
+    if (Activation_Module(ctx_, windowTitle(), legende, [&] { setWindowTitle(legende); })) {
+        appliquerNiveau(ctx_, 1, this);
         ouvrirRegle();
+    }
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {
         nbCalculs_->setText(QStringLiteral("0"));

@@ -17,14 +17,12 @@
 #include <optional>
 
 bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
-                       const std::function<void()> &adopterNouveauModule, bool niveauModal)
+                       const std::function<void()> &adopterNouveauModule)
 {
     if (actuel == attendu)
         return false;
     adopterNouveauModule();
     contexte.parametres.Recommencer = true;
-    contexte.etat.tags.Form_Niveau = QStringLiteral("1");
-    contexte.fenetres.montrer(Fenetre::Niveau, niveauModal);
     return true;
 }
 
@@ -63,18 +61,24 @@ void retablirModuleServi(Contexte &contexte, const QLabel *labelTitre, const QWi
 
 } // namespace
 
-bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
+bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre)
 {
     retablirModuleServi(contexte, labelTitre, fenetre);
     const Module *module = moduleNumero(contexte.etat.No_Module);
     const QString titre = module ? module->titre : QString();
-    return Activation_Module(
-        contexte, labelTitre->text(), titre,
-        [&] {
-            labelTitre->setText(titre);
-            fenetre->setWindowTitle(titreFenetre(titre));
-        },
-        niveauModal);
+    return Activation_Module(contexte, labelTitre->text(), titre, [&] {
+        labelTitre->setText(titre);
+        fenetre->setWindowTitle(titreFenetre(titre));
+    });
+}
+
+bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
+{
+    if (!Activation_Module(contexte, labelTitre, fenetre))
+        return false;
+    contexte.etat.tags.Form_Niveau = QStringLiteral("1");
+    contexte.fenetres.montrer(Fenetre::Niveau, niveauModal);
+    return true;
 }
 
 bool choixNiveauDejaFerme(const Contexte &contexte)

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -457,6 +458,12 @@ void Form_Chiffrix::varierTitre()
         label1_->setText(variantes[qBound(0, k, 7)]);
 }
 
+QWidget *Form_Chiffrix::sousLePointeur(const QPoint &global) const
+{
+    QWidget *controle = fond_->childAt(fond_->mapFromGlobal(global));
+    return controle ? controle : fond_;
+}
+
 void Form_Chiffrix::survol(QObject *objet)
 {
     if (objet == frameRapide_ || objet == frameEfficace_ || objet == frameTatonner_) {
@@ -485,7 +492,10 @@ void Form_Chiffrix::survol(QObject *objet)
 bool Form_Chiffrix::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::MouseMove) {
-        survol(objet);
+        // A move that a button or a frame leaves unused travels up to its frame and the
+        // background: only the control under the pointer reacts, once.
+        if (objet == sousLePointeur(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint()))
+            survol(objet);
     } else if (evenement->type() == QEvent::MouseButtonDblClick) {
         if (objet == nbJoueurs_[0] || objet == nbJoueurs_[1]) {
             montrerNomsJoueurs();

@@ -8,6 +8,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 struct Contexte;
@@ -62,6 +63,8 @@ private:
     bool toucheAppuyee(QKeyEvent *touche);
     void survol(QObject *objet);
     void surbrillanceFrames(QGroupBox *seule, bool garderAutres);
+    // The control under the pointer, the background when there is none.
+    QWidget *sousLePointeur(const QPoint &global) const;
     void agiterImage(QLabel *image);
     void varierTitre();
     void dessinerImages();

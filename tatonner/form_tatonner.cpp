@@ -1,5 +1,6 @@
 #include "tatonner/form_tatonner.h"
 
+#include "levels/appliquer_niveau.h"
 #include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/clavier.h"
@@ -221,7 +222,7 @@ void Form_Tatonner::creerRegle()
     colorer(boutonRelire_, QPalette::ButtonText, Qt::blue);
     placer(boutonRelire_, 1680, 240, 6015, 300);
     boutonRelire_->hide();
-    connect(boutonRelire_, &QPushButton::clicked, this, &Form_Tatonner::relireRegle);
+    connect(boutonRelire_, &QPushButton::clicked, this, &Form_Tatonner::montrerRegle);
 
     boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
     boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
@@ -242,75 +243,82 @@ void Form_Tatonner::activer() { activateur_->activer(); }
 
 void Form_Tatonner::activation()
 {
-    if (Activation_Module(ctx_, labelTitre_, this, false)) {
-        if (choixNiveauDejaFerme(ctx_)) {
-            activateur_->apresDialogue();
-            return;
-        }
-    } else {
-        ctx_.parametres.Tag.clear();
-        if (ctx_.parametres.Recommencer) {
-            ctx_.parametres.Recommencer = false;
-            recommencer();
-        }
-    }
-    relireRegle();
+    if (Activation_Module(ctx_, labelTitre_, this))
+        appliquerNiveau(ctx_, 1, this);
+    // Whatever was asked (a restart, a new level, the settings closed), the window comes back
+    // on its rules with every count at zero: the next game starts from "Jouer maintenant !".
+    ctx_.parametres.Tag.clear();
+    ctx_.parametres.Recommencer = false;
+    jeu_.activer();
+    afficherEtat();
+    boutonJouer_->setFocus();
     frameRegle_->update();
-    temps_ = 0;
-    moyennes_.effacer();
-    partie_.remettreEssaisAZero();
-    afficherCompteurs();
 }
 
 bool Form_Tatonner::regleOuverte() const { return frameRegle_->height() >= twips(1000); }
 
-void Form_Tatonner::relireRegle()
+void Form_Tatonner::montrerRegle()
 {
-    boutonRelire_->hide();
-    placer(frameRegle_, 0, 1440, 9495, kRegleOuverte);
-    boutonJouer_->setEnabled(true);
-    timer1_->stop();
+    jeu_.montrerRegle();
+    afficherEtat();
+    boutonJouer_->setFocus();
+}
+
+void Form_Tatonner::afficherEtat()
+{
+    const Jeu_Tatonner::Etat etat = jeu_.etat();
+    const bool regle = etat == Jeu_Tatonner::Etat::Regle;
+    placer(frameRegle_, 0, 1440, 9495, regle ? kRegleOuverte : kRegleFermee);
+    boutonRelire_->setHidden(regle);
+    boutonJouer_->setEnabled(regle);
+    // Under the rules nothing can be typed or pressed: the answer box and "Recommencer" wait.
+    reponse_->setEnabled(etat == Jeu_Tatonner::Etat::Question);
+    boutonOk_->setEnabled(etat == Jeu_Tatonner::Etat::Question);
+    boutonRecommencer_->setVisible(etat == Jeu_Tatonner::Etat::Fini);
+    if (jeu_.horlogeEnMarche())
+        timer1_->start();
+    else
+        timer1_->stop();
+    afficherCompteurs();
 }
 
 void Form_Tatonner::jouer()
 {
     dejaJoue_ = 1;
-    placer(frameRegle_, 0, 1440, 9495, kRegleFermee);
-    boutonRelire_->show();
-    boutonJouer_->setEnabled(false);
-    Nouveau_Nombre();
-    timer1_->start();
+    commencerPartie(jeu_.jouer(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur));
 }
 
 void Form_Tatonner::recommencer()
 {
-    temps_ = 0;
-    boutonRecommencer_->hide();
-    Nouveau_Nombre();
-    timer1_->start();
+    commencerPartie(jeu_.recommencer(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur));
 }
 
-void Form_Tatonner::Nouveau_Nombre()
+void Form_Tatonner::commencerPartie(const std::optional<QString> &ouverture)
 {
-    commentaire_->setText(partie_.Nouveau_Nombre(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur));
-    reponse_->clear();
-    reponse_->setEnabled(true);
-    reponse_->setFocus();
+    if (!ouverture)
+        return;
+    commentaire_->setText(*ouverture);
     liste_->clear();
     liste_->addItem(QStringLiteral("Propose un nombre..."));
-    afficherCompteurs();
+    reponse_->clear();
+    afficherEtat();
+    reponse_->setFocus();
 }
 
 void Form_Tatonner::Timer1_Timer()
 {
-    ++temps_;
-    afficherCompteurs();
+    if (jeu_.seconde())
+        afficherCompteurs();
 }
 
 void Form_Tatonner::proposer()
 {
-    const QString tape = reponse_->text();
-    const std::optional<double> x = Nombres::valeurStricte(tape, ctx_.separateur);
+    if (jeu_.etat() != Jeu_Tatonner::Etat::Question)
+        return;
+    // A point typed on the main keyboard is the decimal separator too.
+    QString tape = reponse_->text();
+    tape.replace(QLatin1Char('.'), ctx_.separateur);
+    const std::optional<double> x = Tatonner::lireProposition(tape, ctx_.separateur);
     if (!x) {
         ctx_.messages.message(QStringLiteral("ATTENTION, il faut entrer un vrai nombre..."));
         reponse_->clear();
@@ -318,33 +326,24 @@ void Form_Tatonner::proposer()
         return;
     }
     const int module = ctx_.etat.No_Module;
-    const Partie_Tatonner::Avis avis = partie_.proposer(module, *x, tape, ctx_.separateur);
-    if (!avis.reproche.isEmpty())
-        ctx_.messages.message(avis.reproche);
-    liste_->addItems(avis.lignes);
-    if (!avis.commentaire.isEmpty())
-        commentaire_->setText(avis.commentaire);
-    if (avis.gagne)
-        gagner(module);
-    if (module == Tatonner::kRacines)
-        moyennes_.couperAUneDecimale();
-    afficherCompteurs();
+    const std::optional<Partie_Tatonner::Avis> avis = jeu_.proposer(module, *x, tape, ctx_.separateur);
+    if (!avis->reproche.isEmpty())
+        ctx_.messages.message(avis->reproche);
+    liste_->addItems(avis->lignes);
+    if (!avis->commentaire.isEmpty())
+        commentaire_->setText(avis->commentaire);
+    if (avis->gagne && module == Tatonner::kMystere)
+        enregistrerVictoire();
+    afficherEtat();
     finDeProposition();
 }
 
-void Form_Tatonner::gagner(int module)
+void Form_Tatonner::enregistrerVictoire()
 {
-    boutonRecommencer_->show();
-    reponse_->setEnabled(false);
-    timer1_->stop();
-    if (module == Tatonner::kRacines) {
-        moyennes_.ajouterPartieReelle(partie_.Nb_Rep(), temps_);
-        return;
-    }
-    moyennes_.ajouterPartieEntiere(partie_.Nb_Rep(), temps_);
+    const Moyennes_Tatonner &moyennes = jeu_.moyennes();
     Historique::ecrireHistorique(Historique::partieTatonner(labelTitre_->text(), ctx_.horloge.now(),
-                                                            texte(moyennes_.Nb_Essais_Moyen()),
-                                                            texte(moyennes_.Temps_Moyen())));
+                                                            texte(moyennes.Nb_Essais_Moyen()),
+                                                            texte(moyennes.Temps_Moyen())));
 }
 
 void Form_Tatonner::finDeProposition()
@@ -359,12 +358,13 @@ void Form_Tatonner::finDeProposition()
 
 void Form_Tatonner::afficherCompteurs()
 {
-    nbRep_->setText(QString::number(partie_.Nb_Rep()));
-    nbStupide_->setText(QString::number(partie_.Nb_Stupide()));
-    repOk_->setText(QString::number(moyennes_.Rep_OK()));
-    nbEssaisMoyen_->setText(texte(moyennes_.Nb_Essais_Moyen()));
-    tempsMoyen_->setText(texte(moyennes_.Temps_Moyen()));
-    labelTemps_->setText(QString::number(temps_));
+    const Moyennes_Tatonner &moyennes = jeu_.moyennes();
+    nbRep_->setText(QString::number(jeu_.partie().Nb_Rep()));
+    nbStupide_->setText(QString::number(jeu_.partie().Nb_Stupide()));
+    repOk_->setText(QString::number(moyennes.Rep_OK()));
+    nbEssaisMoyen_->setText(texte(moyennes.Nb_Essais_Moyen()));
+    tempsMoyen_->setText(texte(moyennes.Temps_Moyen()));
+    labelTemps_->setText(QString::number(jeu_.Temps()));
 }
 
 QString Form_Tatonner::texte(double valeur) const { return Nombres::general(valeur, ctx_.separateur); }
@@ -374,20 +374,20 @@ void Form_Tatonner::quitter()
     const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
     if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) ==
         Reponse::Oui) {
-        timer1_->stop();
+        montrerRegle();
         hide();
         ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
         return;
     }
-    temps_ += 5;
-    afficherCompteurs();
+    if (jeu_.penalite())
+        afficherCompteurs();
 }
 
 void Form_Tatonner::ouvrirDialogue(Fenetre fenetre)
 {
-    timer1_->stop();
+    // The activation that follows the dialog shows the rules again: the game stops now.
+    montrerRegle();
     ctx_.fenetres.montrer(fenetre, true);
-    // The activation that follows leaves the clock stopped, as the rules panel is open again.
     activateur_->apresDialogue();
 }
 
@@ -426,16 +426,18 @@ bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
     }
 }
 
-// Enter clicks the button that has the focus, else the default button "Jouer maintenant !" while
-// it is enabled; in the answer box under the closed rules panel it submits the proposal.
+// On the rules, Enter is "Jouer maintenant !" whatever has the focus. Otherwise it clicks the
+// button that has the focus; in the answer box it submits the proposal.
 void Form_Tatonner::appuyerEntree()
 {
+    if (jeu_.etat() == Jeu_Tatonner::Etat::Regle) {
+        jouer();
+        return;
+    }
     auto *bouton = qobject_cast<QPushButton *>(focusWidget());
-    if (bouton && bouton->isEnabled() && !bouton->isHidden())
+    if (bouton && bouton->isEnabled() && bouton->isVisibleTo(this))
         bouton->click();
-    else if (boutonJouer_->isEnabled())
-        boutonJouer_->click();
-    else if (focusWidget() == reponse_ && !regleOuverte())
+    else if (focusWidget() == reponse_)
         proposer();
 }
 

@@ -4,6 +4,9 @@
 #include "tatonner/partie_tatonner.h"
 
 #include <QPointF>
+#include <QString>
+
+#include <optional>
 #include <QWidget>
 
 class Activateur;
@@ -28,11 +31,11 @@ public:
 
     // The activation steps, as when the window comes to the front.
     void activer();
-    void Nouveau_Nombre();
     void proposer();
     void quitter();
 
-    const Partie_Tatonner &partie() const { return partie_; }
+    const Jeu_Tatonner &jeu() const { return jeu_; }
+    const Partie_Tatonner &partie() const { return jeu_.partie(); }
     bool regleOuverte() const;
     QTimer *Timer1() const { return timer1_; }
 
@@ -64,21 +67,22 @@ private:
     bool toucheAppuyee(QKeyEvent *touche);
     void appuyerEntree();
     void jouer();
-    void relireRegle();
     void recommencer();
     void ouvrirDialogue(Fenetre fenetre);
     void sauterBoutonJouer();
     void agiterImage(QLabel *image, QPointF &position);
-    void gagner(int module);
+    void montrerRegle();
+    // Shows the state of the game: the rules panel, the controls that act in it, the clock.
+    void afficherEtat();
+    void commencerPartie(const std::optional<QString> &ouverture);
+    void enregistrerVictoire();
     void finDeProposition();
     void afficherCompteurs();
     QString texte(double valeur) const;
 
     Contexte &ctx_;
     Activateur *activateur_ = nullptr;
-    Partie_Tatonner partie_;
-    Moyennes_Tatonner moyennes_;
-    int temps_ = 0;
+    Jeu_Tatonner jeu_;
     int dejaJoue_ = 0;
     // Where each picture stands, in twips, as its moves are a few twips at a time.
     QPointF positionImage1_{360, 360};

@@ -128,3 +128,78 @@ void Moyennes_Tatonner::couperAUneDecimale()
     essais_ = std::floor(essais_ * 10) / 10;
     temps_ = std::floor(temps_ * 10) / 10;
 }
+
+void Jeu_Tatonner::activer()
+{
+    etat_ = Etat::Regle;
+    temps_ = 0;
+    partie_.remettreEssaisAZero();
+    moyennes_.effacer();
+}
+
+void Jeu_Tatonner::montrerRegle() { etat_ = Etat::Regle; }
+
+QString Jeu_Tatonner::nouvellePartie(int module, const Parametres_Exercice &parametres, Random &hasard,
+                                     QChar separateur)
+{
+    etat_ = Etat::Question;
+    temps_ = 0;
+    return partie_.Nouveau_Nombre(module, parametres, hasard, separateur);
+}
+
+std::optional<QString> Jeu_Tatonner::jouer(int module, const Parametres_Exercice &parametres, Random &hasard,
+                                           QChar separateur)
+{
+    if (etat_ != Etat::Regle)
+        return std::nullopt;
+    return nouvellePartie(module, parametres, hasard, separateur);
+}
+
+std::optional<QString> Jeu_Tatonner::recommencer(int module, const Parametres_Exercice &parametres, Random &hasard,
+                                                 QChar separateur)
+{
+    if (etat_ != Etat::Fini)
+        return std::nullopt;
+    return nouvellePartie(module, parametres, hasard, separateur);
+}
+
+bool Jeu_Tatonner::seconde()
+{
+    if (etat_ != Etat::Question)
+        return false;
+    ++temps_;
+    return true;
+}
+
+bool Jeu_Tatonner::penalite()
+{
+    if (etat_ != Etat::Question)
+        return false;
+    temps_ += 5;
+    return true;
+}
+
+std::optional<Partie_Tatonner::Avis> Jeu_Tatonner::proposer(int module, double x, const QString &tape,
+                                                            QChar separateur)
+{
+    if (etat_ != Etat::Question)
+        return std::nullopt;
+    Partie_Tatonner::Avis avis = partie_.proposer(module, x, tape, separateur);
+    if (avis.gagne) {
+        etat_ = Etat::Fini;
+        if (module == Tatonner::kRacines)
+            moyennes_.ajouterPartieReelle(partie_.Nb_Rep(), temps_);
+        else
+            moyennes_.ajouterPartieEntiere(partie_.Nb_Rep(), temps_);
+    }
+    if (module == Tatonner::kRacines)
+        moyennes_.couperAUneDecimale();
+    return avis;
+}
+
+std::optional<double> Tatonner::lireProposition(const QString &tape, QChar separateur)
+{
+    QString texte = tape;
+    texte.replace(QLatin1Char('.'), separateur);
+    return Nombres::valeurStricte(texte, separateur);
+}

@@ -91,3 +91,52 @@ private:
     double essais_ = 0;
     double temps_ = 0;
 };
+
+// The game of the Tatonner window, in one of three states:
+// - Regle: the rules are shown; no number is drawn and the clock stands still;
+// - Question: a number is to be found, the clock runs, proposals are judged;
+// - Fini: the number was found; the clock stands still and only a new game starts again.
+// A game starts at zero (time, proposals, useless proposals); the averages cover the games won
+// since the window was last activated. Each event acts only in the states that name it and
+// returns whether it acted.
+class Jeu_Tatonner {
+public:
+    enum class Etat { Regle, Question, Fini };
+
+    Etat etat() const { return etat_; }
+    bool horlogeEnMarche() const { return etat_ == Etat::Question; }
+
+    // The window's activation: the rules, every count at zero.
+    void activer();
+    // "Relire la règle", a dialog or leaving the window: the rules; the game under way is dropped.
+    void montrerRegle();
+    // "Jouer maintenant !" (from the rules) and "Recommencer" (after a win): a new number, the
+    // clock from zero. Returns the sentence that opens the game, nothing in another state.
+    std::optional<QString> jouer(int module, const Parametres_Exercice &parametres, Random &hasard, QChar separateur);
+    std::optional<QString> recommencer(int module, const Parametres_Exercice &parametres, Random &hasard,
+                                       QChar separateur);
+    // One second of the clock.
+    bool seconde();
+    // Five seconds of penalty (the pupil did not leave after all).
+    bool penalite();
+    // A proposal read as `x` from the text `tape`; a win ends the game and counts in the averages.
+    std::optional<Partie_Tatonner::Avis> proposer(int module, double x, const QString &tape, QChar separateur);
+
+    const Partie_Tatonner &partie() const { return partie_; }
+    const Moyennes_Tatonner &moyennes() const { return moyennes_; }
+    int Temps() const { return temps_; }
+
+private:
+    QString nouvellePartie(int module, const Parametres_Exercice &parametres, Random &hasard, QChar separateur);
+
+    Etat etat_ = Etat::Regle;
+    Partie_Tatonner partie_;
+    Moyennes_Tatonner moyennes_;
+    int temps_ = 0;
+};
+
+namespace Tatonner {
+// A proposal as the pupil typed it: a point is read as the decimal separator, like the comma
+// and the keypad's decimal key. Nothing when the whole text is not a number.
+std::optional<double> lireProposition(const QString &tape, QChar separateur);
+} // namespace Tatonner

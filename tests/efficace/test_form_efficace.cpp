@@ -28,6 +28,17 @@ const QList<double> kDivision999 = {pour(999, 999), pour(3, 9)};
 
 bool montre(QWidget *w) { return !w->isHidden(); }
 
+// Keys typed by the pupil go to the widget that has the focus.
+void taperAuClavier(Form_Efficace &f, const QString &texte)
+{
+    for (QChar c : texte)
+        QTest::keyClick(f.focusWidget(), c.toLatin1());
+}
+void toucheAuClavier(Form_Efficace &f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+{
+    QTest::keyClick(f.focusWidget(), cle, modificateurs);
+}
+
 QString historique() { return QString::fromLatin1(fileBytes(QStringLiteral("RESULTAT.MAT"))); }
 
 } // namespace
@@ -59,6 +70,9 @@ private slots:
     void radicandeEtCompteurDansLeursCases();
     void menuMaitre();
     void imagesQuiBougent();
+    void aucuneToucheSousLaRegle();
+    void clavierRenduApresUneFiche_data();
+    void clavierRenduApresUneFiche();
 };
 
 void TestFormEfficace::presentation_data()
@@ -138,7 +152,10 @@ void TestFormEfficace::premiereEntreeDansLesDivisions()
     b.t.parametres.Tag = QStringLiteral("OK");
     b.entrer(4, kDivision245);
     Form_Efficace &f = *b.f;
-    QCOMPARE(b.t.modalNames, QStringList{QStringLiteral("Form_Niveau")});
+    // Level 1 is applied by a plain call: no level chooser is shown.
+    QVERIFY(b.t.modalNames.isEmpty());
+    QCOMPARE(b.t.etat.Niveau_Actuel, qint16(1));
+    QCOMPARE(f.Commentaire_Niveau()->text(), QStringLiteral("1- Doucement, je commence..."));
     QCOMPARE(f.Label_Titre()->text(), QStringLiteral("Divisions euclidiennes"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Maths à Zoum... [Divisions euclidiennes]"));
     QVERIFY(f.regleOuverte());
@@ -156,7 +173,7 @@ void TestFormEfficace::premiereEntreeDansLesDivisions()
     QCOMPARE(b.t.random.seeds, 1);
     QVERIFY(!b.t.parametres.Recommencer);
     QVERIFY(b.t.parametres.Tag.isEmpty());
-    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
+    QCOMPARE(f.focusWidget(), f.Bouton_Jouer());
     // The design comment stays: a total written "50" over "50" is no change.
     QCOMPARE(f.commentaire()->text(), QStringLiteral("  Pense à choisir ta mise   (entre 1 et 10 à chaque fois)"));
 
@@ -170,7 +187,8 @@ void TestFormEfficace::premiereEntreeDansLesDivisions()
     b.t.etat.Nom_Joueur[2] = QStringLiteral("Tom");
     f.activer();
     QCOMPARE(f.Label_Joueurs()->text(), QStringLiteral("Joueurs : Léa et Tom"));
-    QCOMPARE(b.t.modalNames.size(), 1);
+    QVERIFY(b.t.modalNames.isEmpty());
+    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
 }
 
 void TestFormEfficace::racinesSansInvite()
@@ -365,7 +383,7 @@ void TestFormEfficace::essais()
 
     BancEfficace b;
     b.t.parametres.Virgule = module == 1;
-    b.entrer(module, tirages);
+    b.reprendre(module, tirages);
     Form_Efficace &f = *b.f;
     for (int i = 0; i < miseEnPlus; ++i)
         b.touche(f.Nb_Eleve_1(), Qt::Key_F6);
@@ -415,6 +433,7 @@ void TestFormEfficace::pointDevientVirgule()
 {
     BancEfficace b;
     b.entrer(1, {pour(457, 999), pour(38, 999)});
+    b.f->jouer();
     QLineEdit *case1 = b.f->Nb_Eleve_1();
     b.taper(case1, QStringLiteral("8"));
     b.touche(case1, Qt::Key_Period);
@@ -425,6 +444,7 @@ void TestFormEfficace::pointDevientVirgule()
 
     BancEfficace point(QLatin1Char('.'));
     point.entrer(1);
+    point.f->jouer();
     point.taper(point.f->Nb_Eleve_1(), QStringLiteral("8"));
     point.touche(point.f->Nb_Eleve_1(), Qt::Key_Period);
     QCOMPARE(point.f->Nb_Eleve_1()->text(), QStringLiteral("8."));
@@ -432,6 +452,7 @@ void TestFormEfficace::pointDevientVirgule()
     // The second box keeps its full stop.
     BancEfficace fraction;
     fraction.entrer(5);
+    fraction.f->jouer();
     fraction.taper(fraction.f->Nb_Eleve_2(), QStringLiteral("2"));
     fraction.touche(fraction.f->Nb_Eleve_2(), Qt::Key_Period);
     QCOMPARE(fraction.f->Nb_Eleve_2()->text(), QStringLiteral("2."));
@@ -499,6 +520,7 @@ void TestFormEfficace::tailleDeLaReponse()
 
     BancEfficace addition;
     addition.entrer(1, {pour(457, 999), pour(38, 999)});
+    addition.f->jouer();
     addition.taper(addition.f->Nb_Eleve_1(), QStringLiteral("495"));
     QCOMPARE(addition.f->Texte_Correcteur()->text(), CorrectionEfficace::kCliqueLoupe);
 }
@@ -599,7 +621,7 @@ void TestFormEfficace::totalALaMain()
     b.pendantDialogue = nullptr;
     b.touche(f.Nb_Eleve_1(), Qt::Key_F3);
     QCOMPARE(b.t.etat.tags.Form_Mot_De_Passe, QStringLiteral("PARAMETRES"));
-    QCOMPARE(b.t.modalNames.size(), 4);
+    QCOMPARE(b.t.modalNames.size(), 3);
 }
 
 void TestFormEfficace::grandsNombres()
@@ -611,7 +633,7 @@ void TestFormEfficace::grandsNombres()
     QList<double> tirages{0.5, 0.5};
     for (int i = 0; i < 32767; ++i)
         tirages << 0.9 << 0.4;
-    b.entrer(5, tirages);
+    b.reprendre(5, tirages);
     // Every factor would pass 2^53: the fraction stays as drawn, and so does its answer.
     QCOMPARE(b.f->Nb_Enonce_1()->text(), QStringLiteral("1073741825"));
     QCOMPARE(b.f->Nb_Enonce_2()->text(), QStringLiteral("1073741825"));
@@ -620,9 +642,7 @@ void TestFormEfficace::grandsNombres()
 
     b.t.random.feed({0.5, 0.9, 0.5, 0.9, 0.000001, 0.9, 0.000001});
     b.t.parametres.Nb_Facteurs = QStringLiteral("3");
-    b.t.etat.No_Module = 6;
-    b.t.parametres.Recommencer = true;
-    b.f->activer();
+    b.reprendre(6);
     QCOMPARE(b.f->Nb_Enonce_2()->text(), QStringLiteral("198165668053392"));
     b.t.random.feed({0.0, 0.5});
     b.repondre(b.f->texteJuste1(), b.f->texteJuste2());
@@ -684,6 +704,71 @@ void TestFormEfficace::imagesQuiBougent()
     QCOMPARE(b.f->Image1()->pos(), rectTwips(350, 370, 1, 1).topLeft());
     QApplication::sendEvent(b.f->Image1(), &survol);
     QCOMPARE(b.f->Image2()->pos(), rectTwips(8160, 480, 1, 1).topLeft());
+}
+
+// While the rules are shown no key reaches an answer box, not even after Tab; Enter plays.
+void TestFormEfficace::aucuneToucheSousLaRegle()
+{
+    BancEfficace b;
+    Form_Efficace &f = *b.f;
+    f.show();
+    b.entrer(1, {pour(457, 999), pour(38, 999)});
+    QCOMPARE(f.focusWidget(), f.Bouton_Jouer());
+    taperAuClavier(f, QStringLiteral("49"));
+    toucheAuClavier(f, Qt::Key_Tab);
+    taperAuClavier(f, QStringLiteral("5"));
+    QCOMPARE(f.Nb_Eleve_1()->text(), QString());
+    QVERIFY(f.regleOuverte());
+
+    toucheAuClavier(f, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!f.regleOuverte());
+    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
+    taperAuClavier(f, QStringLiteral("49"));
+    QCOMPARE(f.Nb_Eleve_1()->text(), QStringLiteral("49"));
+
+    // Reading the rules again takes the keyboard away from the box; so does another module.
+    QTest::mouseClick(f.Bouton_Relire_Regle(), Qt::LeftButton);
+    QVERIFY(f.regleOuverte());
+    taperAuClavier(f, QStringLiteral("5"));
+    QCOMPARE(f.Nb_Eleve_1()->text(), QStringLiteral("49"));
+    toucheAuClavier(f, Qt::Key_Return);
+    b.entrer(2, {0.5, 0.5});
+    QVERIFY(f.regleOuverte());
+    QCOMPARE(f.focusWidget(), f.Bouton_Jouer());
+    taperAuClavier(f, QStringLiteral("7"));
+    QCOMPARE(f.Nb_Eleve_1()->text(), QString());
+}
+
+void TestFormEfficace::clavierRenduApresUneFiche_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("travaux");   // print jobs
+    QTest::addColumn<int>("editions"); // files opened in the editor
+    QTest::newRow("text file") << "Bouton_Fichier" << 0 << 1;
+    QTest::newRow("paper sheet with its correction") << "Bouton_Fiche" << 2 << 0;
+}
+
+// Teacher mode: after a worksheet the pupil types on, into the answer box.
+void TestFormEfficace::clavierRenduApresUneFiche()
+{
+    QFETCH(QString, bouton);
+    QFETCH(int, travaux);
+    QFETCH(int, editions);
+
+    BancEfficace b;
+    Form_Efficace &f = *b.f;
+    f.show();
+    f.activateWindow();
+    b.entrer(1, {pour(457, 999), pour(38, 999)});
+    toucheAuClavier(f, Qt::Key_Return);
+    toucheAuClavier(f, Qt::Key_M, Qt::ControlModifier);
+    b.t.messages.answer(Reponse::Oui);
+    QTest::mouseClick(f.findChild<QPushButton *>(bouton), Qt::LeftButton);
+    QCOMPARE(int(b.t.imprimante.travaux.size()), travaux);
+    QCOMPARE(int(b.t.launcher.launched.size()), editions);
+    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
+    taperAuClavier(f, QStringLiteral("12"));
+    QCOMPARE(f.Nb_Eleve_1()->text(), QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestFormEfficace)

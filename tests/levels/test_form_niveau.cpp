@@ -1,3 +1,4 @@
+#include "levels/appliquer_niveau.h"
 #include "levels/form_niveau.h"
 #include "levels/niveaux.h"
 #include "shell/fenetre_module.h"
@@ -57,6 +58,7 @@ struct Fixture {
 class TestFormNiveau : public QObject {
     Q_OBJECT
 private slots:
+    void appelDirect();
     void applicationImmediate_data();
     void applicationImmediate();
     void choixInteractif_data();
@@ -361,6 +363,35 @@ void TestFormNiveau::explicationsAuSurvol()
     f.montrer();
     QTest::mouseMove(f.dialogue()->Niveau(3));
     QCOMPARE(f.explications(), QStringLiteral("Divisions à deux chiffres simples "));
+}
+
+// A module window entering a new module applies its level 1 by a plain call: the parameters,
+// the current level and the labels of every module window, the asking one included even when
+// the registry does not hold it; the chooser never exists and the restart flag stays as it was.
+void TestFormNiveau::appelDirect()
+{
+    Fixture f(21);
+    f.tc.etat.Niveau_Actuel = 3;
+    f.tc.parametres.Nb_Maxi = QStringLiteral("12");
+    f.tc.parametres.Decimal = true;
+    FauxModule demandeur;
+    appliquerNiveau(f.tc.ctx, 1, &demandeur);
+    QCOMPARE(f.tc.parametres.Nb_Maxi, QStringLiteral("9999"));
+    QVERIFY(!f.tc.parametres.Decimal);
+    QCOMPARE(f.tc.etat.Niveau_Actuel, qint16(1));
+    QVERIFY(!f.tc.parametres.Recommencer);
+    for (FauxModule *m : {f.rapide, f.efficace, &demandeur}) {
+        QCOMPARE(m->Niveau, QStringLiteral("1"));
+        QCOMPARE(m->Commentaire_Niveau, QStringLiteral("1- Doucement, je commence..."));
+        QCOMPARE(m->ecritures, 1);
+    }
+    QVERIFY(!f.dialogue());
+
+    // A registered window that asks is written once.
+    appliquerNiveau(f.tc.ctx, 2, f.rapide);
+    QCOMPARE(f.rapide->ecritures, 2);
+    QCOMPARE(f.rapide->Commentaire_Niveau, QStringLiteral("2- Je me débrouille."));
+    QVERIFY(f.tc.parametres.Decimal);
 }
 
 QTEST_MAIN(TestFormNiveau)

@@ -83,6 +83,30 @@ private slots:
             QVERIFY(avertissements.first().startsWith(QStringLiteral("Attention : Question 1 : trop longue")));
     }
 
+    // While the rules are shown no key reaches the answer box; keypad Enter plays.
+    void aucuneToucheSousLaRegle()
+    {
+        BancQuizz b;
+        BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(8));
+        b.f->show();
+        b.entrer(QStringLiteral("essai.qiz"), {0.6});
+        QCOMPARE(b.f->focusWidget(), b.f->Bouton_Jouer());
+        // Each key goes to the widget that has the focus when it is typed.
+        const auto taper = [&](const QString &texte) {
+            for (QChar c : texte)
+                QTest::keyClick(b.f->focusWidget(), c.toLatin1());
+        };
+        b.touche(Qt::Key_Tab);
+        taper(QStringLiteral("R2"));
+        QCOMPARE(b.f->Reponse_Eleve()->text(), QString());
+        b.touche(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!b.f->regleOuverte());
+        taper(QStringLiteral("R2"));
+        QCOMPARE(b.f->Reponse_Eleve()->text(), QStringLiteral("R2"));
+        b.touche(Qt::Key_Return);
+        QCOMPARE(b.f->Total()->text(), QStringLiteral("52"));
+    }
+
     void premiereEntree()
     {
         BancQuizz b;
@@ -91,8 +115,11 @@ private slots:
         Form_Quizz &f = *b.f;
         QCOMPARE(f.windowTitle(), QStringLiteral("Maths à Zoum... [Quizz - essai.qiz]"));
         QCOMPARE(f.Label_Titre()->text(), QStringLiteral("essai"));
-        QCOMPARE(b.t.modalNames, QStringList{"Form_Niveau"});
+        // Level 1 is applied by a plain call: no level chooser is shown.
+        QVERIFY(b.t.modalNames.isEmpty());
+        QCOMPARE(b.t.etat.Niveau_Actuel, qint16(1));
         QCOMPARE(f.Niveau()->text(), QStringLiteral("1"));
+        QCOMPARE(f.Commentaire_Niveau()->text(), QStringLiteral("1- Doucement, je commence..."));
         QVERIFY(f.regleOuverte());
         QCOMPARE(b.t.random.seeds, 1);
         QCOMPARE(f.Nb_Questions(), 8);
@@ -339,7 +366,7 @@ private slots:
         QCOMPARE(b.t.messages.shown.at(1).buttons, Boutons::OuiNon);
         QCOMPARE(b.t.messages.shown.at(1).icon, Icone::Question);
         QCOMPARE(b.t.messages.shown.at(1).title, QStringLiteral("Quitter le module"));
-        QCOMPARE(b.t.modalNames, QStringList{"Form_Niveau"});
+        QVERIFY(b.t.modalNames.isEmpty());
         QCOMPARE(b.f->Question()->text(), question);
         b.f->afficherNiveau(QStringLiteral("4"), QString());
         b.t.random.feed({0.99});
@@ -372,7 +399,7 @@ private slots:
         b.f->jouer();
         BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(12));
         b.touche(Qt::Key_F1);
-        QCOMPARE(b.t.modalNames, (QStringList{"Form_Niveau", "Form_Aide"}));
+        QCOMPARE(b.t.modalNames, QStringList{"Form_Aide"});
         QCOMPARE(b.f->Nb_Questions(), 12);
         QCOMPARE(b.f->Question()->text(), QStringLiteral("Q1"));
         QCOMPARE(b.f->Total()->text(), QStringLiteral("52"));
@@ -391,11 +418,11 @@ private slots:
         b.touche(Qt::Key_F6);
         b.repondre(QStringLiteral("x"));
         b.entrer(QStringLiteral("un.qiz"));
-        QCOMPARE(b.t.modalNames.size(), 1);
+        QVERIFY(!b.f->regleOuverte());
         QCOMPARE(b.f->Bad_Rep()->text(), QStringLiteral("1"));
         b.entrer(QStringLiteral("deux.qiz"), {0.0});
         QCOMPARE(b.f->windowTitle(), QStringLiteral("Maths à Zoum... [Quizz - deux.qiz]"));
-        QCOMPARE(b.t.modalNames.size(), 2);
+        QVERIFY(b.t.modalNames.isEmpty());
         QVERIFY(b.f->regleOuverte());
         QCOMPARE(b.f->Bad_Rep()->text(), QStringLiteral("0"));
         QCOMPARE(b.f->Nb_Calculs()->text(), QStringLiteral("1"));

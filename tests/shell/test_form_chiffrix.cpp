@@ -70,6 +70,7 @@ private slots:
     void quizzChoisi();
     void nombreDeJoueurs();
     void listeQuizzSansCasse();
+    void surbrillanceSousLaSouris();
 };
 
 void TestFormChiffrix::dispositionAuMinimum()
@@ -292,6 +293,56 @@ void TestFormChiffrix::listeQuizzSansCasse()
     for (int i = 0; i < b.fenetre->File_Quizz()->count(); ++i)
         noms << b.fenetre->File_Quizz()->item(i)->text();
     QCOMPARE(noms, QStringList({"A.QIZ", "b.qiz", "c.Qiz"}));
+}
+
+namespace {
+
+bool gras(const QWidget *w) { return w->font().bold(); }
+
+} // namespace
+
+// The pointer travels over the window as a pupil moves the mouse: the button under it turns
+// bold, and a Rapide button or a frame shows its frame's caption in bold.
+void TestFormChiffrix::surbrillanceSousLaSouris()
+{
+    Banc b;
+    Form_Chiffrix &f = *b.fenetre;
+    const auto frame = [&](const char *nom) { return f.findChild<QGroupBox *>(QString::fromLatin1(nom)); };
+    const auto bouton = [&](const char *nom) { return f.findChild<QPushButton *>(QString::fromLatin1(nom)); };
+    QGroupBox *rapide = frame("Frame_Rapide");
+    QGroupBox *efficace = frame("Frame_Efficace");
+    QGroupBox *tatonner = frame("Frame_Tatonner");
+    const auto grasAttendus = [&](std::initializer_list<const QWidget *> attendus) {
+        QStringList faux;
+        for (QWidget *w : f.findChildren<QWidget *>()) {
+            const bool attendu = std::find(attendus.begin(), attendus.end(), w) != attendus.end();
+            const bool surveille = qobject_cast<QGroupBox *>(w) ? w == rapide || w == efficace || w == tatonner
+                                   : qobject_cast<QPushButton *>(w) ? w->objectName().startsWith("Bouton_Rapide") ||
+                                                                          w->objectName().startsWith("Bouton_Efficace") ||
+                                                                          w->objectName().startsWith("Bouton_Tatonner")
+                                                                    : false;
+            if (surveille && gras(w) != attendu)
+                faux << w->objectName();
+        }
+        return faux;
+    };
+
+    QTest::mouseMove(efficace, QPoint(10, efficace->height() - 5)); // inside the frame, below its buttons
+    QCOMPARE(grasAttendus({efficace}), QStringList());
+    QTest::mouseMove(bouton("Bouton_Efficace_2"));
+    QCOMPARE(grasAttendus({efficace, bouton("Bouton_Efficace_2")}), QStringList());
+    QTest::mouseMove(bouton("Bouton_Rapide_13"));
+    QCOMPARE(grasAttendus({efficace, rapide, bouton("Bouton_Rapide_13")}), QStringList());
+    QTest::mouseMove(bouton("Bouton_Tatonner_22"));
+    QCOMPARE(grasAttendus({efficace, rapide, bouton("Bouton_Tatonner_22")}), QStringList());
+    QTest::mouseMove(tatonner, QPoint(tatonner->width() - 5, tatonner->height() / 2));
+    QCOMPARE(grasAttendus({tatonner}), QStringList());
+    // The background between the title and the Efficace frame.
+    QWidget *fond = f.centralWidget();
+    QTest::mouseMove(fond, QPoint(efficace->x() - 3, 2));
+    QCOMPARE(grasAttendus({}), QStringList());
+    QTest::mouseMove(bouton("Bouton_Quizz_24"));
+    QCOMPARE(grasAttendus({}), QStringList());
 }
 
 QTEST_MAIN(TestFormChiffrix)

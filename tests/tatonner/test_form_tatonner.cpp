@@ -27,25 +27,29 @@ void enregistrerFigurant(TestContext &t, Fenetre fenetre, const QString &nom)
 
 // The Tatonner window entered from the main window for `module`.
 struct Fixture {
-    // `niveauApplique`: the level chooser has applied level 1 and hidden itself, so the window,
-    // active again, has run its activation for the same module.
-    explicit Fixture(int module, bool niveauApplique = true)
+    // Entering a module applies its level 1 (for 22: numbers below 100, roots to the tenth).
+    explicit Fixture(int module)
     {
         t.etat.No_Module = static_cast<qint16>(module);
-        if (module == 22) {
-            t.parametres.Nb_Maxi = QStringLiteral("100");
-            t.parametres.Nb_Facteurs = QStringLiteral("1");
-        }
         enregistrerFigurant(t, Fenetre::Niveau, QStringLiteral("Form_Niveau"));
         enregistrerFigurant(t, Fenetre::Aide, QStringLiteral("Form_Aide"));
         enregistrerFigurant(t, Fenetre::Mot_De_Passe, QStringLiteral("Form_Mot_De_Passe"));
         enregistrerFigurant(t, Fenetre::Chiffrix, QStringLiteral("Form_Chiffrix"));
         fenetre = std::make_unique<Form_Tatonner>(t.ctx);
         fenetre->activer();
-        if (niveauApplique) {
-            t.fenetres.existante(Fenetre::Niveau)->hide();
-            fenetre->activer();
-        }
+    }
+    // The widget that has the keyboard focus, where a key typed by the pupil goes.
+    QWidget *focus() const
+    {
+        QWidget *w = fenetre->focusWidget();
+        if (!w)
+            qFatal("no focus");
+        return w;
+    }
+    void taper(const QString &texte) { QTest::keyClicks(focus(), texte); }
+    void touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), cle, modificateurs);
     }
 
     template <class T> T *controle(const char *nom) const
@@ -127,31 +131,35 @@ private slots:
     void toucheEntreeEtPointDuPaveNumerique();
     void moduleDUneAutreFamille();
     void retourDUneBoiteDeMessage();
+    void apresUneVictoireLaRegleAttendEntree_data();
+    void apresUneVictoireLaRegleAttendEntree();
+    void separateurDansUneProposition_data();
+    void separateurDansUneProposition();
 };
 
 void TestFormTatonner::entreeDansUnModule()
 {
-    Fixture f(22, false);
+    Fixture f(22);
     QCOMPARE(f.texte("Label_titre"), QStringLiteral("Racines carrées"));
     QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("Maths à Zoum... [Racines carrées]"));
-    QVERIFY(f.t.parametres.Recommencer);
-    QCOMPARE(f.t.etat.tags.Form_Niveau, QStringLiteral("1"));
-    QVERIFY(f.t.fenetres.existante(Fenetre::Niveau)->isVisible());
+    // Level 1 applied by a plain call: no level chooser is shown, no restart is left pending.
+    QCOMPARE(f.t.etat.Niveau_Actuel, qint16(1));
+    QCOMPARE(f.t.parametres.Nb_Maxi, QStringLiteral("100"));
+    QCOMPARE(f.t.parametres.Nb_Facteurs, QStringLiteral("1"));
+    QVERIFY(!f.t.parametres.Recommencer);
+    QVERIFY(!f.t.fenetres.existante(Fenetre::Niveau));
     QVERIFY(f.t.modalNames.isEmpty());
+    // The rules, paused: no number drawn, no clock, nothing to type into.
+    QCOMPARE(f.fenetre->jeu().etat(), Jeu_Tatonner::Etat::Regle);
     QVERIFY(f.fenetre->regleOuverte());
     QVERIFY(!f.fenetre->Timer1()->isActive());
     QVERIFY(f.bouton("Bouton_Jouer")->isEnabled());
     QVERIFY(f.bouton("Bouton_Relire_Regle")->isHidden());
+    QVERIFY(!f.reponse()->isEnabled());
     QCOMPARE(f.t.random.draws, 0);
 
-    // Back from the level chooser: the restart it asked for draws the first number.
-    f.t.fenetres.existante(Fenetre::Niveau)->hide();
-    f.t.random.feed({0.5});
-    f.fenetre->activer();
-    QVERIFY(!f.t.parametres.Recommencer);
+    f.jouer({0.5});
     QCOMPARE(f.fenetre->partie().Nb_Carre(), qint64(50));
-    QVERIFY(f.fenetre->regleOuverte());
-    QVERIFY(!f.fenetre->Timer1()->isActive());
 
     // The level chooser writes the level labels through the module-window interface.
     auto *module = dynamic_cast<FenetreModule *>(static_cast<QWidget *>(f.fenetre.get()));
@@ -170,21 +178,24 @@ void TestFormTatonner::activationPourLeMemeModule()
     f.proposer(QStringLiteral("4000"));
     QCOMPARE(f.texte("Nb_Stupide"), QStringLiteral("1"));
 
-    // The level chooser asked for a restart and the settings dialog left its closing mark.
+    // The level chooser asked for a restart and the settings dialog left its closing mark:
+    // both are taken, and the window waits on its rules; the next game draws its number.
     f.t.parametres.Recommencer = true;
     f.t.parametres.Tag = QStringLiteral("OK");
-    f.t.random.feed(tirageMystere(1234));
+    const int tirages = f.t.random.draws;
     f.fenetre->activer();
     QVERIFY(!f.t.parametres.Recommencer);
     QVERIFY(f.t.parametres.Tag.isEmpty());
-    QCOMPARE(f.fenetre->partie().Nb_Mystere(), 1234.0);
-    QCOMPARE(f.lignes(), QStringList{QStringLiteral("Propose un nombre...")});
-    QCOMPARE(f.texte("Nb_Stupide"), QStringLiteral("0"));
+    QCOMPARE(f.t.random.draws, tirages);
     QVERIFY(f.fenetre->regleOuverte());
     QVERIFY(!f.fenetre->Timer1()->isActive());
     for (const char *label : {"Temps", "Temps_Moyen", "Nb_Rep", "Rep_OK", "Nb_Essais_Moyen"})
         QCOMPARE(f.texte(label), QStringLiteral("0"));
     QCOMPARE(f.t.modalNames, QStringList());
+    f.jouer(tirageMystere(1234));
+    QCOMPARE(f.fenetre->partie().Nb_Mystere(), 1234.0);
+    QCOMPARE(f.lignes(), QStringList{QStringLiteral("Propose un nombre...")});
+    QCOMPARE(f.texte("Nb_Stupide"), QStringLiteral("0"));
 }
 
 void TestFormTatonner::jouerFermeLaRegle()
@@ -210,6 +221,11 @@ void TestFormTatonner::jouerFermeLaRegle()
     QVERIFY(f.bouton("Bouton_Jouer")->isEnabled());
     QVERIFY(!f.fenetre->Timer1()->isActive());
     QCOMPARE(f.texte("Temps"), QStringLiteral("3"));
+
+    // Playing again is a new game: a new number, the clock from zero.
+    f.jouer(tirageMystere(10));
+    QCOMPARE(f.fenetre->partie().Nb_Mystere(), 10.0);
+    QCOMPARE(f.texte("Temps"), QStringLiteral("0"));
 }
 
 void TestFormTatonner::mystereTropPetitTropGrand()
@@ -261,7 +277,7 @@ void TestFormTatonner::pasUnNombre()
 {
     Fixture f(21);
     f.jouer(tirageMystere(6000));
-    for (const QString &tape : {QString(), QStringLiteral("12abc"), QStringLiteral("45.5")}) {
+    for (const QString &tape : {QString(), QStringLiteral("12abc"), QStringLiteral("4.5,1")}) {
         f.proposer(tape);
         QCOMPARE(f.t.messages.last(), QStringLiteral("ATTENTION, il faut entrer un vrai nombre..."));
         QCOMPARE(f.t.messages.shown.last().buttons, Boutons::Ok);
@@ -434,7 +450,6 @@ void TestFormTatonner::dialoguesArretentLaPartie()
     QVERIFY(!f.fenetre->Timer1()->isActive());
     for (const char *label : {"Temps", "Temps_Moyen", "Nb_Rep", "Rep_OK", "Nb_Essais_Moyen"})
         QCOMPARE(f.texte(label), QStringLiteral("0"));
-    QCOMPARE(f.fenetre->partie().Nb_Mystere(), 77.0);
 
     // "Jouer maintenant !" starts a new number.
     f.jouer(tirageMystere(300));
@@ -473,9 +488,9 @@ void TestFormTatonner::toucheEntreeEtPointDuPaveNumerique()
     QLineEdit *reponse = f.reponse();
 
     // Rules open: Enter is "Jouer maintenant !", whatever has the focus.
-    reponse->setFocus();
+    f.bouton("Bouton_Quitter")->setFocus();
     f.t.random.feed(tirageMystere(4567));
-    QTest::keyClick(reponse, Qt::Key_Return);
+    f.touche(Qt::Key_Return);
     QVERIFY(!f.fenetre->regleOuverte());
     QCOMPARE(f.fenetre->partie().Nb_Mystere(), 4567.0);
 
@@ -505,7 +520,7 @@ void TestFormTatonner::moduleDUneAutreFamille()
     f.fenetre->activer();
     QCOMPARE(f.t.etat.No_Module, qint16(21));
     QCOMPARE(f.texte("Label_titre"), QStringLiteral("Tâtonner"));
-    QVERIFY(!f.t.fenetres.existante(Fenetre::Niveau)->isVisible());
+    QVERIFY(!f.t.fenetres.existante(Fenetre::Niveau));
     f.jouer(tirageMystere(300));
     QCOMPARE(f.texte("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."));
     QCOMPARE(f.fenetre->partie().Nb_Mystere(), 300.0);
@@ -543,6 +558,108 @@ void TestFormTatonner::retourDUneBoiteDeMessage()
     QVERIFY(f.fenetre->regleOuverte());
     QVERIFY(!f.fenetre->Timer1()->isActive());
     QCOMPARE(f.texte("Temps"), QStringLiteral("0"));
+}
+
+void TestFormTatonner::apresUneVictoireLaRegleAttendEntree_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::newRow("leave and come back") << "leave";
+    QTest::newRow("F1 help") << "F1";
+    QTest::newRow("F2 level") << "F2";
+}
+
+// A game won, then the rules shown again: Enter starts a new game from zero, never the
+// "Recommencer" hidden behind the rules; nothing runs and nothing is typed while they are shown.
+void TestFormTatonner::apresUneVictoireLaRegleAttendEntree()
+{
+    QFETCH(QString, chemin);
+
+    Fixture f(21);
+    QWidget *fenetre = f.fenetre.get();
+    fenetre->show();
+    donnerLaMain(fenetre);
+    f.t.random.feed(tirageMystere(6000));
+    f.touche(Qt::Key_Return);
+    f.attendre(9);
+    f.taper(QStringLiteral("5000"));
+    f.touche(Qt::Key_Return);
+    f.taper(QStringLiteral("6000"));
+    f.touche(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.fenetre->jeu().etat(), Jeu_Tatonner::Etat::Fini);
+    QCOMPARE(f.focus(), f.bouton("Bouton_Recommencer"));
+    const QByteArray unEnregistrement = fileBytes(Historique::kFichierHistorique);
+    QVERIFY(unEnregistrement.contains("Temps moyen      : 9"));
+
+    if (chemin == QLatin1String("leave")) {
+        f.t.messages.answer(Reponse::Oui);
+        f.touche(Qt::Key_Escape);
+        QVERIFY(fenetre->isHidden());
+        QWidget *principale = f.t.fenetres.fenetre(Fenetre::Chiffrix);
+        donnerLaMain(principale);
+        fenetre->show();
+        donnerLaMain(fenetre);
+    } else {
+        f.touche(chemin == QLatin1String("F1") ? Qt::Key_F1 : Qt::Key_F2);
+    }
+
+    QCOMPARE(f.fenetre->jeu().etat(), Jeu_Tatonner::Etat::Regle);
+    QVERIFY(f.fenetre->regleOuverte());
+    QVERIFY(f.bouton("Bouton_Recommencer")->isHidden());
+    QCOMPARE(f.focus(), f.bouton("Bouton_Jouer"));
+    const int tirages = f.t.random.draws;
+    f.attendre(7);
+    f.taper(QStringLiteral("123"));
+    QVERIFY(f.reponse()->text().isEmpty());
+    QCOMPARE(f.texte("Temps"), QStringLiteral("0"));
+    QVERIFY(!f.fenetre->Timer1()->isActive());
+    QCOMPARE(f.t.random.draws, tirages);
+
+    f.t.random.feed(tirageMystere(300));
+    f.touche(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.fenetre->jeu().etat(), Jeu_Tatonner::Etat::Question);
+    QCOMPARE(f.fenetre->partie().Nb_Mystere(), 300.0);
+    QVERIFY(!f.fenetre->regleOuverte());
+    QCOMPARE(f.texte("Temps"), QStringLiteral("0"));
+    QCOMPARE(f.texte("Nb_Rep"), QStringLiteral("0"));
+    QCOMPARE(f.focus(), static_cast<QWidget *>(f.reponse()));
+    QCOMPARE(fileBytes(Historique::kFichierHistorique), unEnregistrement);
+}
+
+void TestFormTatonner::separateurDansUneProposition_data()
+{
+    QTest::addColumn<QString>("virgule"); // how the pupil types the decimal separator
+    QTest::newRow("main keyboard point") << "point";
+    QTest::newRow("comma") << "comma";
+    QTest::newRow("keypad decimal key") << "keypad";
+}
+
+// Level 2 of module 21 plays with decimals, 45,67 here.
+void TestFormTatonner::separateurDansUneProposition()
+{
+    QFETCH(QString, virgule);
+
+    Fixture f(21);
+    f.t.parametres.Decimal = true;
+    f.fenetre->show();
+    f.t.random.feed({0.5, 4567 / 9999.0});
+    f.touche(Qt::Key_Return);
+    QCOMPARE(f.fenetre->partie().Nb_Mystere(), 45.67);
+    const auto proposer = [&](const QString &entier, const QString &decimales) {
+        f.taper(entier);
+        if (virgule == QLatin1String("point"))
+            f.touche(Qt::Key_Period);
+        else if (virgule == QLatin1String("comma"))
+            f.touche(Qt::Key_Comma);
+        else
+            f.touche(Qt::Key_Period, Qt::KeypadModifier);
+        f.taper(decimales);
+        f.touche(Qt::Key_Return);
+    };
+    proposer(QStringLiteral("45"), QStringLiteral("5"));
+    proposer(QStringLiteral("45"), QStringLiteral("67"));
+    QVERIFY(f.t.messages.shown.isEmpty());
+    QCOMPARE(f.lignes(), (QStringList{"Propose un nombre...", "45,5 est trop petit", "GAGNE !"}));
+    QCOMPARE(f.fenetre->jeu().etat(), Jeu_Tatonner::Etat::Fini);
 }
 
 QTEST_MAIN(TestFormTatonner)

@@ -37,6 +37,10 @@ private slots:
     void propositions();
     void moyennes_data();
     void moyennes();
+    void transitionsDuJeu_data();
+    void transitionsDuJeu();
+    void lireProposition_data();
+    void lireProposition();
 };
 
 void TestPartieTatonner::nouveauNombre_data()
@@ -246,6 +250,146 @@ void TestPartieTatonner::moyennes()
     QCOMPARE(moyennes.Rep_OK(), 0);
     QCOMPARE(moyennes.Nb_Essais_Moyen(), 0.0);
     QCOMPARE(moyennes.Temps_Moyen(), 0.0);
+}
+
+using Etat = Jeu_Tatonner::Etat;
+
+namespace {
+
+// A game of module 21 in `etat`, its clock at 3 seconds: the rules shown again after 3 seconds
+// of play, a game under way for 3 seconds, or a game won in 3 seconds.
+struct JeuDe21 {
+    explicit JeuDe21(Etat etat)
+    {
+        appliquer(parametres, Regle{});
+        hasard.feed({0.0, 0.6});
+        jeu.jouer(Tatonner::kMystere, parametres, hasard, kVirgule);
+        for (int i = 0; i < 3; ++i)
+            jeu.seconde();
+        if (etat == Etat::Regle)
+            jeu.montrerRegle();
+        else if (etat == Etat::Fini)
+            proposer(jeu.partie().Nb_Mystere());
+    }
+    bool proposer(double x) { return jeu.proposer(Tatonner::kMystere, x, QString::number(x), kVirgule).has_value(); }
+
+    Parametres_Exercice parametres;
+    ScriptedRandom hasard;
+    Jeu_Tatonner jeu;
+};
+
+} // namespace
+
+void TestPartieTatonner::transitionsDuJeu_data()
+{
+    QTest::addColumn<Etat>("depart");
+    QTest::addColumn<QString>("evenement");
+    QTest::addColumn<bool>("agit");
+    QTest::addColumn<Etat>("arrivee");
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<int>("repOk");
+
+    const struct {
+        const char *nom;
+        Etat etat;
+        int repOk;
+    } departs[] = {{"rules", Etat::Regle, 0}, {"question", Etat::Question, 0}, {"won", Etat::Fini, 1}};
+    for (const auto &d : departs) {
+        const auto ligne = [&](const char *evenement, bool agit, Etat arrivee, int temps, int repOk) {
+            QTest::addRow("%s, %s", d.nom, evenement) << d.etat << QString::fromLatin1(evenement) << agit << arrivee
+                                                      << temps << repOk;
+        };
+        const bool regle = d.etat == Etat::Regle, question = d.etat == Etat::Question, fini = d.etat == Etat::Fini;
+        // The activation and the rules act in every state; the activation clears every count.
+        ligne("activate", true, Etat::Regle, 0, 0);
+        ligne("rules", true, Etat::Regle, 3, d.repOk);
+        // A game starts from the rules only, or again after a win, its clock at zero.
+        ligne("play", regle, regle ? Etat::Question : d.etat, regle ? 0 : 3, d.repOk);
+        ligne("restart", fini, fini ? Etat::Question : d.etat, fini ? 0 : 3, d.repOk);
+        // The clock and the proposals act only while a number is to be found.
+        ligne("second", question, d.etat, question ? 4 : 3, d.repOk);
+        ligne("penalty", question, d.etat, question ? 8 : 3, d.repOk);
+        ligne("wrong proposal", question, d.etat, 3, d.repOk);
+        // A win ends the game once: no second win, no second count in the averages.
+        ligne("right proposal", question, question ? Etat::Fini : d.etat, 3, question ? 1 : d.repOk);
+    }
+}
+
+void TestPartieTatonner::transitionsDuJeu()
+{
+    QFETCH(Etat, depart);
+    QFETCH(QString, evenement);
+    QFETCH(bool, agit);
+    QFETCH(Etat, arrivee);
+    QFETCH(int, temps);
+    QFETCH(int, repOk);
+
+    JeuDe21 j(depart);
+    Jeu_Tatonner &jeu = j.jeu;
+    QCOMPARE(jeu.etat(), depart);
+    const int essais = jeu.partie().Nb_Rep();
+    j.hasard.feed({0.0, 0.2});
+    bool a = true;
+    if (evenement == QLatin1String("activate"))
+        jeu.activer();
+    else if (evenement == QLatin1String("rules"))
+        jeu.montrerRegle();
+    else if (evenement == QLatin1String("play"))
+        a = jeu.jouer(Tatonner::kMystere, j.parametres, j.hasard, kVirgule).has_value();
+    else if (evenement == QLatin1String("restart"))
+        a = jeu.recommencer(Tatonner::kMystere, j.parametres, j.hasard, kVirgule).has_value();
+    else if (evenement == QLatin1String("second"))
+        a = jeu.seconde();
+    else if (evenement == QLatin1String("penalty"))
+        a = jeu.penalite();
+    else if (evenement == QLatin1String("wrong proposal"))
+        a = j.proposer(jeu.partie().Nb_Mystere() + 1);
+    else
+        a = j.proposer(jeu.partie().Nb_Mystere());
+
+    QCOMPARE(a, agit);
+    QCOMPARE(jeu.etat(), arrivee);
+    QCOMPARE(jeu.horlogeEnMarche(), arrivee == Etat::Question);
+    QCOMPARE(jeu.Temps(), temps);
+    QCOMPARE(jeu.moyennes().Rep_OK(), repOk);
+    const bool nouvellePartie = agit && (evenement == QLatin1String("play") || evenement == QLatin1String("restart"));
+    QCOMPARE(j.hasard.draws, nouvellePartie ? 4 : 2); // a number is drawn only for a new game
+    if (nouvellePartie)
+        QCOMPARE(jeu.partie().Nb_Rep(), 0);
+    else if (evenement == QLatin1String("activate"))
+        QCOMPARE(jeu.partie().Nb_Rep(), 0);
+    else
+        QCOMPARE(jeu.partie().Nb_Rep(), essais + (agit && evenement.endsWith(QLatin1String("proposal")) ? 1 : 0));
+}
+
+void TestPartieTatonner::lireProposition_data()
+{
+    QTest::addColumn<QChar>("separateur");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("nombre");
+    QTest::addColumn<double>("valeur");
+
+    QTest::newRow("comma") << kVirgule << "4,5" << true << 4.5;
+    QTest::newRow("point in a comma locale") << kVirgule << "4.5" << true << 4.5;
+    QTest::newRow("point in a point locale") << QChar(QLatin1Char('.')) << "4.5" << true << 4.5;
+    QTest::newRow("negative with a point") << kVirgule << "-0.25" << true << -0.25;
+    QTest::newRow("whole") << kVirgule << "6000" << true << 6000.0;
+    QTest::newRow("two separators") << kVirgule << "4.5,1" << false << 0.0;
+    QTest::newRow("empty") << kVirgule << "" << false << 0.0;
+    QTest::newRow("letters") << kVirgule << "12abc" << false << 0.0;
+}
+
+void TestPartieTatonner::lireProposition()
+{
+    QFETCH(QChar, separateur);
+    QFETCH(QString, tape);
+    QFETCH(bool, nombre);
+    QFETCH(double, valeur);
+
+    const std::optional<double> x = Tatonner::lireProposition(tape, separateur);
+    QCOMPARE(x.has_value(), nombre);
+    if (nombre)
+        QCOMPARE(*x, valeur);
 }
 
 QTEST_GUILESS_MAIN(TestPartieTatonner)

@@ -1,5 +1,6 @@
 #include "banc_efficace.h"
 
+#include "shell/catalogue.h"
 #include "shell/fenetres.h"
 
 #include <QApplication>
@@ -51,6 +52,15 @@ BancEfficace::BancEfficace(QChar separateur) : t(separateur)
 void BancEfficace::entrer(int module, const QList<double> &tirages)
 {
     t.etat.No_Module = static_cast<qint16>(module);
+    t.random.feed(tirages);
+    f->activer();
+}
+
+void BancEfficace::reprendre(int module, const QList<double> &tirages)
+{
+    t.etat.No_Module = static_cast<qint16>(module);
+    f->Label_Titre()->setText(moduleNumero(module)->titre);
+    t.parametres.Recommencer = true;
     t.random.feed(tirages);
     f->activer();
 }

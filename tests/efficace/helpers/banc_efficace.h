@@ -19,6 +19,9 @@ public:
 
     // `No_Module` := module, then the window's activation, drawing the first calculation from `tirages`.
     void entrer(int module, const QList<double> &tirages = {});
+    // The window already serving `module` restarts its game: the parameters the test wrote stay
+    // (entering a new module would apply its level 1 over them).
+    void reprendre(int module, const QList<double> &tirages = {});
     void touche(QWidget *cible, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
     void taper(QLineEdit *boite, const QString &texte); // types into a box that has the focus
     void repondre(const QString &case1, const QString &case2 = {}); // fills the boxes, then the magnifier
