@@ -1,15 +1,15 @@
-#include "shell/form_chiffrix.h"
+#include "app/form_chiffrix.h"
 
-#include "levels/parametres_exercice.h"
+#include "app/disposition_chiffrix.h"
 #include "quizz/form_quizz.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
 #include "shell/dessins.h"
-#include "shell/disposition_chiffrix.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
@@ -372,6 +372,14 @@ void Form_Chiffrix::choisirNbJoueurs(int nombre)
     if (ctx_.etat.tags.Form_Noms_Joueurs.isEmpty()) {
         ctx_.etat.tags.Form_Noms_Joueurs = QStringLiteral("OK");
         montrerNomsJoueurs();
+    }
+}
+
+void Form_Chiffrix::nommerBoutonsJoueurs()
+{
+    for (int i = 1; i <= 2; ++i) {
+        if (!ctx_.etat.Nom_Joueur[i].isEmpty())
+            Bouton_Nom_Joueur(i)->setText(ctx_.etat.Nom_Joueur[i]);
     }
 }
 

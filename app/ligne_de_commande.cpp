@@ -1,4 +1,4 @@
-#include "shell/ligne_de_commande.h"
+#include "app/ligne_de_commande.h"
 
 #include "dialogs/mot_de_passe.h"
 #include "quizz/verification_quizz.h"

@@ -2,7 +2,6 @@
 
 #include "efficace/dessins_efficace.h"
 #include "efficace/points.h"
-#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
@@ -10,6 +9,7 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"

@@ -2,16 +2,16 @@
 
 #include "efficace/correction.h"
 #include "efficace/essai.h"
+#include "efficace/fiches_efficace.h"
 #include "efficace/trait.h"
-#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
-#include "worksheets/sources_fiches.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "levels/form_niveau.h"
 
-#include "levels/parametres_exercice.h"
 #include "levels/style_cadres.h"
 #include "levels/table_niveaux.h"
 #include "shell/clavier.h"
@@ -8,6 +7,7 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
 #include "shell/fenetres.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/nombres.h"
 #include "shell/ui.h"
 

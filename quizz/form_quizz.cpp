@@ -1,21 +1,21 @@
 #include "quizz/form_quizz.h"
 
 #include "efficace/essai.h"
-#include "levels/parametres_exercice.h"
 #include "projection/ecriture_interro.h"
 #include "quizz/correction_quizz.h"
+#include "quizz/fiches_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
-#include "worksheets/sources_fiches.h"
 
 #include <QAction>
 #include <QGroupBox>

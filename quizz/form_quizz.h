@@ -54,7 +54,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
-    // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): worksheets/sources_fiches.h.
+    // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): quizz/fiches_quizz.h.
     void imprimerFichePapier() override;
     void genererFichierTexte() override;
 

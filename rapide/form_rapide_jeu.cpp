@@ -1,19 +1,19 @@
 // Form_Rapide: the course of a game, its answers, its keys and its teacher functions.
 #include "rapide/form_rapide.h"
 
-#include "levels/parametres_exercice.h"
 #include "projection/ecriture_interro.h"
+#include "rapide/fiches_rapide.h"
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
-#include "worksheets/sources_fiches.h"
 
 #include <QApplication>
 #include <QCheckBox>

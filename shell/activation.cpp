@@ -1,10 +1,10 @@
 #include "shell/activation.h"
 
-#include "levels/parametres_exercice.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
+#include "shell/parametres_exercice.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,5 @@
 #include "tatonner/form_tatonner.h"
 
-#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
@@ -8,6 +7,7 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
