@@ -295,11 +295,7 @@ void Form_Chiffrix::Lancer_Module(int numero)
     if (!module)
         return;
     ctx_.etat.No_Module = static_cast<qint16>(numero);
-    const Fenetre fenetre = module->famille == Famille::Rapide     ? Fenetre::Rapide
-                            : module->famille == Famille::Efficace ? Fenetre::Efficace
-                            : module->famille == Famille::Tatonner ? Fenetre::Tatonner
-                                                                   : Fenetre::Quizz;
-    ctx_.fenetres.montrer(fenetre, false);
+    ctx_.fenetres.montrer(fenetreDeFamille(module->famille), false);
 }
 
 void Form_Chiffrix::lancerQuizz()

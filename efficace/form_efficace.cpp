@@ -5,6 +5,7 @@
 #include "efficace/fiches_efficace.h"
 #include "efficace/trait.h"
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/parametres_exercice.h"
@@ -151,7 +152,7 @@ void Form_Efficace::activation()
     afficherJoueurs();
     ctx_.hasard.seedFromClock();
     appliquerPresentation(ctx_.etat.No_Module);
-    if (Activation_Module(ctx_, Label_Titre(), this, true))
+    if (Activation_Module(ctx_, Famille::Efficace, Label_Titre(), this, true))
         ouvrirRegle();
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {

@@ -5,6 +5,7 @@
 #include "rapide/fiches_rapide.h"
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
@@ -90,7 +91,7 @@ void Form_Rapide::Activation()
     else
         dispositionUnJoueur();
 
-    if (Activation_Module(ctx_, labelTitre_, this, false)) {
+    if (Activation_Module(ctx_, Famille::Rapide, labelTitre_, this, false)) {
         if (choixNiveauDejaFerme(ctx_)) {
             activateur_->apresDialogue();
             return;

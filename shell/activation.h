@@ -5,6 +5,7 @@
 
 #include <functional>
 
+enum class Famille;
 class QLabel;
 class QWidget;
 struct Contexte;
@@ -12,8 +13,8 @@ struct Contexte;
 // Every module window runs this when it comes to the front. When its title label differs from
 // `titreModule`, the window is opened for another module: the label and caption change, the
 // parameters ask for a restart and the level chooser opens (modally or not) with its tag "1".
-// Returns true in that case.
-bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal);
+// Returns true in that case. `famille` is the family of the modules the window plays.
+bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre, bool niveauModal);
 // The same with the texts given: the quiz window compares its caption instead of its title label.
 bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule, bool niveauModal);

@@ -1,6 +1,7 @@
 #include "tatonner/form_tatonner.h"
 
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
 #include "shell/dessins.h"
@@ -242,7 +243,7 @@ void Form_Tatonner::activer() { activateur_->activer(); }
 
 void Form_Tatonner::activation()
 {
-    if (Activation_Module(ctx_, labelTitre_, this, false)) {
+    if (Activation_Module(ctx_, Famille::Tatonner, labelTitre_, this, false)) {
         if (choixNiveauDejaFerme(ctx_)) {
             activateur_->apresDialogue();
             return;
