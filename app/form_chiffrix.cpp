@@ -14,6 +14,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -391,7 +392,7 @@ bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
             questionQuitter();
         return true;
     case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
         return true;
     case Qt::Key_1:

@@ -15,6 +15,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -467,7 +468,7 @@ void FenetreEfficaceBase::changerTotal(const QString &texte)
 
 void FenetreEfficaceBase::demanderNouveauTotal()
 {
-    ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("TOTAL EFFICACE");
+    ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Total_Efficace;
     ctx_.etat.tags.demandeurMotDePasse = this;
     montrerDialogue(Fenetre::Mot_De_Passe);
 }
@@ -552,7 +553,7 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
         changerNiveau();
         return true;
     case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         montrerDialogue(Fenetre::Mot_De_Passe);
         return true;
     case Qt::Key_F4:

@@ -14,6 +14,7 @@
 #include "shell/platform/clock.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
 #include <QApplication>
@@ -568,7 +569,7 @@ void Form_Rapide::niveau()
 
 void Form_Rapide::motDePasse()
 {
-    ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+    ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
     ctx_.etat.tags.demandeurMotDePasse = this;
     const bool enMarche = timer1_->isActive();
     timer1_->stop();

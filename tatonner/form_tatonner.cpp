@@ -13,6 +13,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 #include "tatonner/dessin_bulle.h"
 
@@ -402,7 +403,7 @@ bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
         ouvrirDialogue(Fenetre::Niveau);
         return true;
     case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         ctx_.etat.tags.demandeurMotDePasse = this;
         ouvrirDialogue(Fenetre::Mot_De_Passe);
         return true;
