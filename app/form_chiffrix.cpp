@@ -14,6 +14,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
+#include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
@@ -442,9 +443,8 @@ void Form_Chiffrix::surbrillanceFrames(QGroupBox *seule, bool garderAutres)
 
 void Form_Chiffrix::agiterImage(QLabel *image)
 {
-    const int dx = static_cast<int>(21 * ctx_.hasard.draw() - 10);
-    const int dy = static_cast<int>(21 * ctx_.hasard.draw() - 10);
-    image->move(image->pos() + QPoint(twips(dx), twips(dy)));
+    const QPointF pas = secousse(ctx_.hasard, Arrondi::PartieEntiere);
+    image->move(image->pos() + QPoint(twips(pas.x()), twips(pas.y())));
 }
 
 void Form_Chiffrix::varierTitre()

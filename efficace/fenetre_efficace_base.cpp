@@ -15,6 +15,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
@@ -578,9 +579,7 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
 
 void FenetreEfficaceBase::agiter(QLabel *image, QPointF &position)
 {
-    const double dx = std::floor(ctx_.hasard.draw() * 21 - 10);
-    const double dy = std::floor(ctx_.hasard.draw() * 21 - 10);
-    position += QPointF(dx, dy);
+    position += secousse(ctx_.hasard, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }
 

@@ -14,6 +14,7 @@
 #include "shell/platform/clock.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
@@ -509,10 +510,9 @@ void Form_Rapide::closeEvent(QCloseEvent *evenement)
 
 void Form_Rapide::agiter(QLabel *image)
 {
-    const int dx = static_cast<int>(21 * ctx_.hasard.draw() - 10);
-    const int dy = static_cast<int>(21 * ctx_.hasard.draw() - 10);
+    const QPointF pas = secousse(ctx_.hasard, Arrondi::PartieEntiere);
     QPointF &position = image == image1_ ? positionImage1_ : positionImage2_;
-    position += QPointF(dx, dy);
+    position += pas;
     image->move(twips(position.x()), twips(position.y()));
 }
 
