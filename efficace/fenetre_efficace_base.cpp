@@ -15,6 +15,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
@@ -494,8 +495,7 @@ void FenetreEfficaceBase::changerNiveau()
 
 void FenetreEfficaceBase::quitter()
 {
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (afficherMessage(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) != Reponse::Oui)
+    if (!confirmerQuitterModule(labelTitre_->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return;
     Ecrire_Historique();
     hide();

@@ -15,6 +15,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -195,8 +196,7 @@ void Form_Quizz::activation()
 // The quit question after a file error: on Yes the module is left as with `Bouton_Quitter`.
 bool Form_Quizz::quitterApresErreur()
 {
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + Label_Titre()->text() + QStringLiteral(" ?");
-    if (afficherMessage(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) != Reponse::Oui)
+    if (!confirmerQuitterModule(Label_Titre()->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return false;
     Ecrire_Historique();
     hide();

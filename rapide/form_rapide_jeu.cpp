@@ -14,6 +14,7 @@
 #include "shell/platform/clock.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
@@ -320,8 +321,7 @@ void Form_Rapide::erreurEcriture(const QString &fichier)
 void Form_Rapide::Quitter()
 {
     ++nbTentativesQuitter_;
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (boite(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) == ::Reponse::Oui) {
+    if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...args) { return boite(args...); })) {
         if (QWidget *aideEleve = ctx_.fenetres.existante(Fenetre::Aide_Eleve))
             aideEleve->close();
         nbTentativesQuitter_ = 0;

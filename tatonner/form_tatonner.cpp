@@ -13,6 +13,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
@@ -374,9 +375,7 @@ QString Form_Tatonner::texte(double valeur) const { return Nombres::general(vale
 
 void Form_Tatonner::quitter()
 {
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) ==
-        Reponse::Oui) {
+    if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...boite) { return ctx_.messages.message(boite...); })) {
         timer1_->stop();
         hide();
         ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
