@@ -13,7 +13,6 @@
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/contexte.h"
-#include "shell/fenetre_provisoire.h"
 #include "shell/fenetres.h"
 #include "tatonner/form_tatonner.h"
 

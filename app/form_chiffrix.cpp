@@ -308,12 +308,8 @@ void Form_Chiffrix::lancerQuizz()
         return;
     }
     ctx_.etat.No_Module = 24;
-    if (QWidget *quizz = ctx_.fenetres.fenetre(Fenetre::Quizz)) {
-        if (auto *titre = quizz->findChild<QLabel *>(QStringLiteral("Label_Titre")))
-            titre->setText(choisi->text().chopped(qMin<qsizetype>(4, choisi->text().size())));
-        if (auto *formQuizz = qobject_cast<Form_Quizz *>(quizz))
-            formQuizz->choisirFichierQuizz(choisi->text());
-    }
+    if (auto *quizz = ctx_.fenetres.obtenir<Form_Quizz>(Fenetre::Quizz))
+        quizz->choisirFichierQuizz(choisi->text());
     ctx_.fenetres.montrer(Fenetre::Quizz, false);
 }
 

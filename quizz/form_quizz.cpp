@@ -204,6 +204,12 @@ bool Form_Quizz::quitterApresErreur()
     return true;
 }
 
+void Form_Quizz::choisirFichierQuizz(const QString &nom)
+{
+    Label_Titre()->setText(nom.chopped(qMin<qsizetype>(4, nom.size())));
+    fichier_ = nom;
+}
+
 void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichier_); }
 
 // --- game -------------------------------------------------------------------------------------

@@ -20,8 +20,8 @@ class Form_Quizz : public FenetreEfficaceBase {
 public:
     explicit Form_Quizz(Contexte &contexte, QWidget *parent = nullptr);
 
-    // The quiz file chosen in the main window, with its extension.
-    void choisirFichierQuizz(const QString &nom) { fichier_ = nom; }
+    // The quiz file chosen in the main window, with its extension; the title shows its name.
+    void choisirFichierQuizz(const QString &nom);
     const QString &fichierQuizz() const { return fichier_; }
     // "Maths à Zoum... [Quizz - " + file + "]": the caption of the window playing that file.
     static QString legendeQuizz(const QString &fichier);
