@@ -3,7 +3,7 @@
 // window "Bilan de la classe" open (created, filled and painted) under 300 ms.
 #include "bilan/form_bilan.h"
 #include "bilan/tableau_bilan.h"
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"

@@ -4,12 +4,12 @@
 //
 //   bench_demarrage [runs]          (needs a display: xvfb-run -a bench/bench_demarrage)
 
-#include "levels/parametres_exercice.h"
+#include "app/enregistrement.h"
+#include "app/form_chiffrix.h"
 #include "shell/contexte.h"
-#include "shell/enregistrement.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
-#include "shell/form_chiffrix.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"

@@ -3,11 +3,11 @@
 //
 //   bench_fiches [runs]          (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "levels/form_niveau.h"
-#include "levels/parametres_exercice.h"
 #include "rapide/form_rapide.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/launcher.h"
@@ -15,7 +15,7 @@
 #include "shell/platform/random.h"
 #include "shell/ui.h"
 #include "worksheets/fiches.h"
-#include "worksheets/sources_fiches.h"
+#include "rapide/fiches_rapide.h"
 
 #include <QApplication>
 #include <QDir>

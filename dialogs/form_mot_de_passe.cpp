@@ -7,6 +7,7 @@
 #include "shell/fenetres.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/messages.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
 #include <QLabel>
@@ -90,9 +91,9 @@ void Form_Mot_De_Passe::accept()
 void Form_Mot_De_Passe::deverrouiller()
 {
     const QString &action = ctx_.etat.tags.Form_Mot_De_Passe;
-    if (action == QStringLiteral("TOTAL EFFICACE"))
+    if (action == TagMotDePasse::Total_Efficace)
         changerTotal();
-    else if (action == QStringLiteral("PARAMETRES"))
+    else if (action == TagMotDePasse::Parametres)
         ctx_.fenetres.montrer(Fenetre::Parametres, true);
     else
         ctx_.messages.message(QStringLiteral("ERREUR : Form_Mot_De_Passe.Tag inconnu ou inexistant"));

@@ -6,7 +6,6 @@
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
-#include "shell/form_chiffrix.h"
 #include "shell/historique.h"
 #include "shell/platform/clock.h"
 #include "shell/ui.h"
@@ -146,20 +145,9 @@ void Form_Noms_Joueurs::confirmer()
         FichierJoueurs::enregistrer(listes_.listes(), {etat.Nom_Joueur[1], etat.Nom_Joueur[2]});
     const QDateTime maintenant = ctx_.horloge.now();
     Historique::ecrireHistorique(Historique::inscriptionJoueurs(etat, maintenant));
-    nommerBoutonsPrincipaux();
+    emit nomsConfirmes();
     etat.Fichier_Reponses = Historique::nomFichierReponses(etat.Nom_Joueur[1], etat.Nom_Joueur[2], maintenant.date());
     accept();
-}
-
-void Form_Noms_Joueurs::nommerBoutonsPrincipaux()
-{
-    auto *principale = ctx_.fenetres.existante<Form_Chiffrix>(Fenetre::Chiffrix);
-    if (!principale)
-        return;
-    for (int i = 1; i <= 2; ++i) {
-        if (!ctx_.etat.Nom_Joueur[i].isEmpty())
-            principale->Bouton_Nom_Joueur(i)->setText(ctx_.etat.Nom_Joueur[i]);
-    }
 }
 
 void Form_Noms_Joueurs::effacerListes()

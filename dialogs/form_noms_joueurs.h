@@ -31,6 +31,10 @@ public:
     void confirmer();
     void effacerListes();
 
+signals:
+    // The names were confirmed: they stand in the shared state.
+    void nomsConfirmes();
+
 protected:
     void showEvent(QShowEvent *evenement) override;
 
@@ -38,7 +42,6 @@ private:
     void creerControles();
     void remplirListe(int i);
     bool toucheAppuyee(QKeyEvent *touche);
-    void nommerBoutonsPrincipaux();
 
     Contexte &ctx_;
     ListesJoueurs listes_;

@@ -1,6 +1,6 @@
 #include "efficace/calculs.h"
 
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 

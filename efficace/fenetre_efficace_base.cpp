@@ -2,7 +2,6 @@
 
 #include "efficace/dessins_efficace.h"
 #include "efficace/points.h"
-#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
@@ -10,11 +9,15 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
+#include "shell/secousse.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -492,7 +495,7 @@ void FenetreEfficaceBase::changerTotal(const QString &texte)
 
 void FenetreEfficaceBase::demanderNouveauTotal()
 {
-    ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("TOTAL EFFICACE");
+    ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Total_Efficace;
     ctx_.etat.tags.demandeurMotDePasse = this;
     montrerDialogue(Fenetre::Mot_De_Passe);
 }
@@ -517,8 +520,7 @@ void FenetreEfficaceBase::changerNiveau()
 
 void FenetreEfficaceBase::quitter()
 {
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (afficherMessage(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) != Reponse::Oui)
+    if (!confirmerQuitterModule(labelTitre_->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return;
     Ecrire_Historique();
     hide();
@@ -585,7 +587,7 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
         changerNiveau();
         return true;
     case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         montrerDialogue(Fenetre::Mot_De_Passe);
         return true;
     case Qt::Key_F4:
@@ -610,9 +612,7 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
 
 void FenetreEfficaceBase::agiter(QLabel *image, QPointF &position)
 {
-    const double dx = std::floor(ctx_.hasard.draw() * 21 - 10);
-    const double dy = std::floor(ctx_.hasard.draw() * 21 - 10);
-    position += QPointF(dx, dy);
+    position += secousse(ctx_.hasard, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }
 

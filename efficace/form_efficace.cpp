@@ -2,17 +2,18 @@
 
 #include "efficace/correction.h"
 #include "efficace/essai.h"
+#include "efficace/fiches_efficace.h"
 #include "efficace/trait.h"
-#include "levels/parametres_exercice.h"
 #include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
-#include "worksheets/sources_fiches.h"
 
 #include <QKeyEvent>
 
@@ -159,7 +160,7 @@ void Form_Efficace::activation()
     afficherJoueurs();
     ctx_.hasard.seedFromClock();
     appliquerPresentation(ctx_.etat.No_Module);
-    if (Activation_Module(ctx_, Label_Titre(), this)) {
+    if (Activation_Module(ctx_, Famille::Efficace, Label_Titre(), this)) {
         appliquerNiveau(ctx_, 1, this);
         ouvrirRegle();
     }

@@ -46,7 +46,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
-    // Worksheets of the window (worksheets/sources_fiches.h).
+    // Worksheets of the window (efficace/fiches_efficace.h).
     void imprimerFichePapier() override;
     void genererFichierTexte() override;
 

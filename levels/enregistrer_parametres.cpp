@@ -1,6 +1,6 @@
 #include "levels/enregistrer_parametres.h"
 
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/textfiles.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "levels/form_niveau.h"
 
 #include "levels/appliquer_niveau.h"
-#include "levels/parametres_exercice.h"
 #include "levels/style_cadres.h"
 #include "levels/table_niveaux.h"
 #include "shell/clavier.h"
@@ -9,6 +8,7 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
 #include "shell/fenetres.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/nombres.h"
 #include "shell/ui.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "quizz/form_quizz.h"
 
 #include "efficace/essai.h"
-#include "levels/parametres_exercice.h"
 #include "projection/ecriture_interro.h"
 #include "quizz/boite_question.h"
 #include "quizz/correction_quizz.h"
+#include "quizz/fiches_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
@@ -12,12 +12,13 @@
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
 #include "shell/ui.h"
-#include "worksheets/sources_fiches.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -199,13 +200,18 @@ void Form_Quizz::activation()
 // The quit question after a file error: on Yes the module is left as with `Bouton_Quitter`.
 bool Form_Quizz::quitterApresErreur()
 {
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + Label_Titre()->text() + QStringLiteral(" ?");
-    if (afficherMessage(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) != Reponse::Oui)
+    if (!confirmerQuitterModule(Label_Titre()->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return false;
     Ecrire_Historique();
     hide();
     ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
     return true;
+}
+
+void Form_Quizz::choisirFichierQuizz(const QString &nom)
+{
+    Label_Titre()->setText(nom.chopped(qMin<qsizetype>(4, nom.size())));
+    fichier_ = nom;
 }
 
 void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichier_); }

@@ -20,8 +20,8 @@ class Form_Quizz : public FenetreEfficaceBase {
 public:
     explicit Form_Quizz(Contexte &contexte, QWidget *parent = nullptr);
 
-    // The quiz file chosen in the main window, with its extension.
-    void choisirFichierQuizz(const QString &nom) { fichier_ = nom; }
+    // The quiz file chosen in the main window, with its extension; the title shows its name.
+    void choisirFichierQuizz(const QString &nom);
     const QString &fichierQuizz() const { return fichier_; }
     // "Maths à Zoum... [Quizz - " + file + "]": the caption of the window playing that file.
     static QString legendeQuizz(const QString &fichier);
@@ -54,7 +54,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
-    // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): worksheets/sources_fiches.h.
+    // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): quizz/fiches_quizz.h.
     void imprimerFichePapier() override;
     void genererFichierTexte() override;
 

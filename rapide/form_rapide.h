@@ -124,7 +124,7 @@ public:
 public slots:
     void Timer1_Timer();
 
-    // Teacher outputs: the worksheets (worksheets/sources_fiches.h) and the projected quiz. The
+    // Teacher outputs: the worksheets (rapide/fiches_rapide.h) and the projected quiz. The
     // buttons, the popup items and Shift+F5 are connected to these.
     void Imprimer_Fiche();
     void Imprimer_Fiche_4_Niveaux();

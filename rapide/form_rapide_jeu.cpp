@@ -1,19 +1,23 @@
 // Form_Rapide: the course of a game, its answers, its keys and its teacher functions.
 #include "rapide/form_rapide.h"
 
-#include "levels/parametres_exercice.h"
 #include "projection/ecriture_interro.h"
+#include "rapide/fiches_rapide.h"
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
+#include "shell/secousse.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
-#include "worksheets/sources_fiches.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,7 +88,7 @@ void Form_Rapide::Activation()
     else
         dispositionUnJoueur();
 
-    if (Activation_Module(ctx_, labelTitre_, this, false)) {
+    if (Activation_Module(ctx_, Famille::Rapide, labelTitre_, this, false)) {
         // Another module: a new game that waits on its rules, with the module's own validation.
         partie_.nouvellePartie(true);
         caseValidation_->setChecked(duel() || ctx_.etat.No_Module != 16);
@@ -364,8 +368,7 @@ void Form_Rapide::erreurEcriture(const QString &fichier)
 void Form_Rapide::Quitter()
 {
     ++nbTentativesQuitter_;
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (boite(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) == ::Reponse::Oui) {
+    if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...args) { return boite(args...); })) {
         if (QWidget *aideEleve = ctx_.fenetres.existante(Fenetre::Aide_Eleve))
             aideEleve->close();
         nbTentativesQuitter_ = 0;
@@ -559,10 +562,9 @@ void Form_Rapide::closeEvent(QCloseEvent *evenement)
 
 void Form_Rapide::agiter(QLabel *image)
 {
-    const int dx = static_cast<int>(21 * ctx_.hasard.draw() - 10);
-    const int dy = static_cast<int>(21 * ctx_.hasard.draw() - 10);
+    const QPointF pas = secousse(ctx_.hasard, Arrondi::PartieEntiere);
     QPointF &position = image == image1_ ? positionImage1_ : positionImage2_;
-    position += QPointF(dx, dy);
+    position += pas;
     image->move(twips(position.x()), twips(position.y()));
 }
 
@@ -624,7 +626,7 @@ void Form_Rapide::niveau()
 
 void Form_Rapide::motDePasse()
 {
-    ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+    ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
     ctx_.etat.tags.demandeurMotDePasse = this;
     timer1_->stop();
     ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);

@@ -75,7 +75,7 @@ void Form2::creerGrille()
 
     const QColor couleurCroix = QApplication::palette().color(QPalette::HighlightedText);
     const QFont policeCroix = lessonFont(Taille_Croix, true);
-    m_marqueurs.resize(Nombre_Marqueurs);
+    marqueurs_.resize(Nombre_Marqueurs);
     for (int x = Coordonnee_Mini; x <= Coordonnee_Maxi; ++x) {
         for (int y = Coordonnee_Mini; y <= Coordonnee_Maxi; ++y) {
             const QRect geometrie = twips().rect(Rect_Marqueur(x, y));
@@ -88,7 +88,7 @@ void Form2::creerGrille()
             m->setGeometry(geometrie);
             m->setAttribute(Qt::WA_TransparentForMouseEvents);
             m->hide();
-            m_marqueurs[Index_Marqueur(x, y)] = m;
+            marqueurs_[Index_Marqueur(x, y)] = m;
         }
     }
 }
@@ -155,7 +155,7 @@ Marqueur* Form2::marqueur(int x, int y) const
 {
     if (x < Coordonnee_Mini || x > Coordonnee_Maxi || y < Coordonnee_Mini || y > Coordonnee_Maxi)
         return nullptr;
-    return m_marqueurs.at(Index_Marqueur(x, y));
+    return marqueurs_.at(Index_Marqueur(x, y));
 }
 
 void Form2::Command1_Click()

@@ -20,7 +20,7 @@ public:
     explicit Form2(SegmiraWindows& windows);
 
     Marqueur* marqueur(int x, int y) const;
-    const QList<Marqueur*>& marqueurs() const { return m_marqueurs; }
+    const QList<Marqueur*>& marqueurs() const { return marqueurs_; }
 
     // Plotting row.
     TextLabel* Label2_0;
@@ -59,7 +59,7 @@ private:
     void creerMilieu();
     TextLabel* signe(const QString& texte, const QRect& twips, const QColor& couleur = QColor());
 
-    QList<Marqueur*> m_marqueurs;
+    QList<Marqueur*> marqueurs_;
 };
 
 }  // namespace segmira

@@ -10,19 +10,19 @@
 namespace segmira {
 
 LessonWindow::LessonWindow(SegmiraWindows& windows, const QString& title, QSize clientTwips)
-    : QWidget(nullptr), m_windows(windows), m_twips(Twips::of(this))
+    : QWidget(nullptr), windows_(windows), twips_(Twips::of(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
     setFont(lessonFont());
     setWindowTitle(title);
-    resize(m_twips.size(clientTwips));
+    resize(twips_.size(clientTwips));
 }
 
 void LessonWindow::setBackground(const QColor& from, const QColor& to)
 {
-    m_from = from;
-    m_to = to;
+    from_ = from;
+    to_ = to;
     update();
 }
 
@@ -32,7 +32,7 @@ TextLabel* LessonWindow::addLabel(const QString& name, const QString& text, cons
     auto* label = new TextLabel(text, this);
     label->setObjectName(name);
     label->setFont(lessonFont(points));
-    label->setGeometry(m_twips.rect(twips));
+    label->setGeometry(twips_.rect(twips));
     if (color.isValid())
         label->setTextColor(color);
     return label;
@@ -44,7 +44,7 @@ TextButton* LessonWindow::addButton(const QString& name, const QString& text, co
     auto* button = new TextButton(text, this);
     button->setObjectName(name);
     button->setFont(lessonFont(points));
-    button->setGeometry(m_twips.rect(twips));
+    button->setGeometry(twips_.rect(twips));
     if (color.isValid())
         button->setButtonColor(color);
     return button;
@@ -56,7 +56,7 @@ QLineEdit* LessonWindow::addTextBox(const QString& name, const QRect& twips, dou
     box->setObjectName(name);
     box->setFont(lessonFont(points));
     box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(m_twips.rect(twips));
+    box->setGeometry(twips_.rect(twips));
     return box;
 }
 
@@ -71,10 +71,10 @@ void LessonWindow::raiseControls()
 void LessonWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_from.isValid()) {
+    if (from_.isValid()) {
         QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-        gradient.setColorAt(0, m_from);
-        gradient.setColorAt(1, m_to.isValid() ? m_to : m_from);
+        gradient.setColorAt(0, from_);
+        gradient.setColorAt(1, to_.isValid() ? to_ : from_);
         painter.fillRect(rect(), gradient);
     }
     paintLines(painter);

@@ -19,8 +19,8 @@ class LessonWindow : public QWidget {
 public:
     LessonWindow(SegmiraWindows& windows, const QString& title, QSize clientTwips);
 
-    const Twips& twips() const { return m_twips; }
-    SegmiraWindows& windows() const { return m_windows; }
+    const Twips& twips() const { return twips_; }
+    SegmiraWindows& windows() const { return windows_; }
 
     // A decorative background: a diagonal gradient between two colours, or one colour.
     void setBackground(const QColor& from, const QColor& to);
@@ -39,10 +39,10 @@ protected:
     virtual void paintLines(class QPainter& painter);
 
 private:
-    SegmiraWindows& m_windows;
-    Twips m_twips;
-    QColor m_from;
-    QColor m_to;
+    SegmiraWindows& windows_;
+    Twips twips_;
+    QColor from_;
+    QColor to_;
 };
 
 }  // namespace segmira

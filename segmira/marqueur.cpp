@@ -8,7 +8,7 @@
 namespace segmira {
 
 Marqueur::Marqueur(int x, int y, QPoint croix, QWidget* parent)
-    : QLabel(textes::Croix, parent), m_x(x), m_y(y), m_croix(croix)
+    : QLabel(textes::Croix, parent), x_(x), y_(y), croix_(croix)
 {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setObjectName(QStringLiteral("Marqueur_%1_%2").arg(x).arg(y));
@@ -21,7 +21,7 @@ void Marqueur::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     const QRectF ink = QFontMetricsF(font()).tightBoundingRect(text());
-    painter.drawText(QPointF(m_croix) + QPointF(0.5, 0.5) - ink.center(), text());
+    painter.drawText(QPointF(croix_) + QPointF(0.5, 0.5) - ink.center(), text());
 }
 
 }  // namespace segmira

@@ -13,17 +13,17 @@ public:
     // `croix`: where the grid point lies inside the label, in pixels.
     Marqueur(int x, int y, QPoint croix, QWidget* parent = nullptr);
 
-    int coordX() const { return m_x; }
-    int coordY() const { return m_y; }
-    QPoint croix() const { return m_croix; }
+    int coordX() const { return x_; }
+    int coordY() const { return y_; }
+    QPoint croix() const { return croix_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_x;
-    int m_y;
-    QPoint m_croix;
+    int x_;
+    int y_;
+    QPoint croix_;
 };
 
 }  // namespace segmira

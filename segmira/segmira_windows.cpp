@@ -25,45 +25,45 @@ Form* showWindow(QPointer<Form>& pointer, SegmiraWindows& windows)
 }  // namespace
 
 SegmiraWindows::SegmiraWindows(Messenger& messenger, QString decimalSeparator)
-    : m_messenger(messenger), m_separator(std::move(decimalSeparator))
+    : messenger_(messenger), separator_(std::move(decimalSeparator))
 {
 }
 
 SegmiraWindows::~SegmiraWindows()
 {
-    delete m_form3.data();
-    delete m_form2.data();
-    delete m_form1.data();
+    delete form3_.data();
+    delete form2_.data();
+    delete form1_.data();
 }
 
 Form1* SegmiraWindows::form1() const
 {
-    return m_form1.data();
+    return form1_.data();
 }
 
 Form2* SegmiraWindows::form2() const
 {
-    return m_form2.data();
+    return form2_.data();
 }
 
 Form3* SegmiraWindows::form3() const
 {
-    return m_form3.data();
+    return form3_.data();
 }
 
 Form1* SegmiraWindows::showForm1()
 {
-    return showWindow(m_form1, *this);
+    return showWindow(form1_, *this);
 }
 
 Form2* SegmiraWindows::showForm2()
 {
-    return showWindow(m_form2, *this);
+    return showWindow(form2_, *this);
 }
 
 Form3* SegmiraWindows::showForm3()
 {
-    return showWindow(m_form3, *this);
+    return showWindow(form3_, *this);
 }
 
 }  // namespace segmira

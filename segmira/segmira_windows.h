@@ -29,15 +29,15 @@ public:
     Form2* form2() const;
     Form3* form3() const;
 
-    Messenger& messenger() const { return m_messenger; }
-    const QString& decimalSeparator() const { return m_separator; }
+    Messenger& messenger() const { return messenger_; }
+    const QString& decimalSeparator() const { return separator_; }
 
 private:
-    Messenger& m_messenger;
-    QString m_separator;
-    QPointer<Form1> m_form1;
-    QPointer<Form2> m_form2;
-    QPointer<Form3> m_form3;
+    Messenger& messenger_;
+    QString separator_;
+    QPointer<Form1> form1_;
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
 };
 
 }  // namespace segmira

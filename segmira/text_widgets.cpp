@@ -136,11 +136,11 @@ TextFit TextLabel::displayedFit() const
     const QString key = text() + QChar(0x1f) + font().toString() + QChar(0x1f)
                         + QString::number(contentsRect().width()) + u'x'
                         + QString::number(contentsRect().height());
-    if (key != m_key) {
-        m_key = key;
-        m_fit = fitText(font(), text(), contentsRect().size());
+    if (key != key_) {
+        key_ = key;
+        fit_ = fitText(font(), text(), contentsRect().size());
     }
-    return m_fit;
+    return fit_;
 }
 
 void TextLabel::paintEvent(QPaintEvent*)
@@ -173,11 +173,11 @@ TextFit TextButton::displayedFit() const
     const QRect box = textBox();
     const QString key = text() + QChar(0x1f) + font().toString() + QChar(0x1f)
                         + QString::number(box.width()) + u'x' + QString::number(box.height());
-    if (key != m_key) {
-        m_key = key;
-        m_fit = fitText(font(), text(), box.size());
+    if (key != key_) {
+        key_ = key;
+        fit_ = fitText(font(), text(), box.size());
     }
-    return m_fit;
+    return fit_;
 }
 
 void TextButton::paintEvent(QPaintEvent*)

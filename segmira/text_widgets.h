@@ -42,8 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    mutable QString m_key;
-    mutable TextFit m_fit;
+    mutable QString key_;
+    mutable TextFit fit_;
 };
 
 class TextButton : public QPushButton {
@@ -59,8 +59,8 @@ protected:
 
 private:
     QRect textBox() const;
-    mutable QString m_key;
-    mutable TextFit m_fit;
+    mutable QString key_;
+    mutable TextFit fit_;
 };
 
 }  // namespace segmira

@@ -9,7 +9,7 @@ namespace {
 constexpr double Twips_Par_Pouce = 1440.0;
 }
 
-Twips::Twips(double dpiX, double dpiY) : m_dpiX(dpiX > 0 ? dpiX : 96.0), m_dpiY(dpiY > 0 ? dpiY : 96.0) {}
+Twips::Twips(double dpiX, double dpiY) : dpiX_(dpiX > 0 ? dpiX : 96.0), dpiY_(dpiY > 0 ? dpiY : 96.0) {}
 
 Twips Twips::of(const QWidget* widget)
 {
@@ -18,12 +18,12 @@ Twips Twips::of(const QWidget* widget)
 
 int Twips::x(int twips) const
 {
-    return qRound(twips * m_dpiX / Twips_Par_Pouce);
+    return qRound(twips * dpiX_ / Twips_Par_Pouce);
 }
 
 int Twips::y(int twips) const
 {
-    return qRound(twips * m_dpiY / Twips_Par_Pouce);
+    return qRound(twips * dpiY_ / Twips_Par_Pouce);
 }
 
 QPoint Twips::point(QPoint twips) const
@@ -48,7 +48,7 @@ QRect Twips::rect(int left, int top, int width, int height) const
 
 double Twips::pointsToPixels(double points) const
 {
-    return points * m_dpiY / 72.0;
+    return points * dpiY_ / 72.0;
 }
 
 }  // namespace segmira

@@ -24,12 +24,12 @@ public:
     QRect rect(int left, int top, int width, int height) const;
     double pointsToPixels(double points) const;
 
-    double dpiX() const { return m_dpiX; }
-    double dpiY() const { return m_dpiY; }
+    double dpiX() const { return dpiX_; }
+    double dpiY() const { return dpiY_; }
 
 private:
-    double m_dpiX;
-    double m_dpiY;
+    double dpiX_;
+    double dpiY_;
 };
 
 }  // namespace segmira

@@ -1,10 +1,10 @@
 #include "shell/activation.h"
 
-#include "levels/parametres_exercice.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
+#include "shell/parametres_exercice.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <optional>
 
 bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule)
@@ -28,31 +27,16 @@ bool Activation_Module(Contexte &contexte, const QString &actuel, const QString 
 
 namespace {
 
-std::optional<Famille> familleDeLaFenetre(const QWidget *fenetre)
-{
-    const QString nom = fenetre->objectName();
-    if (nom == QLatin1String("Form_Rapide"))
-        return Famille::Rapide;
-    if (nom == QLatin1String("Form_Efficace"))
-        return Famille::Efficace;
-    if (nom == QLatin1String("Form_Tatonner"))
-        return Famille::Tatonner;
-    if (nom == QLatin1String("Form_Quizz"))
-        return Famille::Quizz;
-    return std::nullopt;
-}
-
 // The main window stays usable beside a module window, so a pupil may launch a module of another
 // family and then come back to this window: it goes on with the module it serves, and the shared
 // module number follows it.
-void retablirModuleServi(Contexte &contexte, const QLabel *labelTitre, const QWidget *fenetre)
+void retablirModuleServi(Contexte &contexte, Famille famille, const QLabel *labelTitre)
 {
-    const auto famille = familleDeLaFenetre(fenetre);
     const Module *lance = moduleNumero(contexte.etat.No_Module);
-    if (!famille || (lance && lance->famille == *famille))
+    if (lance && lance->famille == famille)
         return;
     for (const Module &m : catalogue()) {
-        if (m.famille == *famille && m.titre == labelTitre->text()) {
+        if (m.famille == famille && m.titre == labelTitre->text()) {
             contexte.etat.No_Module = static_cast<qint16>(m.numero);
             return;
         }
@@ -61,9 +45,9 @@ void retablirModuleServi(Contexte &contexte, const QLabel *labelTitre, const QWi
 
 } // namespace
 
-bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre)
+bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre)
 {
-    retablirModuleServi(contexte, labelTitre, fenetre);
+    retablirModuleServi(contexte, famille, labelTitre);
     const Module *module = moduleNumero(contexte.etat.No_Module);
     const QString titre = module ? module->titre : QString();
     return Activation_Module(contexte, labelTitre->text(), titre, [&] {
@@ -72,9 +56,9 @@ bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre)
     });
 }
 
-bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
+bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
 {
-    if (!Activation_Module(contexte, labelTitre, fenetre))
+    if (!Activation_Module(contexte, famille, labelTitre, fenetre))
         return false;
     contexte.etat.tags.Form_Niveau = QStringLiteral("1");
     contexte.fenetres.montrer(Fenetre::Niveau, niveauModal);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+enum class Famille;
 class QLabel;
 class QWidget;
 struct Contexte;
@@ -12,15 +13,16 @@ struct Contexte;
 // Every module window runs this when it comes to the front. When its title label differs from
 // the caption of the module launched, the window is opened for another module: the label and
 // caption change and the parameters ask for a restart. Returns true in that case; the window
-// then applies level 1 (a plain call) and goes on with its own activation.
-bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre);
+// then applies level 1 (a plain call) and goes on with its own activation. `famille` is the
+// family of the modules the window plays.
+bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre);
 // The same with the texts given: the quiz window compares its caption instead of its title label.
 bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule);
 
 // The former way, for a window that lets the level chooser apply level 1: for a new module it
 // also shows the chooser (modally or not) with its tag "1".
-bool Activation_Module(Contexte &contexte, QLabel *labelTitre, QWidget *fenetre, bool niveauModal);
+bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre, bool niveauModal);
 
 // After Activation_Module opened the level chooser without waiting for it: true when the chooser
 // applied its level and hid at once, without taking the activation away. Its closing then counts

@@ -26,7 +26,23 @@ const std::array<Module, 15> &table()
     return modules;
 }
 
+constexpr std::array<FamilleModule, 4> kFamilles = {{
+    {Famille::Efficace, Fenetre::Efficace},
+    {Famille::Rapide, Fenetre::Rapide},
+    {Famille::Tatonner, Fenetre::Tatonner},
+    {Famille::Quizz, Fenetre::Quizz},
+}};
+
 } // namespace
+
+Fenetre fenetreDeFamille(Famille famille)
+{
+    for (const FamilleModule &ligne : kFamilles) {
+        if (ligne.famille == famille)
+            return ligne.fenetre;
+    }
+    Q_UNREACHABLE();
+}
 
 std::span<const Module> catalogue() { return table(); }
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "shell/fenetres.h"
+
 #include <QChar>
 #include <QString>
 #include <span>
 
 enum class Famille { Efficace, Rapide, Tatonner, Quizz };
+
+// One row per module family: the window that plays its modules.
+struct FamilleModule {
+    Famille famille;
+    Fenetre fenetre;
+};
+Fenetre fenetreDeFamille(Famille famille);
 
 struct Module {
     int numero;

@@ -1,18 +1,22 @@
 #include "tatonner/form_tatonner.h"
 
 #include "levels/appliquer_niveau.h"
-#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
+#include "shell/question_quitter.h"
+#include "shell/secousse.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 #include "tatonner/dessin_bulle.h"
 
@@ -243,7 +247,7 @@ void Form_Tatonner::activer() { activateur_->activer(); }
 
 void Form_Tatonner::activation()
 {
-    if (Activation_Module(ctx_, labelTitre_, this))
+    if (Activation_Module(ctx_, Famille::Tatonner, labelTitre_, this))
         appliquerNiveau(ctx_, 1, this);
     // Whatever was asked (a restart, a new level, the settings closed), the window comes back
     // on its rules with every count at zero: the next game starts from "Jouer maintenant !".
@@ -371,9 +375,7 @@ QString Form_Tatonner::texte(double valeur) const { return Nombres::general(vale
 
 void Form_Tatonner::quitter()
 {
-    const QString question = QStringLiteral("Voulez-vous quitter le module ") + labelTitre_->text() + QStringLiteral(" ?");
-    if (ctx_.messages.message(question, Icone::Question, Boutons::OuiNon, QStringLiteral("Quitter le module")) ==
-        Reponse::Oui) {
+    if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...boite) { return ctx_.messages.message(boite...); })) {
         montrerRegle();
         hide();
         ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
@@ -401,7 +403,7 @@ bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
         ouvrirDialogue(Fenetre::Niveau);
         return true;
     case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         ctx_.etat.tags.demandeurMotDePasse = this;
         ouvrirDialogue(Fenetre::Mot_De_Passe);
         return true;
@@ -450,9 +452,7 @@ void Form_Tatonner::sauterBoutonJouer()
 
 void Form_Tatonner::agiterImage(QLabel *image, QPointF &position)
 {
-    const double dx = std::floor(ctx_.hasard.draw() * 21 - 10);
-    const double dy = std::floor(ctx_.hasard.draw() * 21 - 10);
-    position += QPointF(dx, dy);
+    position += secousse(ctx_.hasard, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }
 

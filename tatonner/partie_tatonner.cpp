@@ -1,6 +1,6 @@
 #include "tatonner/partie_tatonner.h"
 
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 

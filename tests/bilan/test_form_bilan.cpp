@@ -1,7 +1,7 @@
 #include "bilan/form_bilan.h"
 #include "helpers/classe_exemple.h"
 #include "shell/etat_partage.h"
-#include "shell/form_chiffrix.h"
+#include "app/form_chiffrix.h"
 #include "shell/historique.h"
 #include "support/test_context.h"
 

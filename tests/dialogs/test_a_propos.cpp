@@ -1,9 +1,9 @@
 // The about window (links, hourly cheat code) and the start-up window.
+#include "app/enregistrement.h"
 #include "dialogs/a_propos.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_ouverture.h"
 #include "dialogs/label_cliquable.h"
-#include "shell/enregistrement.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 

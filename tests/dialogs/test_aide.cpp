@@ -1,9 +1,9 @@
 // The key list and the pupils' help strip of the Rapide window.
+#include "app/enregistrement.h"
 #include "dialogs/form_aide.h"
 #include "dialogs/form_aide_eleve.h"
 #include "dialogs/label_cliquable.h"
 #include "dialogs/textes_aide.h"
-#include "shell/enregistrement.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 

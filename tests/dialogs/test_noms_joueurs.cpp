@@ -1,7 +1,7 @@
 // The player names dialog, driven as the pupils use it, with the files it reads and writes.
+#include "app/enregistrement.h"
+#include "app/form_chiffrix.h"
 #include "dialogs/form_noms_joueurs.h"
-#include "shell/enregistrement.h"
-#include "shell/form_chiffrix.h"
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
 #include "support/test_context.h"

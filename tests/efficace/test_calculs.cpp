@@ -1,5 +1,5 @@
 #include "efficace/calculs.h"
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 #include "support/scripted.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "levels/enregistrer_parametres.h"
 #include "levels/niveaux.h"
-#include "levels/parametres_exercice.h"
 #include "levels/table_niveaux.h"
+#include "shell/parametres_exercice.h"
 
 #include <QMap>
 #include <QtTest>

@@ -1,7 +1,7 @@
+#include "app/enregistrement.h"
+#include "app/form_chiffrix.h"
 #include "helpers/fixtures_interros.h"
 #include "projection/form_affichage.h"
-#include "shell/enregistrement.h"
-#include "shell/form_chiffrix.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 

@@ -1,9 +1,9 @@
 #include "quizz/helpers/banc_quizz.h"
 
+#include "app/form_chiffrix.h"
 #include "quizz/correction_quizz.h"
 #include "quizz/verification_quizz.h"
 #include "shell/fenetres.h"
-#include "shell/form_chiffrix.h"
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
 

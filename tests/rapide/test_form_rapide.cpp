@@ -1,10 +1,10 @@
 #include "rapide/helpers/partie.h"
 
 #include "levels/form_niveau.h"
-#include "levels/parametres_exercice.h"
 #include "shell/activation.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 
 #include <QAction>
 #include <QApplication>

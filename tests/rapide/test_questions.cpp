@@ -1,5 +1,5 @@
-#include "levels/parametres_exercice.h"
 #include "rapide/questions.h"
+#include "shell/parametres_exercice.h"
 #include "support/scripted.h"
 
 #include <QTest>

@@ -34,24 +34,24 @@ private slots:
     void toutTexteTient();
 
 private:
-    ScriptedMessenger m_messages;
-    std::unique_ptr<SegmiraWindows> m_fenetres;
+    ScriptedMessenger messages_;
+    std::unique_ptr<SegmiraWindows> fenetres_;
 };
 
 void TestForm1::init()
 {
-    m_fenetres = std::make_unique<SegmiraWindows>(m_messages, QStringLiteral(","));
+    fenetres_ = std::make_unique<SegmiraWindows>(messages_, QStringLiteral(","));
 }
 
 void TestForm1::cleanup()
 {
-    m_fenetres.reset();
+    fenetres_.reset();
     flushDeletions();
 }
 
 void TestForm1::ouverture()
 {
-    Form1* form = m_fenetres->showForm1();
+    Form1* form = fenetres_->showForm1();
     const Twips t = Twips::of(form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
@@ -70,7 +70,7 @@ void TestForm1::ouverture()
 
 void TestForm1::titreVertApresUneSeconde()
 {
-    Form1* form = m_fenetres->showForm1();
+    Form1* form = fenetres_->showForm1();
     QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(form->Timer1->interval(), 1000);
     QVERIFY(form->Timer1->isActive());
@@ -82,28 +82,28 @@ void TestForm1::titreVertApresUneSeconde()
 
 void TestForm1::versLaLecon()
 {
-    Form1* form = m_fenetres->showForm1();
+    Form1* form = fenetres_->showForm1();
     QPointer<Form1> accueil(form);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     flushDeletions();
     QVERIFY(accueil.isNull());
-    QVERIFY(m_fenetres->form1() == nullptr);
-    QVERIFY(m_fenetres->form2());
-    QVERIFY(m_fenetres->form2()->isVisible());
-    QVERIFY(m_messages.shown.isEmpty());
+    QVERIFY(fenetres_->form1() == nullptr);
+    QVERIFY(fenetres_->form2());
+    QVERIFY(fenetres_->form2()->isVisible());
+    QVERIFY(messages_.shown.isEmpty());
 }
 
 void TestForm1::aPropos()
 {
-    Form1* form = m_fenetres->showForm1();
+    Form1* form = fenetres_->showForm1();
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Form3* apropos = m_fenetres->form3();
+    Form3* apropos = fenetres_->form3();
     QVERIFY(apropos);
     QVERIFY(apropos->isVisible());
     QVERIFY(form->isVisible());
     // A second click brings the same window, not another one.
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    QCOMPARE(m_fenetres->form3(), apropos);
+    QCOMPARE(fenetres_->form3(), apropos);
 
     const Twips t = Twips::of(apropos);
     QCOMPARE(apropos->windowTitle(), QStringLiteral("مصمم البرنامج"));
@@ -123,14 +123,14 @@ void TestForm1::aPropos()
     QVERIFY(form->isVisible());
     // Opened again, it is a new window.
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    QVERIFY(m_fenetres->form3());
-    QVERIFY(m_fenetres->form3()->isVisible());
+    QVERIFY(fenetres_->form3());
+    QVERIFY(fenetres_->form3()->isVisible());
 }
 
 void TestForm1::toutTexteTient()
 {
-    Form1* form = m_fenetres->showForm1();
-    Form3* apropos = m_fenetres->showForm3();
+    Form1* form = fenetres_->showForm1();
+    Form3* apropos = fenetres_->showForm3();
     for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(apropos)}) {
         for (TextLabel* label : w->findChildren<TextLabel*>())
             QVERIFY2(label->displayedFit().fits, qPrintable(label->text()));

@@ -59,27 +59,27 @@ private slots:
     void retour();
 
 private:
-    std::unique_ptr<ScriptedMessenger> m_messages;
-    std::unique_ptr<SegmiraWindows> m_fenetres;
+    std::unique_ptr<ScriptedMessenger> messages_;
+    std::unique_ptr<SegmiraWindows> fenetres_;
     Form2* ouvrir(const QString& separateur = QStringLiteral(","));
 };
 
 void TestForm2::init()
 {
-    m_messages = std::make_unique<ScriptedMessenger>();
+    messages_ = std::make_unique<ScriptedMessenger>();
 }
 
 void TestForm2::cleanup()
 {
-    m_fenetres.reset();
+    fenetres_.reset();
     flushDeletions();
-    m_messages.reset();
+    messages_.reset();
 }
 
 Form2* TestForm2::ouvrir(const QString& separateur)
 {
-    m_fenetres = std::make_unique<SegmiraWindows>(*m_messages, separateur);
-    Form2* form = m_fenetres->showForm2();
+    fenetres_ = std::make_unique<SegmiraWindows>(*messages_, separateur);
+    Form2* form = fenetres_->showForm2();
     return form;
 }
 
@@ -157,8 +157,8 @@ void TestForm2::chaqueCoupleSonMarqueur()
                 QCOMPARE(m->geometry(), QRect(216 + 24 * x, 208 - 24 * y, 33, 25));
                 QCOMPARE(m->geometry().topLeft() + m->croix(), QPoint(232 + 24 * x, 216 - 24 * y));
             }
-            QVERIFY2(m_messages->shown.isEmpty(), qPrintable(cas));
-            m_fenetres.reset();
+            QVERIFY2(messages_->shown.isEmpty(), qPrintable(cas));
+            fenetres_.reset();
             flushDeletions();
         }
     }
@@ -199,11 +199,11 @@ void TestForm2::tracerCasLimites()
         QCOMPARE(v.first()->objectName(), marqueur);
     }
     if (message) {
-        QCOMPARE(m_messages->shown, QStringList{textes::Message_Hors_Grille});
-        QCOMPARE(m_messages->shown.first(),
+        QCOMPARE(messages_->shown, QStringList{textes::Message_Hors_Grille});
+        QCOMPARE(messages_->shown.first(),
                  QStringLiteral("عفوا ... الرقم الذي تريد لاتسمح به مساحة الشكل ..اطلب زوجا مرتبا آخر ..والى اللقاء"));
     } else {
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(messages_->shown.isEmpty());
     }
 }
 
@@ -222,7 +222,7 @@ void TestForm2::marqueursRestent()
     QCOMPARE(v.size(), 2);
     QVERIFY(!form->marqueur(1, 2)->isHidden());
     QVERIFY(!form->marqueur(-4, -3)->isHidden());
-    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(messages_->shown.size(), 1);
 }
 
 void TestForm2::milieu_data()
@@ -272,12 +272,12 @@ void TestForm2::rappelAvantResultats()
     taper(form->Text5, QStringLiteral("4"));
     taper(form->Text6, QStringLiteral("7"));
     QStringList pendantLeMessage;
-    m_messages->onShow = [&](const QString&) {
+    messages_->onShow = [&](const QString&) {
         pendantLeMessage << form->Text7->text() << form->Text8->text();
     };
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    QCOMPARE(m_messages->shown, QStringList{textes::Message_Rappel});
-    QCOMPARE(m_messages->shown.first(),
+    QCOMPARE(messages_->shown, QStringList{textes::Message_Rappel});
+    QCOMPARE(messages_->shown.first(),
              QStringLiteral("لاتنس قانون منتصف القطعة المستقيمة ((س1+س2)/2  ، (ص1+ص2) /2)..وفقك الله "));
     QCOMPARE(pendantLeMessage, (QStringList{QString(), QString()}));
     QCOMPARE(form->Text7->text(), QStringLiteral("2,5"));
@@ -305,15 +305,15 @@ void TestForm2::retour()
     QTest::mouseClick(form->Command3, Qt::LeftButton);
     flushDeletions();
     QVERIFY(ancienne.isNull());
-    QVERIFY(m_fenetres->form2() == nullptr);
-    Form1* accueil = m_fenetres->form1();
+    QVERIFY(fenetres_->form2() == nullptr);
+    Form1* accueil = fenetres_->form1();
     QVERIFY(accueil);
     QVERIFY(accueil->isVisible());
     QCOMPARE(accueil->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     // Opening the lesson again gives hidden markers and empty boxes.
     QTest::mouseClick(accueil->Command1, Qt::LeftButton);
     flushDeletions();
-    Form2* nouvelle = m_fenetres->form2();
+    Form2* nouvelle = fenetres_->form2();
     QVERIFY(nouvelle);
     QVERIFY(visibles(*nouvelle).isEmpty());
     QVERIFY(nouvelle->Text1->text().isEmpty());

@@ -1,4 +1,5 @@
 #include "shell/activation.h"
+#include "shell/catalogue.h"
 #include "support/test_context.h"
 
 #include <QLabel>
@@ -14,13 +15,10 @@ private slots:
 
 namespace {
 struct FenetreModuleFictive {
+    Famille famille;
     QWidget fenetre;
     QLabel *titre = new QLabel(&fenetre);
-    explicit FenetreModuleFictive(const QString &nom, const QString &titreInitial)
-    {
-        fenetre.setObjectName(nom);
-        titre->setText(titreInitial);
-    }
+    FenetreModuleFictive(Famille f, const QString &titreInitial) : famille(f) { titre->setText(titreInitial); }
 };
 } // namespace
 
@@ -32,10 +30,10 @@ void TestActivation::nouveauModule()
         w->setObjectName("Form_Niveau");
         return w;
     });
-    FenetreModuleFictive f("Form_Efficace", "Efficace");
+    FenetreModuleFictive f(Famille::Efficace, "Efficace");
     t.etat.No_Module = 4;
     t.parametres.Recommencer = false;
-    QVERIFY(Activation_Module(t.ctx, f.titre, &f.fenetre, true));
+    QVERIFY(Activation_Module(t.ctx, f.famille, f.titre, &f.fenetre, true));
     QCOMPARE(f.titre->text(), QStringLiteral("Divisions euclidiennes"));
     QCOMPARE(f.fenetre.windowTitle(), QStringLiteral("Maths à Zoum... [Divisions euclidiennes]"));
     QVERIFY(t.parametres.Recommencer);
@@ -46,10 +44,10 @@ void TestActivation::nouveauModule()
 void TestActivation::memeModule()
 {
     TestContext t;
-    FenetreModuleFictive f("Form_Rapide", "Calcul Mental");
+    FenetreModuleFictive f(Famille::Rapide, "Calcul Mental");
     t.etat.No_Module = 14;
     t.parametres.Recommencer = false;
-    QVERIFY(!Activation_Module(t.ctx, f.titre, &f.fenetre, false));
+    QVERIFY(!Activation_Module(t.ctx, f.famille, f.titre, &f.fenetre, false));
     QVERIFY(!t.parametres.Recommencer);
     QVERIFY(t.modalNames.isEmpty());
 }
@@ -58,15 +56,15 @@ void TestActivation::retourDepuisUneAutreFamille()
 {
     // "Racines carrées" is a module of two families: the window's own family decides.
     TestContext t;
-    FenetreModuleFictive efficace("Form_Efficace", "Racines carrées");
+    FenetreModuleFictive efficace(Famille::Efficace, "Racines carrées");
     t.etat.No_Module = 11; // a Rapide module was launched since
-    QVERIFY(!Activation_Module(t.ctx, efficace.titre, &efficace.fenetre, true));
+    QVERIFY(!Activation_Module(t.ctx, efficace.famille, efficace.titre, &efficace.fenetre, true));
     QCOMPARE(int(t.etat.No_Module), 6);
     QCOMPARE(efficace.titre->text(), QStringLiteral("Racines carrées"));
 
-    FenetreModuleFictive tatonner("Form_Tatonner", "Racines carrées");
+    FenetreModuleFictive tatonner(Famille::Tatonner, "Racines carrées");
     t.etat.No_Module = 1;
-    QVERIFY(!Activation_Module(t.ctx, tatonner.titre, &tatonner.fenetre, false));
+    QVERIFY(!Activation_Module(t.ctx, tatonner.famille, tatonner.titre, &tatonner.fenetre, false));
     QCOMPARE(int(t.etat.No_Module), 22);
     QVERIFY(t.modalNames.isEmpty());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "levels/parametres_exercice.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/impression.h"
 #include "support/scripted.h"
 

@@ -1,4 +1,4 @@
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/nombres.h"
 #include "support/scripted.h"
 #include "tatonner/partie_tatonner.h"

@@ -4,9 +4,11 @@
 #include "rapide/form_rapide.h"
 #include "shell/platform/impression.h"
 #include "support/test_context.h"
-#include "worksheets/sources_fiches.h"
+#include "efficace/fiches_efficace.h"
+#include "quizz/fiches_quizz.h"
+#include "rapide/fiches_rapide.h"
 
-#include "helpers/feuilles.h"
+#include "support/feuilles.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,19 +1,21 @@
-#include "shell/form_chiffrix.h"
+#include "app/form_chiffrix.h"
 
-#include "levels/parametres_exercice.h"
+#include "app/disposition_chiffrix.h"
 #include "quizz/form_quizz.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
 #include "shell/dessins.h"
-#include "shell/disposition_chiffrix.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
+#include "shell/secousse.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -300,11 +302,7 @@ void Form_Chiffrix::Lancer_Module(int numero)
     if (!module)
         return;
     ctx_.etat.No_Module = static_cast<qint16>(numero);
-    const Fenetre fenetre = module->famille == Famille::Rapide     ? Fenetre::Rapide
-                            : module->famille == Famille::Efficace ? Fenetre::Efficace
-                            : module->famille == Famille::Tatonner ? Fenetre::Tatonner
-                                                                   : Fenetre::Quizz;
-    ctx_.fenetres.montrer(fenetre, false);
+    ctx_.fenetres.montrer(fenetreDeFamille(module->famille), false);
 }
 
 void Form_Chiffrix::lancerQuizz()
@@ -315,12 +313,8 @@ void Form_Chiffrix::lancerQuizz()
         return;
     }
     ctx_.etat.No_Module = 24;
-    if (QWidget *quizz = ctx_.fenetres.fenetre(Fenetre::Quizz)) {
-        if (auto *titre = quizz->findChild<QLabel *>(QStringLiteral("Label_Titre")))
-            titre->setText(choisi->text().chopped(qMin<qsizetype>(4, choisi->text().size())));
-        if (auto *formQuizz = qobject_cast<Form_Quizz *>(quizz))
-            formQuizz->choisirFichierQuizz(choisi->text());
-    }
+    if (auto *quizz = ctx_.fenetres.obtenir<Form_Quizz>(Fenetre::Quizz))
+        quizz->choisirFichierQuizz(choisi->text());
     ctx_.fenetres.montrer(Fenetre::Quizz, false);
 }
 
@@ -380,6 +374,14 @@ void Form_Chiffrix::choisirNbJoueurs(int nombre)
     }
 }
 
+void Form_Chiffrix::nommerBoutonsJoueurs()
+{
+    for (int i = 1; i <= 2; ++i) {
+        if (!ctx_.etat.Nom_Joueur[i].isEmpty())
+            Bouton_Nom_Joueur(i)->setText(ctx_.etat.Nom_Joueur[i]);
+    }
+}
+
 void Form_Chiffrix::montrerNomsJoueurs() { ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true); }
 
 bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
@@ -392,7 +394,7 @@ bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
             questionQuitter();
         return true;
     case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
+        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
         return true;
     case Qt::Key_1:
@@ -442,9 +444,8 @@ void Form_Chiffrix::surbrillanceFrames(QGroupBox *seule, bool garderAutres)
 
 void Form_Chiffrix::agiterImage(QLabel *image)
 {
-    const int dx = static_cast<int>(21 * ctx_.hasard.draw() - 10);
-    const int dy = static_cast<int>(21 * ctx_.hasard.draw() - 10);
-    image->move(image->pos() + QPoint(twips(dx), twips(dy)));
+    const QPointF pas = secousse(ctx_.hasard, Arrondi::PartieEntiere);
+    image->move(image->pos() + QPoint(twips(pas.x()), twips(pas.y())));
 }
 
 void Form_Chiffrix::varierTitre()

@@ -1,13 +1,13 @@
 #include "levels/form_niveau.h"
-#include "levels/parametres_exercice.h"
+#include "rapide/fiches_rapide.h"
 #include "rapide/form_rapide.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/nombres.h"
 #include "shell/platform/textfiles.h"
 #include "support/test_context.h"
-#include "worksheets/sources_fiches.h"
 
-#include "helpers/feuilles.h"
+#include "support/feuilles.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "worksheets/sources_fiches.h"
+#include "rapide/fiches_rapide.h"
 
 #include "rapide/form_rapide.h"
 #include "shell/contexte.h"

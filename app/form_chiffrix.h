@@ -27,6 +27,8 @@ public:
     void questionQuitter();
     void basculerModeMaitre();
     void choisirNbJoueurs(int nombre);
+    // The player buttons show the names in the shared state (an empty name leaves its button as it is).
+    void nommerBoutonsJoueurs();
     void remplirListeQuizz();
     void Effacer_Surbrillance();
     // Lays the controls out for the present size (outer size in twips).

@@ -1,4 +1,4 @@
-#include "shell/ligne_de_commande.h"
+#include "app/ligne_de_commande.h"
 
 #include "bilan/csv_bilan.h"
 #include "dialogs/mot_de_passe.h"

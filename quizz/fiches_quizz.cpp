@@ -1,4 +1,4 @@
-#include "worksheets/sources_fiches.h"
+#include "quizz/fiches_quizz.h"
 
 #include "quizz/form_quizz.h"
 

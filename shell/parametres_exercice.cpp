@@ -1,4 +1,4 @@
-#include "levels/parametres_exercice.h"
+#include "shell/parametres_exercice.h"
 
 bool Parametres_Exercice::estOuiNon(Champ champ)
 {

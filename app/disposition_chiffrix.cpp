@@ -1,4 +1,4 @@
-#include "shell/disposition_chiffrix.h"
+#include "app/disposition_chiffrix.h"
 
 namespace {
 

@@ -3,15 +3,13 @@
 #include "worksheets/fiches.h"
 
 class Form_Rapide;
-class Form_Efficace;
-class Form_Quizz;
 struct Contexte;
 
-// The module windows as sources of worksheets: each draw calls the window's own generator exactly
+// The Rapide window as a source of worksheets: each draw calls the window's own generator exactly
 // as a game does, with all its effects on the window, and reads back the question it put on show.
-// The teacher's buttons and menu items call the functions at the foot of each section.
-
-// Rapide window, `type` Rapide or Progressive. Every draw starts the window's question clock: it
+// The teacher's buttons and menu items call the functions at the foot.
+//
+// `type` Rapide or Progressive. Every draw starts the window's question clock: it
 // is held still while the sheet lasts (the correction question may stay open a long while) and
 // runs again afterwards for the question left on show, as the last draw left it.
 class SourceRapide {
@@ -36,17 +34,3 @@ private:
 
 bool imprimerFicheRapide(Contexte &contexte, Form_Rapide &fenetre, TypeFiche type);
 bool genererFichierRapide(Contexte &contexte, Form_Rapide &fenetre);
-
-// Efficace window: the second sign is settled from the module's layout when the source is built.
-SourceFiche sourceEfficace(Form_Efficace &fenetre);
-// "reste" (module 4), "V¯" (6), "/" (5) or "" (1 to 3), read from what the window shows.
-QString secondSigneEfficace(const Form_Efficace &fenetre);
-
-bool imprimerFicheEfficace(Contexte &contexte, Form_Efficace &fenetre);
-bool genererFichierEfficace(Contexte &contexte, Form_Efficace &fenetre);
-
-// Quizz window: the question on show and the text of its expected answer.
-SourceFiche sourceQuizz(Form_Quizz &fenetre);
-
-bool imprimerFicheQuizz(Contexte &contexte, Form_Quizz &fenetre);
-bool genererFichierQuizz(Contexte &contexte, Form_Quizz &fenetre);

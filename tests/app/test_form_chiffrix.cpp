@@ -1,6 +1,5 @@
-#include "shell/disposition_chiffrix.h"
-#include "shell/fenetre_provisoire.h"
-#include "shell/form_chiffrix.h"
+#include "app/disposition_chiffrix.h"
+#include "app/form_chiffrix.h"
 #include "shell/catalogue.h"
 #include "shell/platform/textfiles.h"
 #include "shell/ui.h"
@@ -18,6 +17,27 @@
 
 namespace {
 
+// Stands for a module window: titled, when shown, as the module it was launched for.
+class FenetreModuleFictive : public QWidget {
+public:
+    FenetreModuleFictive(Contexte &contexte, const QString &nom) : ctx_(contexte)
+    {
+        setObjectName(nom);
+        setWindowTitle(nom);
+    }
+
+protected:
+    void showEvent(QShowEvent *evenement) override
+    {
+        if (const Module *module = moduleNumero(ctx_.etat.No_Module))
+            setWindowTitle(titreFenetre(module->titre));
+        QWidget::showEvent(evenement);
+    }
+
+private:
+    Contexte &ctx_;
+};
+
 // A main window in a scripted context, with stand-in module windows that record their showing.
 struct Banc {
     TestContext t;
@@ -28,10 +48,7 @@ struct Banc {
         for (auto [f, nom] : {std::pair{Fenetre::Rapide, "Form_Rapide"}, {Fenetre::Efficace, "Form_Efficace"},
                               {Fenetre::Tatonner, "Form_Tatonner"}, {Fenetre::Quizz, "Form_Quizz"}}) {
             t.fenetres.enregistrer(f, [nom](Contexte &c) {
-                auto *w = new FenetreProvisoire(c, nom, nom);
-                auto *titre = new QLabel(w);
-                titre->setObjectName("Label_Titre");
-                return w;
+                return new FenetreModuleFictive(c, nom);
             });
         }
         t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) {
@@ -262,9 +279,7 @@ void TestFormChiffrix::quizzChoisi()
     b.fenetre->File_Quizz()->setCurrentRow(0);
     QTest::keyClick(b.fenetre.get(), Qt::Key_Q);
     QCOMPARE(int(b.t.etat.No_Module), 24);
-    QWidget *quizz = b.visible(Fenetre::Quizz);
-    QVERIFY(quizz);
-    QCOMPARE(quizz->findChild<QLabel *>("Label_Titre")->text(), QStringLiteral("Capitales"));
+    QVERIFY(b.visible(Fenetre::Quizz)); // the quiz window's own test shows it titled with the file's name
     QVERIFY(b.t.messages.shown.isEmpty());
 }
 

@@ -1,10 +1,10 @@
+#include "efficace/fiches_efficace.h"
 #include "efficace/form_efficace.h"
 #include "levels/form_niveau.h"
 #include "shell/platform/impression.h"
 #include "support/test_context.h"
-#include "worksheets/sources_fiches.h"
 
-#include "helpers/feuilles.h"
+#include "support/feuilles.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "worksheets/sources_fiches.h"
+#include "efficace/fiches_efficace.h"
 
 #include "efficace/form_efficace.h"
 #include "shell/contexte.h"

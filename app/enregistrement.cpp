@@ -1,5 +1,6 @@
-#include "shell/enregistrement.h"
+#include "app/enregistrement.h"
 
+#include "app/form_chiffrix.h"
 #include "bilan/form_bilan.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_aide.h"
@@ -13,9 +14,7 @@
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/contexte.h"
-#include "shell/fenetre_provisoire.h"
 #include "shell/fenetres.h"
-#include "shell/form_chiffrix.h"
 #include "tatonner/form_tatonner.h"
 
 void enregistrerFenetres(Fenetres &fenetres)
@@ -29,7 +28,15 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
     fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
     fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
-    fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) { return new Form_Noms_Joueurs(c); });
+    // The names dialog may be opened from a game too: the main window's buttons follow the names.
+    fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) {
+        auto *dialogue = new Form_Noms_Joueurs(c);
+        QObject::connect(dialogue, &Form_Noms_Joueurs::nomsConfirmes, dialogue, [&c] {
+            if (auto *principale = c.fenetres.existante<Form_Chiffrix>(Fenetre::Chiffrix))
+                principale->nommerBoutonsJoueurs();
+        });
+        return dialogue;
+    });
     fenetres.enregistrer(Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
     fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &c) { return new Form_Aide_Eleve(c); });
     fenetres.enregistrer(Fenetre::Bilan, [](Contexte &c) { return new Form_Bilan(c); });

@@ -1,11 +1,11 @@
 #include "levels/form_niveau.h"
+#include "quizz/fiches_quizz.h"
 #include "quizz/form_quizz.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/textfiles.h"
 #include "support/test_context.h"
-#include "worksheets/sources_fiches.h"
 
-#include "helpers/feuilles.h"
+#include "support/feuilles.h"
 
 #include <QAction>
 #include <QFile>

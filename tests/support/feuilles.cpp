@@ -1,4 +1,4 @@
-#include "feuilles.h"
+#include "support/feuilles.h"
 
 #include "shell/platform/textfiles.h"
 #include "support/test_context.h"
