@@ -1,4 +1,5 @@
-// The teacher's class overview on a year of a class: 30 pupils, 6000 history records (about 3 MB)
+// The teacher's class overview on a year of a class: 30 pupils, 6000 game records and more, up to
+// 3 MB of history, each game after a registration
 // and 300 answers files. Budgets: reading the folder and building the table under 100 ms; the
 // window "Bilan de la classe" open (created, filled and painted) under 300 ms.
 #include "bilan/form_bilan.h"
@@ -25,18 +26,20 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int kEleves = 30;
-constexpr int kEnregistrements = 6000;
+constexpr int kParties = 6000;
+constexpr qsizetype kTailleHistorique = 3 * 1024 * 1024;
 constexpr int kFichiersReponses = 300;
 
 QString eleve(int i)
 {
     static const QStringList prenoms = {"Léa", "Zoé", "Œdipe", "Émile", "Noé", "Inès", "Hugo", "Chloé", "Théo", "Maël"};
-    return prenoms[i % prenoms.size()] + QStringLiteral(" ") + QChar(u'A' + i / prenoms.size());
+    return prenoms[i % prenoms.size()] + QStringLiteral(" ") + QChar(char16_t(u'A' + i / int(prenoms.size())));
 }
 
 QByteArray ligneS(const QStringList &lignes)
@@ -63,14 +66,12 @@ QByteArray uneAnnee()
     QByteArray octets;
     QDateTime quand(QDate(2025, 9, 1), QTime(8, 30));
     EtatPartage etat;
-    int n = 0;
-    for (int partie = 0; n < kEnregistrements; ++partie) {
+    for (int partie = 0; partie < kParties || octets.size() < kTailleHistorique; ++partie) {
         quand = quand.addSecs(60 * 47);
         etat.Nom_Joueur[1] = eleve(partie % kEleves);
         etat.Nom_Joueur[2] = partie % 5 == 0 ? eleve((partie + 7) % kEleves) : QString();
         etat.Niveau_Actuel = qint16(1 + partie % 4);
         octets += ligneS(inscriptionJoueurs(etat, quand));
-        ++n;
         const QString justes = QString::number(8 + partie % 13);
         const QString mauvaises = QString::number(12 - partie % 13);
         switch (partie % 4) {
@@ -88,7 +89,6 @@ QByteArray uneAnnee()
             octets += ligneS(partieTatonner("Tâtonner", quand, QString::number(5 + partie % 6), "41"));
             break;
         }
-        ++n;
     }
     return octets;
 }
@@ -112,6 +112,15 @@ QByteArray desReponses(int i)
         octets += ligneS(lignes);
     }
     return octets;
+}
+
+// Processor time of this thread: on a machine shared with other work, closer to what the teacher
+// waits on an idle one than the wall clock.
+double processeurMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double mediane(std::vector<double> d)
@@ -147,11 +156,13 @@ int main(int argc, char *argv[])
 
     std::vector<double> lectures;
     std::vector<double> tableaux;
+    std::vector<double> processeur;
     Bilan::Lecture lecture;
     qsizetype lignes = 0;
     for (int i = 0; i < 23; ++i) {
         QElapsedTimer chrono;
         chrono.start();
+        const double debut = processeurMs();
         lecture = Bilan::lireClasse(QStringLiteral("."), false);
         const double lu = chrono.nsecsElapsed() / 1e6;
         lignes = Bilan::lignesBilan(lecture.parties).size();
@@ -159,13 +170,14 @@ int main(int argc, char *argv[])
         if (i >= 3) { // warm-up: file cache, allocator
             lectures.push_back(lu);
             tableaux.push_back(total);
+            processeur.push_back(processeurMs() - debut);
         }
     }
     sortie << "Lecture : " << lecture.parties.size() << " parties, " << lecture.ratees.size()
            << " questions manquées distinctes, " << lecture.enregistrementsIgnores << " ignorés, " << lignes
            << " lignes de tableau\n";
     sortie << "Lecture du dossier : médiane " << mediane(lectures) << " ms ; avec le tableau : médiane "
-           << mediane(tableaux) << " ms (budget : 100 ms)\n";
+           << mediane(tableaux) << " ms, temps processeur " << mediane(processeur) << " ms (budget : 100 ms)\n";
 
     SystemRandom hasard;
     HorlogeFixe horloge;
@@ -176,17 +188,22 @@ int main(int argc, char *argv[])
     Fenetres fenetres;
     Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, QLatin1Char(',')};
     std::vector<double> ouvertures;
+    std::vector<double> ouverturesProcesseur;
     for (int i = 0; i < 7; ++i) {
         QElapsedTimer chrono;
         chrono.start();
+        const double debut = processeurMs();
         auto fenetre = std::make_unique<Form_Bilan>(contexte);
         fenetre->show();
         fenetre->repaint();
         QApplication::processEvents();
         ouvertures.push_back(chrono.nsecsElapsed() / 1e6);
+        ouverturesProcesseur.push_back(processeurMs() - debut);
     }
     ouvertures.erase(ouvertures.begin()); // the first one also loads fonts and styles
-    sortie << "Ouverture de la fenêtre : médiane " << mediane(ouvertures) << " ms (budget : 300 ms)\n";
+    ouverturesProcesseur.erase(ouverturesProcesseur.begin());
+    sortie << "Ouverture de la fenêtre : médiane " << mediane(ouvertures) << " ms, temps processeur "
+           << mediane(ouverturesProcesseur) << " ms (budget : 300 ms)\n";
     const bool dansLeBudget = mediane(tableaux) < 100 && mediane(ouvertures) < 300;
     return ecrit && lecture.enregistrementsIgnores == 0 && dansLeBudget ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "shell/platform/impression.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
+#include "shell/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +69,7 @@ Form_Bilan::Form_Bilan(Contexte &ctx, QWidget *parent) : QWidget(parent, Qt::Win
     setWindowTitle(QStringLiteral("Bilan de la classe"));
     creerControles();
     resize(980, 700);
+    centrerSurEcran(this);
 }
 
 void Form_Bilan::creerControles()

@@ -16,30 +16,33 @@ namespace {
 
 const QByteArray kSeparateur(42, '-');
 const QString kInscription = QStringLiteral("Inscription de joueurs");
-const QString kMarqueFausse = QStringLiteral(" : NON, la bonne réponse était :");
-const QString kMarqueJuste = QStringLiteral(" : OK");
+const QByteArray kMarqueFausse = TextFiles::encode(QStringLiteral(" : NON, la bonne réponse était :"));
+constexpr QByteArrayView kMarqueJuste(" : OK");
+
+using Lignes = QList<QByteArrayView>;
 
 // Calls `traiter` with the lines of each record: the lines after each separator line (CR LF, a
-// lone CR or a lone LF end a line). The lines before the first separator come first, as a record
-// of their own when any of them is not empty.
-template <class Traiter> void parEnregistrement(const QByteArray &octets, Traiter traiter)
+// lone CR or a lone LF end a line), empty lines at its end left out. The lines before the first
+// separator come first, as a record of their own when any of them is not empty.
+template <class Traiter> void parEnregistrement(QByteArrayView octets, Traiter traiter)
 {
-    QList<QByteArray> lignes;
+    Lignes lignes;
     bool avantPremier = true;
     auto fin = [&] {
-        const bool vide = std::all_of(lignes.cbegin(), lignes.cend(), [](const QByteArray &l) { return l.isEmpty(); });
-        if (!avantPremier || !vide)
-            traiter(lignes);
+        while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
+            lignes.removeLast();
+        if (!avantPremier || !lignes.isEmpty())
+            traiter(std::as_const(lignes));
         lignes.clear();
     };
-    const char *donnees = octets.constData();
+    const char *donnees = octets.data();
     const qsizetype n = octets.size();
     qsizetype debut = 0;
     while (debut < n) {
         qsizetype i = debut;
         while (i < n && donnees[i] != '\r' && donnees[i] != '\n')
             ++i;
-        const QByteArray ligne(donnees + debut, i - debut);
+        const QByteArrayView ligne(donnees + debut, i - debut);
         if (i < n && donnees[i] == '\r' && i + 1 < n && donnees[i + 1] == '\n')
             ++i;
         debut = i + 1;
@@ -53,14 +56,23 @@ template <class Traiter> void parEnregistrement(const QByteArray &octets, Traite
     fin();
 }
 
-QStringList decoder(const QList<QByteArray> &lignes)
+// Windows-1252: Latin-1 but for 0x80..0x9F, which the shared helper maps.
+QString decoder(QByteArrayView ligne)
+{
+    for (char c : ligne) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 && u <= 0x9F)
+            return TextFiles::decode(ligne.toByteArray());
+    }
+    return QString::fromLatin1(ligne);
+}
+
+QStringList decoder(const Lignes &lignes, qsizetype nombre)
 {
     QStringList textes;
-    textes.reserve(lignes.size());
-    for (const QByteArray &ligne : lignes)
-        textes.append(TextFiles::decode(ligne));
-    while (!textes.isEmpty() && textes.last().trimmed().isEmpty())
-        textes.removeLast();
+    textes.reserve(nombre);
+    for (qsizetype i = 0; i < nombre && i < lignes.size(); ++i)
+        textes.append(decoder(lignes[i]));
     return textes;
 }
 
@@ -177,23 +189,23 @@ QString moduleDesReponses(const QString &titre, bool &rapide)
 }
 
 // The question of a wrong answer line, or nothing when the line is not one.
-std::optional<QString> questionRatee(const QString &ligne, bool rapide, bool &lisible)
+std::optional<QString> questionRatee(QByteArrayView ligne, bool rapide, bool &lisible)
 {
     lisible = true;
     const qsizetype marque = ligne.lastIndexOf(kMarqueFausse);
     if (rapide) {
-        const qsizetype egal = ligne.indexOf(QLatin1String(" ="));
+        const qsizetype egal = ligne.indexOf(" =");
         lisible = egal > 0;
         if (lisible && marque > egal)
-            return ligne.left(egal);
+            return decoder(ligne.first(egal));
         // A right answer, or a duel line that stops after " = ".
-        lisible = lisible && (ligne.endsWith(kMarqueJuste) || ligne.mid(egal).trimmed() == QLatin1String("="));
+        lisible = lisible && (ligne.endsWith(kMarqueJuste) || ligne.sliced(egal).trimmed() == "=");
         return std::nullopt;
     }
     if (marque > 0) {
-        const qsizetype finQuestion = ligne.left(marque).lastIndexOf(QLatin1String(" : "));
+        const qsizetype finQuestion = ligne.first(marque).lastIndexOf(" : ");
         lisible = finQuestion > 0;
-        return lisible ? std::optional(ligne.left(finQuestion)) : std::nullopt;
+        return lisible ? std::optional(decoder(ligne.first(finQuestion))) : std::nullopt;
     }
     lisible = ligne.endsWith(kMarqueJuste);
     return std::nullopt;
@@ -247,12 +259,12 @@ std::optional<Titre> lireTitre(const QString &ligne)
 
 void LecteurHistorique::lire(const QByteArray &octets)
 {
-    parEnregistrement(octets, [this](const QList<QByteArray> &lignes) { enregistrement(lignes); });
+    parEnregistrement(octets, [this](const QList<QByteArrayView> &lignes) { enregistrement(lignes); });
 }
 
-void LecteurHistorique::enregistrement(const QList<QByteArray> &brutes)
+void LecteurHistorique::enregistrement(const QList<QByteArrayView> &brutes)
 {
-    const QStringList lignes = decoder(brutes);
+    const QStringList lignes = decoder(brutes, brutes.size());
     const auto titre = lignes.isEmpty() ? std::nullopt : lireTitre(lignes.first());
     bool lu = false;
     if (titre) {
@@ -339,10 +351,13 @@ bool LecteurHistorique::partieAvecJoueurs(const QString &module, const QDateTime
 
 void lireReponses(const QByteArray &octets, Lecture &lecture)
 {
-    parEnregistrement(octets, [&lecture](const QList<QByteArray> &brutes) {
-        const QStringList lignes = decoder(brutes);
-        const auto titre = lignes.isEmpty() ? std::nullopt : lireTitre(lignes.first());
-        const auto joueurs = titre ? entetePartie(lignes.mid(1)) : std::nullopt;
+    constexpr qsizetype kEntete = 5; // title, level, player 1, player 2, empty line
+    parEnregistrement(octets, [&lecture](const Lignes &lignes) {
+        QStringList entete = decoder(lignes, kEntete);
+        if (entete.size() == kEntete - 1) // a header with no answer after it lost its empty line
+            entete.append(QString());
+        const auto titre = entete.isEmpty() ? std::nullopt : lireTitre(entete.first());
+        const auto joueurs = titre ? entetePartie(entete.mid(1)) : std::nullopt;
         bool rapide = false;
         const QString module = titre ? moduleDesReponses(titre->texte, rapide) : QString();
         if (!joueurs || module.isEmpty()) {
@@ -350,11 +365,11 @@ void lireReponses(const QByteArray &octets, Lecture &lecture)
             return;
         }
         const QStringList eleves = joueursOuSansNom(joueurs->first, joueurs->second);
-        for (const QString &ligne : lignes.mid(5)) {
-            if (ligne.isEmpty())
+        for (qsizetype i = kEntete; i < lignes.size(); ++i) {
+            if (lignes[i].isEmpty())
                 continue;
             bool lisible = true;
-            const auto question = questionRatee(ligne, rapide, lisible);
+            const auto question = questionRatee(lignes[i], rapide, lisible);
             if (!lisible)
                 ++lecture.blocsReponsesIgnores;
             if (!question)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -62,7 +63,7 @@ public:
     void lire(const QByteArray &octets);
 
 private:
-    void enregistrement(const QList<QByteArray> &lignes);
+    void enregistrement(const QList<QByteArrayView> &lignes);
     bool inscription(const QStringList &lignes);
     bool partieTatonner(const QString &module, const QDateTime &quand, const QStringList &lignes);
     bool partieAvecJoueurs(const QString &module, const QDateTime &quand, const QStringList &lignes);
