@@ -60,7 +60,17 @@ bool MotDePasse::fichierSain() const
         const auto u = static_cast<unsigned char>(c);
         return (u < 32 && c != '\t' && c != '\r' && c != '\n') || u == 127;
     });
-    return !controle && QUtf8StringView(lu.bytes).isValidUtf8();
+    if (controle || !QUtf8StringView(lu.bytes).isValidUtf8())
+        return false;
+    // Every line as QSettings writes it: a section, a key and its value, or a comment. QSettings
+    // reports a misshapen line only to the first reader of the file in a run (it keeps the file's
+    // contents for the next ones), so the shape is checked here, the same way at every reading.
+    const QList<QByteArray> lignes = lu.bytes.split('\n');
+    return std::all_of(lignes.begin(), lignes.end(), [](const QByteArray &ligne) {
+        const QByteArray l = ligne.trimmed();
+        return l.isEmpty() || l.startsWith(';') || l.startsWith('#') || (l.startsWith('[') && l.endsWith(']')) ||
+               (!l.startsWith('[') && l.contains('='));
+    });
 }
 
 std::unique_ptr<QSettings> MotDePasse::reglages() const
@@ -92,10 +102,6 @@ namespace {
 std::optional<ReglageMotDePasse> reglageStocke(QSettings &r, bool &endommage)
 {
     endommage = false;
-    if (r.status() != QSettings::NoError) {
-        endommage = true;
-        return std::nullopt;
-    }
     if (!r.contains(kSel) && !r.contains(kEmpreinte) && !r.contains(kLongueur))
         return std::nullopt;
     auto reglage = lireReglageMotDePasse(r.value(kSel).toString(), r.value(kEmpreinte).toString(),

@@ -148,6 +148,7 @@ void TestMotDePasse::reglageEndommage_data()
         hasard += static_cast<char>((i * 7919 + 13) % 256);
     QTest::newRow("random bytes") << hasard;
     QTest::newRow("a FIFO") << QByteArray("<fifo>");
+    QTest::newRow("unfinished section") << "[motDePasse\n" + sel + empreinte + "longueur=6\n";
 }
 
 // A damaged setting opens nothing, not even with the published default, and the dialog says what
