@@ -51,6 +51,12 @@ QFont police(const QString &famille, double points, bool gras, bool italique, bo
 
 std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum)
 {
+    // Every character takes at least a pixel of a line: a text of megabytes is not measured.
+    QFont plusPetite = police;
+    plusPetite.setPointSizeF(minimum);
+    const double lignes = retour ? std::floor(taille.height() / QFontMetricsF(plusPetite).lineSpacing()) : 1;
+    if (texte.size() > taille.width() * std::max(1.0, lignes))
+        return std::nullopt;
     for (double points = police.pointSizeF(); points >= minimum; points -= 0.5) {
         police.setPointSizeF(points);
         const QFontMetricsF mesures(police);

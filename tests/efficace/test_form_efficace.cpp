@@ -654,7 +654,9 @@ void TestFormEfficace::grandsNombres()
 void TestFormEfficace::radicandeEtCompteurDansLeursCases()
 {
     BancEfficace b;
-    b.niveauChoisi = 4;
+    b.t.parametres.Base_Maxi = QStringLiteral("30"); // level 4
+    b.t.parametres.Facteur_Maxi = QStringLiteral("11");
+    b.t.parametres.Nb_Facteurs = QStringLiteral("3");
     b.entrer(6, {0.99, 0.9, 0.99, 0.9, 0.99, 0.9, 0.99});
     const QLabel *radicande = b.f->Nb_Enonce_2();
     QCOMPARE(radicande->text(), QStringLiteral("54918391"));

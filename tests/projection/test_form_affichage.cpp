@@ -208,9 +208,9 @@ void TestFormAffichage::policeDeLaQuestion()
     Banc b;
     auto *question = b.f->findChild<QLabel *>("Label_Question");
     auto *reponse = b.f->findChild<QLabel *>("Label_Reponse");
-    QCOMPARE(question->font().pointSizeF(), 72.0);
     b.f->resize(1920, 1080);
     b.f->disposer(); // a hidden window gets its resize event only when shown
+    QCOMPARE(question->font().pointSizeF(), 72.0);
     const int ecartDessin = reponse->y() - question->y();
     for (int fois = 1; fois <= 32; ++fois) {
         b.touche(Qt::Key_F7);
