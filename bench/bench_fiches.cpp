@@ -3,6 +3,7 @@
 //
 //   bench_fiches [runs]          (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "levels/form_niveau.h"
+#include "rapide/fiches_rapide.h"
 #include "rapide/form_rapide.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
@@ -15,7 +16,6 @@
 #include "shell/platform/random.h"
 #include "shell/ui.h"
 #include "worksheets/fiches.h"
-#include "rapide/fiches_rapide.h"
 
 #include <QApplication>
 #include <QDir>
