@@ -212,9 +212,8 @@ void Form_Rapide::Recommencer_Partie()
 
 void Form_Rapide::poserQuestion()
 {
-    if (!Question_Suivante())
-        partie_.questionImpossible();
-    montrerEtat();
+    if (Question_Suivante())
+        montrerEtat();
 }
 
 void Form_Rapide::passerALaSuite()
@@ -265,6 +264,8 @@ bool Form_Rapide::Question_Suivante()
     const auto resultat = questions_.suivante(ctx_.etat.No_Module, ctx_.parametres, niveauAffiche, nb1_->text());
     if (resultat == QuestionsRapides::Resultat::Impossible) {
         boite(messageImpossibilite(questions_.impossibilite(), ctx_.parametres), Icone::Erreur);
+        partie_.questionImpossible();
+        montrerEtat();
         return false;
     }
     const bool complete = resultat == QuestionsRapides::Resultat::Nouvelle;
@@ -279,6 +280,7 @@ bool Form_Rapide::Question_Suivante()
         for (int i = 1; i <= 4; ++i)
             labelReponse_[i]->setText(questions_.Textes_Reponses()[i - 1]);
     }
+    horloge();
     return true;
 }
 

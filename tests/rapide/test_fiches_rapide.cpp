@@ -40,8 +40,9 @@ struct Banc {
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(200000));
         w = t.fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
-        w->Activation(); // a new module: level 1 and a restart request
-        w->Activation(); // the restart draws the first question
+        w->Activation(); // a new module: level 1 and a restart request, the rules shown
+        w->Activation(); // the new game waits on its rules
+        w->Bouton_Jouer()->click(); // the first question is drawn, its clock runs
     }
     const QList<Pas> &travail(int i) const { return *t.imprimante.travaux.at(i); }
 };
