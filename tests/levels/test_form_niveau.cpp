@@ -374,6 +374,7 @@ void TestFormNiveau::appelDirect()
     f.tc.etat.Niveau_Actuel = 3;
     f.tc.parametres.Nb_Maxi = QStringLiteral("12");
     f.tc.parametres.Decimal = true;
+    f.tc.parametres.Recommencer = false;
     FauxModule demandeur;
     appliquerNiveau(f.tc.ctx, 1, &demandeur);
     QCOMPARE(f.tc.parametres.Nb_Maxi, QStringLiteral("9999"));
