@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ struct QuestionsInterro {
 // A quiz text file holds tests one after the other, each as 21 fields: its title, then ten
 // questions each followed by its answer. At most this many tests are read.
 inline constexpr int kTestsMaxi = 100;
+
+// The bytes of a quiz text file, read as the three passes read them.
+bool lireOctetsInterros(const QString &fichier, QByteArray &octets);
 
 // A field as the teachers' check shows it.
 struct ChampInterro {

@@ -78,6 +78,10 @@ struct LectureQuizz {
 LectureQuizz lireElementsQuizz(const QByteArray &octets);
 Quizz lireQuizz(const QByteArray &octets);
 
+// The bytes of a quiz file of the working directory (name looked up without regard to case),
+// read as the loader reads them.
+bool lireOctetsQuizz(const QString &nomFichier, QByteArray &octets);
+
 // The quiz file of the working directory (name looked up without regard to case).
 // A file that cannot be read is an empty quiz; `lisible` tells which.
 Quizz lireFichierQuizz(const QString &nomFichier, bool *lisible = nullptr);
