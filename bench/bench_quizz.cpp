@@ -1,8 +1,10 @@
-// Loading a quiz file of 1000 pairs, as the quiz window does at each activation (budget: under 1 ms).
+// Loading a quiz file of 1000 pairs, as the quiz window does at each activation (budget: under 1 ms),
+// saved in Windows-1252 and in UTF-8.
 #include "quizz/charger_quizz.h"
 #include "shell/platform/textfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,29 +32,43 @@ QStringList quizzDeMillePaires()
 
 } // namespace
 
-int main()
+// The median time of a load, in milliseconds; `paires` gets the pairs read.
+double medianeChargement(const QString &fichier, int &paires)
 {
-    QTemporaryDir dossier;
-    QDir::setCurrent(dossier.path());
-    TextFiles::replaceLines(QStringLiteral("mille.qiz"), quizzDeMillePaires());
-
-    QTextStream sortie(stdout);
-    int paires = 0;
     for (int i = 0; i < 20; ++i) // warm-up: file cache, allocator
-        paires = lireFichierQuizz(QStringLiteral("mille.qiz")).Nb_Questions;
+        paires = lireFichierQuizz(fichier).Nb_Questions;
 
     constexpr int kMesures = 200;
     std::vector<double> durees;
     for (int i = 0; i < kMesures; ++i) {
         QElapsedTimer chrono;
         chrono.start();
-        const Quizz quizz = lireFichierQuizz(QStringLiteral("mille.qiz"));
+        const Quizz quizz = lireFichierQuizz(fichier);
         durees.push_back(chrono.nsecsElapsed() / 1e6);
         paires = quizz.Nb_Questions;
     }
     std::sort(durees.begin(), durees.end());
-    const double mediane = durees[durees.size() / 2];
-    sortie << "Chargement d'un quizz de " << paires << " paires : médiane " << mediane << " ms, minimum " << durees.front()
-           << " ms, 90e centile " << durees[durees.size() * 9 / 10] << " ms (budget : 1 ms)\n";
-    return paires == 1000 && mediane < 1.0 ? 0 : 1;
+    return durees[durees.size() / 2];
+}
+
+int main()
+{
+    QTemporaryDir dossier;
+    QDir::setCurrent(dossier.path());
+    const QStringList lignes = quizzDeMillePaires();
+    TextFiles::replaceLines(QStringLiteral("mille.qiz"), lignes);
+    QFile utf8(QStringLiteral("mille-utf8.qiz"));
+    if (!utf8.open(QIODevice::WriteOnly) || utf8.write(lignes.join(QStringLiteral("\r\n")).toUtf8()) < 0 || !utf8.flush())
+        return 1;
+    utf8.close();
+
+    QTextStream sortie(stdout);
+    bool dansLeBudget = true;
+    for (const QString &fichier : {QStringLiteral("mille.qiz"), QStringLiteral("mille-utf8.qiz")}) {
+        int paires = 0;
+        const double mediane = medianeChargement(fichier, paires);
+        sortie << "Chargement de " << fichier << " (" << paires << " paires) : médiane " << mediane << " ms (budget : 1 ms)\n";
+        dansLeBudget = dansLeBudget && paires == 1000 && mediane < 1.0;
+    }
+    return dansLeBudget ? 0 : 1;
 }

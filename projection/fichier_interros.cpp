@@ -5,12 +5,20 @@
 
 namespace {
 
-std::optional<LecteurChamps> ouvrir(const QString &fichier)
+std::optional<QString> lireTexte(const QString &fichier)
 {
     QByteArray octets;
-    if (!TextFiles::readBytes(fichier, octets, kOctetsMaxiInterros))
+    if (!lireOctetsInterros(fichier, octets))
         return std::nullopt;
-    return LecteurChamps(TextFiles::decodeTeacherFile(octets).text);
+    return TextFiles::decodeTeacherFile(octets).text;
+}
+
+std::optional<LecteurChamps> ouvrir(const QString &fichier)
+{
+    std::optional<QString> texte = lireTexte(fichier);
+    if (!texte)
+        return std::nullopt;
+    return LecteurChamps(std::move(*texte));
 }
 
 // False when the file ended before the ten pairs were read.
@@ -30,6 +38,11 @@ bool lirePaires(LecteurChamps &lecteur, QuestionsInterro &questions)
 }
 
 } // namespace
+
+bool lireOctetsInterros(const QString &fichier, QByteArray &octets)
+{
+    return TextFiles::readBytes(fichier, octets, kOctetsMaxiInterros);
+}
 
 ListeInterros lireListe(const QString &texte)
 {
@@ -70,12 +83,12 @@ ListeInterros lireListe(const QString &texte)
 PasseListe passeListe(const QString &fichier, QuestionsInterro &questions)
 {
     PasseListe passe;
-    QByteArray octets;
-    if (!TextFiles::readBytes(fichier, octets)) {
+    const std::optional<QString> texte = lireTexte(fichier);
+    if (!texte) {
         passe.echec = true;
         return passe;
     }
-    const ListeInterros liste = lireListe(TextFiles::decodeTeacherFile(octets).text);
+    const ListeInterros liste = lireListe(*texte);
     for (const TestLu &test : liste.tests) {
         passe.titres << test.titre.texte;
         for (std::size_t j = 0; j < test.champs.size(); ++j)

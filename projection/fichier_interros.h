@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
@@ -20,6 +21,9 @@ struct QuestionsInterro {
 inline constexpr int kTestsMaxi = 100;
 // A hundred tests of 21 fields fit easily; a larger file is not read at all.
 inline constexpr qint64 kOctetsMaxiInterros = 4 * 1024 * 1024;
+
+// The bytes of a quiz text file, read as the three passes read them.
+bool lireOctetsInterros(const QString &fichier, QByteArray &octets);
 
 // A field as the teachers' check shows it.
 struct ChampInterro {

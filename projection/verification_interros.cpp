@@ -129,7 +129,7 @@ RapportInterros verifierInterros(const QString &nomFichier)
 {
     RapportInterros rapport;
     QByteArray octets;
-    if (nomFichier.isEmpty() || !TextFiles::readBytes(nomFichier, octets)) {
+    if (nomFichier.isEmpty() || !lireOctetsInterros(nomFichier, octets)) {
         rapport.echec = true;
         rapport.lignes << QStringLiteral("0 interro lue : impossible d'ouvrir le fichier %1 ; ").arg(visible(nomFichier))
                               + kPbChargement;

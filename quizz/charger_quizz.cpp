@@ -148,10 +148,15 @@ Quizz lireQuizz(const QByteArray &octets)
     return quizz;
 }
 
+bool lireOctetsQuizz(const QString &nomFichier, QByteArray &octets)
+{
+    return !nomFichier.isEmpty() && TextFiles::readBytes(nomFichier, octets, kOctetsMaxiQuizz);
+}
+
 Quizz lireFichierQuizz(const QString &nomFichier, bool *lisible)
 {
     QByteArray octets;
-    const bool lu = !nomFichier.isEmpty() && TextFiles::readBytes(nomFichier, octets, kOctetsMaxiQuizz);
+    const bool lu = lireOctetsQuizz(nomFichier, octets);
     if (lisible)
         *lisible = lu;
     return lu ? lireQuizz(octets) : Quizz();

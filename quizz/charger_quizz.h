@@ -83,6 +83,10 @@ Quizz lireQuizz(const QByteArray &octets);
 // (a link to /dev/zero, a binary file) is not a quiz and is not read at all.
 inline constexpr qint64 kOctetsMaxiQuizz = 4 * 1024 * 1024;
 
+// The bytes of a quiz file of the working directory (name looked up without regard to case),
+// read as the loader reads them.
+bool lireOctetsQuizz(const QString &nomFichier, QByteArray &octets);
+
 // The quiz file of the working directory (name looked up without regard to case).
 // A file that cannot be read (missing, not a regular file, too large) is an empty quiz;
 // `lisible` tells which.

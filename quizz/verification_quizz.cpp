@@ -239,7 +239,7 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
 {
     RapportQuizz rapport;
     QByteArray octets;
-    if (nomFichier.isEmpty() || !TextFiles::readBytes(nomFichier, octets)) {
+    if (!lireOctetsQuizz(nomFichier, octets)) {
         rapport.lignes << QStringLiteral("0 paire lue : impossible d'ouvrir le fichier %1.").arg(visible(nomFichier));
         return rapport;
     }

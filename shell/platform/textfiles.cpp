@@ -229,14 +229,11 @@ QByteArray encode(const QString &text)
 
 QString decode(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u <= 0x9F && kHighTable[u - 0x80] != 0)
-            text += QChar(kHighTable[u - 0x80]);
-        else
-            text += QChar(u);
+        *out++ = u >= 0x80 && u <= 0x9F && kHighTable[u - 0x80] != 0 ? QChar(kHighTable[u - 0x80]) : QChar(u);
     }
     return text;
 }
