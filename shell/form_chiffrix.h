@@ -25,6 +25,8 @@ public:
     void lancerQuizz();
     void questionQuitter();
     void basculerModeMaitre();
+    // Teacher menu: another class folder, worked in at once and kept for the next starts.
+    void choisirDossierClasse();
     void choisirNbJoueurs(int nombre);
     void remplirListeQuizz();
     void Effacer_Surbrillance();

@@ -1,4 +1,5 @@
 #include "shell/disposition_chiffrix.h"
+#include "shell/dossiers.h"
 #include "shell/fenetre_provisoire.h"
 #include "shell/form_chiffrix.h"
 #include "shell/catalogue.h"
@@ -7,11 +8,15 @@
 #include "support/test_context.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -55,6 +60,7 @@ struct Banc {
 class TestFormChiffrix : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void dispositionAuMinimum();
     void dispositionSousLeMinimum();
     void fenetreGranditAuDemarrage();
@@ -70,7 +76,18 @@ private slots:
     void quizzChoisi();
     void nombreDeJoueurs();
     void listeQuizzSansCasse();
+    void dossierDeLaClasse();
+    void dossierDeLaClasseInutilisable();
+
+private:
+    QTemporaryDir reglages_;
 };
+
+void TestFormChiffrix::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+}
 
 void TestFormChiffrix::dispositionAuMinimum()
 {
@@ -292,6 +309,47 @@ void TestFormChiffrix::listeQuizzSansCasse()
     for (int i = 0; i < b.fenetre->File_Quizz()->count(); ++i)
         noms << b.fenetre->File_Quizz()->item(i)->text();
     QCOMPARE(noms, QStringList({"A.QIZ", "b.qiz", "c.Qiz"}));
+}
+
+void TestFormChiffrix::dossierDeLaClasse()
+{
+    Banc b;
+    QVERIFY(QDir().mkdir("partage"));
+    QVERIFY(TextFiles::replaceLines("partage/Fractions.qiz", {}));
+    const QString partage = QDir("partage").absolutePath();
+    const QString depart = QDir::currentPath();
+    b.t.messages.folders.push_back(std::nullopt); // cancelled: nothing changes
+    b.t.messages.folders.push_back(partage);
+    QAction *action = b.fenetre->findChild<QAction *>("SbMnu_Dossier_Classe");
+    QCOMPARE(action->text(), QStringLiteral("Dossier de la classe..."));
+    action->trigger();
+    QCOMPARE(QDir::currentPath(), depart);
+    QVERIFY(b.t.messages.shown.isEmpty());
+
+    action->trigger();
+    QCOMPARE(b.t.messages.folderStarts, QStringList({depart, depart}));
+    QCOMPARE(QDir::currentPath(), partage);
+    QCOMPARE(QSettings().value(Dossiers::kCleDossierClasse).toString(), partage);
+    QCOMPARE(b.fenetre->File_Quizz()->count(), 1); // the quiz list is the new folder's
+    QCOMPARE(b.fenetre->File_Quizz()->item(0)->text(), QStringLiteral("Fractions.qiz"));
+    QCOMPARE(b.t.messages.shown.size(), 1);
+    QCOMPARE(b.t.messages.shown[0].icon, Icone::Information);
+    QVERIFY(b.t.messages.last().contains("« " + partage + " »"));
+}
+
+void TestFormChiffrix::dossierDeLaClasseInutilisable()
+{
+    Banc b;
+    QSettings().setValue(Dossiers::kCleDossierClasse, "/ailleurs");
+    QVERIFY(TextFiles::replaceLines("fichier", {}));
+    const QString depart = QDir::currentPath();
+    b.t.messages.folders.push_back(QDir("fichier").absolutePath());
+    b.fenetre->findChild<QAction *>("SbMnu_Dossier_Classe")->trigger();
+    QCOMPARE(QDir::currentPath(), depart);
+    QCOMPARE(QSettings().value(Dossiers::kCleDossierClasse).toString(), QStringLiteral("/ailleurs"));
+    QCOMPARE(b.t.messages.shown.size(), 1);
+    QCOMPARE(b.t.messages.shown[0].icon, Icone::Erreur);
+    QVERIFY(b.t.messages.last().contains("« " + QDir("fichier").absolutePath() + " »"));
 }
 
 QTEST_MAIN(TestFormChiffrix)
