@@ -60,7 +60,7 @@ done
 # A class folder chosen on the command line is created, seeded from share/chiffrix and kept,
 # before any window: with no platform to open windows on, the program then stops.
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
-(QT_QPA_PLATFORM=absente "$root/bin/chiffrix" --dossier-classe "$scratch/classe") >/dev/null 2>&1
+{ (QT_QPA_PLATFORM=absente "$root/bin/chiffrix" --dossier-classe "$scratch/classe") >/dev/null 2>&1; } 2>/dev/null
 cmp -s "$scratch/classe/Tables.qiz" "$share/chiffrix/exemples/Tables.qiz" || fail "class folder not seeded"
 grep -q "^Dossier=$scratch/classe$" "$XDG_CONFIG_HOME/Chiffrix/Chiffrix.conf" || fail "class folder not kept"
 "$root/bin/chiffrix" --dossier-classe /proc >/dev/null 2>"$scratch/err"
