@@ -35,7 +35,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
     }
 
     void donneesBesideOrInstalled()
@@ -58,7 +60,7 @@ private slots:
                  std::nullopt);
         QCOMPARE(fileBytes(classe + "/Tables.qiz"), QByteArray("\"2 x 3\",6\r\n"));
         QCOMPARE(fileBytes(classe + "/interros.txt"), QByteArray("exemple\r\n"));
-        QCOMPARE(QDir(classe).entryList(QDir::Files | QDir::Hidden), QStringList({"Tables.qiz", "interros.txt"}));
+        QCOMPARE(QDir(classe).entryList(QDir::Files | QDir::Hidden), QStringList({"interros.txt", "Tables.qiz"}));
     }
 
     // A folder in use keeps what the teacher made of it: a deleted sample does not come back.
@@ -83,7 +85,7 @@ private slots:
                  std::nullopt);
         QCOMPARE(fileBytes("classe/TABLES.QIZ"), QByteArray("mon quizz"));
         QCOMPARE(fileBytes("classe/interros.txt"), QByteArray("exemple\r\n"));
-        QCOMPARE(QDir("classe").entryList(QDir::Files), QStringList({"TABLES.QIZ", "interros.txt"}));
+        QCOMPARE(QDir("classe").entryList(QDir::Files), QStringList({"interros.txt", "TABLES.QIZ"}));
     }
 
     void dossierInutilisable_data()

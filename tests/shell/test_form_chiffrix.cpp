@@ -86,6 +86,8 @@ private:
 void TestFormChiffrix::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
 }
 
