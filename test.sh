@@ -4,13 +4,16 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 
-ensure_packages $RUN_PACKAGES $TEST_PACKAGES
+ensure_packages $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
 seed_classroom
 configure_and_build build-test -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF
 
 export QT_QPA_PLATFORM=offscreen
 status=0
 (cd build-test && ctest --output-on-failure -j"$(nproc)") || status=1
+
+# The Debian package: built, inspected, and on CI installed, used and removed.
+tests/installation/test_paquet.sh || status=1
 
 # Whole games on a real X display with a window manager, whose activations the offscreen tests lack.
 echo "Rapide games under Xvfb and openbox"

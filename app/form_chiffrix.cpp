@@ -6,6 +6,7 @@
 #include "shell/clavier.h"
 #include "shell/contexte.h"
 #include "shell/dessins.h"
+#include "shell/dossiers.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace {
 
@@ -276,6 +279,8 @@ void Form_Chiffrix::creerMenus()
     enseignant->addAction(QStringLiteral("Bilan de la classe..."), this, [this] {
         ctx_.fenetres.montrer(Fenetre::Bilan, false);
     })->setObjectName(QStringLiteral("SbMnu_Bilan"));
+    enseignant->addAction(QStringLiteral("Dossier de la classe..."), this, &Form_Chiffrix::choisirDossierClasse)
+        ->setObjectName(QStringLiteral("SbMnu_Dossier_Classe"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
@@ -362,6 +367,31 @@ void Form_Chiffrix::basculerModeMaitre()
     }
     ctx_.messages.message(QStringLiteral("Dans chaque module, cliquez avec le bouton droit de la souris pour accéder "
                                          "aux fonctions du mode maitre..."));
+}
+
+void Form_Chiffrix::choisirDossierClasse()
+{
+    const auto dossier = ctx_.messages.choixDossier(QStringLiteral("Dossier de la classe"), QDir::currentPath());
+    if (!dossier)
+        return;
+    if (const auto erreur = Dossiers::entrerDansDossierClasse(*dossier, Dossiers::exemples(), Dossiers::Exemples::SiChoisi)) {
+        ctx_.messages.message(*erreur, Icone::Erreur);
+        return;
+    }
+    remplirListeQuizz();
+    QSettings reglages;
+    const QString nom = QDir::toNativeSeparators(QDir::currentPath());
+    if (!Dossiers::retenirDossierClasse(reglages, QDir::currentPath())) {
+        ctx_.messages.message(QStringLiteral("Chiffrix travaille dans le dossier « %1 » jusqu'à sa fermeture, mais ne "
+                                             "peut pas le retenir dans ses réglages (%2).")
+                                  .arg(nom, QDir::toNativeSeparators(reglages.fileName())),
+                              Icone::Avertissement);
+        return;
+    }
+    ctx_.messages.message(QStringLiteral("Le dossier de la classe est maintenant « %1 ». Chiffrix y travaille, et "
+                                         "chaque fois qu'il est lancé depuis le menu des applications.")
+                              .arg(nom),
+                          Icone::Information);
 }
 
 void Form_Chiffrix::choisirNbJoueurs(int nombre)

@@ -4,21 +4,28 @@
 #include "dialogs/mot_de_passe.h"
 #include "projection/verification_interros.h"
 #include "quizz/verification_quizz.h"
+#include "shell/dossiers.h"
 #include "shell/platform/nombres.h"
 #include "shell/ui.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QDir>
+#include <QSettings>
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+void direALaConsole(const QString &texte) { std::cerr << texte.toLocal8Bit().constData() << '\n'; }
 
 // The teachers' checks of their files: the report on the standard output, 0 when the file can be used.
 template <typename Verifier>
@@ -78,43 +85,121 @@ std::optional<QString> lireSansEcho(const QString &invite)
     return QString::fromLocal8Bit(ligne);
 }
 
-void direALaConsole(const QString &texte) { std::cerr << texte.toLocal8Bit().constData() << '\n'; }
-
-int changerMotDePasseEnLigne()
+std::optional<int> changerMotDePasseEnLigne(int, char *[], Demarrage &)
 {
     MotDePasse motDePasse;
     return choisirMotDePasse(motDePasse, lireSansEcho, direALaConsole);
 }
 
-int bilanEnLigne(int argc, char *argv[])
+std::optional<int> bilanEnLigne(int argc, char *argv[], Demarrage &)
 {
     QCoreApplication application(argc, argv);
     return Bilan::bilanEnLigne(QCoreApplication::arguments().mid(2));
 }
 
-int reglerCodeHoraireEnLigne(int argc, char *argv[])
+std::optional<int> verifierQuizzEnLigne(int argc, char *argv[], Demarrage &)
+{
+    return verifierEnLigne(argc, argv, "--verifier-quizz",
+                           [](const QString &fichier) { return verifierQuizz(fichier, Nombres::separateurSysteme()); });
+}
+
+std::optional<int> verifierInterrosEnLigne(int argc, char *argv[], Demarrage &)
+{
+    return verifierEnLigne(argc, argv, "--verifier-interros", verifierInterros);
+}
+
+std::optional<int> reglerCodeHoraireEnLigne(int argc, char *argv[], Demarrage &)
 {
     MotDePasse motDePasse;
     return reglerCodeHoraire(motDePasse, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), direALaConsole);
 }
 
+// The windows open in the class folder, once there is a screen to tell what is wrong with it.
+std::optional<int> travaillerDansLaClasse(int, char *[], Demarrage &demarrage)
+{
+    demarrage.dansDossierClasse = true;
+    return std::nullopt;
+}
+
+// Chosen on the command line, the folder is checked and kept before any window (no screen is needed
+// for a technician to set it); the windows then open there.
+std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
+{
+    if (argc < 3) {
+        direALaConsole(QStringLiteral("Usage : chiffrix --dossier-classe DOSSIER"));
+        return 2;
+    }
+    QCoreApplication application(argc, argv); // where the program is, hence its samples
+    const QString dossier = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    if (const auto erreur = Dossiers::entrerDansDossierClasse(dossier, Dossiers::exemples(), Dossiers::Exemples::SiChoisi)) {
+        direALaConsole(*erreur);
+        return 1;
+    }
+    QSettings reglages;
+    if (!Dossiers::retenirDossierClasse(reglages, dossier)) {
+        direALaConsole(QStringLiteral("Chiffrix ne peut pas retenir le dossier de la classe dans ses réglages (%1).")
+                           .arg(QDir::toNativeSeparators(reglages.fileName())));
+        return 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> afficherAide(int, char *[], Demarrage &);
+
+std::optional<int> afficherVersion(int, char *[], Demarrage &)
+{
+    std::cout << "chiffrix " << QCoreApplication::applicationVersion().toLocal8Bit().constData() << '\n';
+    return 0;
+}
+
+struct Option {
+    const char *nom;
+    const char *argument; // as the help shows it; empty when the option takes none
+    const char *aide;
+    std::optional<int> (*executer)(int argc, char *argv[], Demarrage &demarrage); // nothing: open the windows
+};
+
+// One line per option: the help is written from this table.
+const Option kOptions[] = {
+    {"--classe", "", "travailler dans le dossier de la classe, ~/Chiffrix par défaut (entrée du menu)", travaillerDansLaClasse},
+    {"--dossier-classe", "DOSSIER", "choisir le dossier de la classe, le retenir et y travailler", choisirDossierClasse},
+    {"--verifier-quizz", "FICHIER", "dire comment le programme lit un quizz (code 0 s'il peut être joué)", verifierQuizzEnLigne},
+    {"--verifier-interros", "FICHIER", "dire comment le programme lit les interros projetées (code 0 si elles peuvent servir)", verifierInterrosEnLigne},
+    {"--bilan", "FICHIER.csv [--avec-resultat-old]", "écrire le bilan de la classe pour le tableur (code 1 sans historique)", bilanEnLigne},
+    {"--mot-de-passe", "", "choisir le mot de passe des enseignants", changerMotDePasseEnLigne},
+    {"--code-horaire", "oui|non", "accepter ou non le code horaire à la place du mot de passe", reglerCodeHoraireEnLigne},
+    {"--help", "", "afficher cette aide", afficherAide},
+    {"--version", "", "afficher la version", afficherVersion},
+};
+
+std::optional<int> afficherAide(int, char *[], Demarrage &)
+{
+    std::size_t largeur = 0;
+    for (const Option &option : kOptions)
+        largeur = std::max(largeur, std::strlen(option.nom) + 1 + std::strlen(option.argument));
+    std::cout << "Usage : chiffrix [OPTION]\n"
+                 "Maths à Zoum... : programme d'entrainement en mathématiques.\n"
+                 "Sans option, Chiffrix ouvre ses fenêtres et travaille dans le dossier courant : il y lit les "
+                 "quizz (*.qiz)\net interros.txt, il y écrit l'historique (RESULTAT.MAT) et les réponses des "
+                 "élèves.\n\nOptions :\n";
+    for (const Option &option : kOptions) {
+        const std::string gauche = std::string(option.nom) + (*option.argument ? " " : "") + option.argument;
+        std::cout << "  " << gauche << std::string(largeur - gauche.size() + 2, ' ') << option.aide << '\n';
+    }
+    return 0;
+}
+
 } // namespace
 
-std::optional<int> executerLigneDeCommande(int argc, char *argv[])
+std::optional<int> executerLigneDeCommande(int argc, char *argv[], Demarrage &demarrage)
 {
     if (argc < 2)
         return std::nullopt;
-    const QString option = QString::fromLocal8Bit(argv[1]);
-    if (option == QLatin1String("--verifier-quizz"))
-        return verifierEnLigne(argc, argv, "--verifier-quizz",
-                               [](const QString &fichier) { return verifierQuizz(fichier, Nombres::separateurSysteme()); });
-    if (option == QLatin1String("--verifier-interros"))
-        return verifierEnLigne(argc, argv, "--verifier-interros", verifierInterros);
-    if (option == QLatin1String("--mot-de-passe"))
-        return changerMotDePasseEnLigne();
-    if (option == QLatin1String("--bilan"))
-        return bilanEnLigne(argc, argv);
-    if (option == QLatin1String("--code-horaire"))
-        return reglerCodeHoraireEnLigne(argc, argv);
-    return std::nullopt;
+    const std::string demande = argv[1];
+    for (const Option &option : kOptions) {
+        if (demande == option.nom)
+            return option.executer(argc, argv, demarrage);
+    }
+    std::cerr << "chiffrix : option inconnue « " << demande << " » (chiffrix --help donne la liste des options)\n";
+    return 2;
 }

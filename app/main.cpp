@@ -4,6 +4,7 @@
 #include "dialogs/form_ouverture.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
+#include "shell/dossiers.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
@@ -17,13 +18,18 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
+
+#include <iostream>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
     QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
-    if (const auto statut = executerLigneDeCommande(argc, argv))
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHIFFRIX_VERSION));
+    Demarrage demarrage;
+    if (const auto statut = executerLigneDeCommande(argc, argv, demarrage))
         return *statut;
 
     QApplication application(argc, argv);
@@ -37,6 +43,14 @@ int main(int argc, char *argv[])
     SystemRandom hasard;
     SystemClock horloge;
     BoitesDeMessages messages(QStringLiteral("Chiffrix"));
+    if (demarrage.dansDossierClasse) {
+        const QString classe = Dossiers::dossierClasse(QSettings());
+        if (const auto erreur = Dossiers::entrerDansDossierClasse(classe, Dossiers::exemples(), Dossiers::Exemples::SiCree)) {
+            std::cerr << erreur->toLocal8Bit().constData() << '\n';
+            messages.message(*erreur, Icone::Erreur, Boutons::Ok, {});
+            return 1;
+        }
+    }
     DesktopLauncher lanceur;
     EtatPartage etat;
     Parametres_Exercice parametres;

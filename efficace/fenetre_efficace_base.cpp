@@ -5,6 +5,7 @@
 #include "shell/activation.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
+#include "shell/dossiers.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -75,7 +75,7 @@ QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
 FenetreEfficaceBase::FenetreEfficaceBase(Contexte &contexte, const ModeleCadre &modele, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte), modele_(modele),
-      dossierImages_(QCoreApplication::applicationDirPath())
+      dossierImages_(Dossiers::donnees())
 {
     setObjectName(modele_.nom);
     setWindowTitle(modele_.legende);

@@ -2,7 +2,8 @@
 # Sourced, not run.
 
 RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev"
-TEST_PACKAGES="xvfb xdotool openbox poppler-utils clang libclang-rt-dev"
+TEST_PACKAGES="xvfb xdotool openbox poppler-utils clang libclang-rt-dev desktop-file-utils appstream file"
+PACKAGE_PACKAGES="dpkg-dev file"  # ./package.sh: dpkg-shlibdeps, and CPack's look at the binaries
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; elif command -v sudo >/dev/null 2>&1; then sudo "$@"; else

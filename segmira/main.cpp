@@ -1,5 +1,6 @@
 // Segmira: the Arabic lesson on plotting points and the midpoint of a segment.
 #include "segmira/fonts.h"
+#include "segmira/ligne_de_commande.h"
 #include "segmira/messenger.h"
 #include "segmira/segmira_windows.h"
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto statut = segmira::executerLigneDeCommande(argc, argv, SEGMIRA_VERSION))
+        return *statut;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Segmira"));
     QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -1,6 +1,7 @@
 #include "shell/platform/messages.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -50,6 +51,14 @@ std::optional<QString> BoitesDeMessages::saisie(const QString &invite, const QSt
     if (!ok)
         return std::nullopt;
     return texte;
+}
+
+std::optional<QString> BoitesDeMessages::choixDossier(const QString &titre, const QString &depart)
+{
+    const QString dossier = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, depart);
+    if (dossier.isEmpty())
+        return std::nullopt;
+    return dossier;
 }
 
 void BoitesDeMessages::beep() { QApplication::beep(); }

@@ -19,6 +19,8 @@ public:
     // The text typed, or nothing when the box was cancelled.
     virtual std::optional<QString> saisie(const QString &invite, const QString &titre = {},
                                           const QString &defaut = {}) = 0;
+    // The folder chosen in the folder box, or nothing when it was cancelled.
+    virtual std::optional<QString> choixDossier(const QString &titre, const QString &depart) = 0;
     virtual void beep() = 0;
 
     bool question(const QString &texte, const QString &titre = {})
@@ -27,12 +29,13 @@ public:
     }
 };
 
-// The real boxes: QMessageBox and QInputDialog, parented to the active window.
+// The real boxes: QMessageBox, QInputDialog and QFileDialog, parented to the active window.
 class BoitesDeMessages final : public Messages {
 public:
     explicit BoitesDeMessages(QString titreProgramme) : titreProgramme_(std::move(titreProgramme)) {}
     Reponse message(const QString &texte, Icone icone, Boutons boutons, const QString &titre) override;
     std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+    std::optional<QString> choixDossier(const QString &titre, const QString &depart) override;
     void beep() override;
 
 private:

@@ -1,16 +1,21 @@
 #include "app/disposition_chiffrix.h"
 #include "app/form_chiffrix.h"
+#include "shell/dossiers.h"
 #include "shell/catalogue.h"
 #include "shell/platform/textfiles.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -72,6 +77,7 @@ struct Banc {
 class TestFormChiffrix : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void dispositionAuMinimum();
     void dispositionSousLeMinimum();
     void fenetreGranditAuDemarrage();
@@ -88,7 +94,20 @@ private slots:
     void nombreDeJoueurs();
     void listeQuizzSansCasse();
     void surbrillanceSousLaSouris();
+    void dossierDeLaClasse();
+    void dossierDeLaClasseInutilisable();
+
+private:
+    QTemporaryDir reglages_;
 };
+
+void TestFormChiffrix::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+}
 
 void TestFormChiffrix::dispositionAuMinimum()
 {
@@ -358,6 +377,47 @@ void TestFormChiffrix::surbrillanceSousLaSouris()
     QCOMPARE(grasAttendus({}), QStringList());
     QTest::mouseMove(bouton("Bouton_Quizz_24"));
     QCOMPARE(grasAttendus({}), QStringList());
+}
+
+void TestFormChiffrix::dossierDeLaClasse()
+{
+    Banc b;
+    QVERIFY(QDir().mkdir("partage"));
+    QVERIFY(TextFiles::replaceLines("partage/Fractions.qiz", {}));
+    const QString partage = QDir("partage").absolutePath();
+    const QString depart = QDir::currentPath();
+    b.t.messages.folders.push_back(std::nullopt); // cancelled: nothing changes
+    b.t.messages.folders.push_back(partage);
+    QAction *action = b.fenetre->findChild<QAction *>("SbMnu_Dossier_Classe");
+    QCOMPARE(action->text(), QStringLiteral("Dossier de la classe..."));
+    action->trigger();
+    QCOMPARE(QDir::currentPath(), depart);
+    QVERIFY(b.t.messages.shown.isEmpty());
+
+    action->trigger();
+    QCOMPARE(b.t.messages.folderStarts, QStringList({depart, depart}));
+    QCOMPARE(QDir::currentPath(), partage);
+    QCOMPARE(QSettings().value(Dossiers::kCleDossierClasse).toString(), partage);
+    QCOMPARE(b.fenetre->File_Quizz()->count(), 1); // the quiz list is the new folder's
+    QCOMPARE(b.fenetre->File_Quizz()->item(0)->text(), QStringLiteral("Fractions.qiz"));
+    QCOMPARE(b.t.messages.shown.size(), 1);
+    QCOMPARE(b.t.messages.shown[0].icon, Icone::Information);
+    QVERIFY(b.t.messages.last().contains("« " + partage + " »"));
+}
+
+void TestFormChiffrix::dossierDeLaClasseInutilisable()
+{
+    Banc b;
+    QSettings().setValue(Dossiers::kCleDossierClasse, "/ailleurs");
+    QVERIFY(TextFiles::replaceLines("fichier", {}));
+    const QString depart = QDir::currentPath();
+    b.t.messages.folders.push_back(QDir("fichier").absolutePath());
+    b.fenetre->findChild<QAction *>("SbMnu_Dossier_Classe")->trigger();
+    QCOMPARE(QDir::currentPath(), depart);
+    QCOMPARE(QSettings().value(Dossiers::kCleDossierClasse).toString(), QStringLiteral("/ailleurs"));
+    QCOMPARE(b.t.messages.shown.size(), 1);
+    QCOMPARE(b.t.messages.shown[0].icon, Icone::Erreur);
+    QVERIFY(b.t.messages.last().contains("« " + QDir("fichier").absolutePath() + " »"));
 }
 
 QTEST_MAIN(TestFormChiffrix)

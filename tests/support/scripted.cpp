@@ -34,6 +34,16 @@ std::optional<QString> ScriptedMessages::saisie(const QString &invite, const QSt
     return text;
 }
 
+std::optional<QString> ScriptedMessages::choixDossier(const QString &, const QString &depart)
+{
+    folderStarts << depart;
+    if (folders.empty())
+        return std::nullopt;
+    auto folder = folders.front();
+    folders.pop_front();
+    return folder;
+}
+
 QStringList ScriptedMessages::texts() const
 {
     QStringList list;

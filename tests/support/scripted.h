@@ -42,6 +42,7 @@ public:
     };
     Reponse message(const QString &texte, Icone icone, Boutons boutons, const QString &titre) override;
     std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+    std::optional<QString> choixDossier(const QString &titre, const QString &depart) override;
     void beep() override { ++beeps; }
 
     void answer(Reponse r) { answers.push_back(r); }
@@ -54,6 +55,8 @@ public:
     QStringList inputDefaults; // and their prefilled text
     std::deque<Reponse> answers;
     std::deque<std::optional<QString>> inputs;
+    QStringList folderStarts;                   // folder boxes: the folder they opened on
+    std::deque<std::optional<QString>> folders; // and the folder chosen (then: cancelled)
     int beeps = 0;
     std::function<void(const Shown &)> onShown; // runs while the box would be open
 };
