@@ -45,7 +45,8 @@ DispositionChiffrix disposerChiffrix(double W, double H)
 
     const double basRapide = d.frameRapide.top() + d.frameRapide.height();
     d.frameJoueurs = QRectF(kFrameJoueurs.left(), basRapide, d.frameRapide.width(), limiteBas - basRapide);
-    d.boutonNom1 = QRectF(kBoutonNom1.left(), kBoutonNom1.top(), d.frameJoueurs.width() / 2 - 200, kBoutonNom1.height());
+    d.boutonNom1 = QRectF(kBoutonNom1.left(), kBoutonNom1.top(), d.frameJoueurs.width() / 2 - 200,
+                          kBoutonNom1.height());
     d.boutonNom2 = QRectF(d.frameJoueurs.width() / 2, kBoutonNom2.top(), d.frameJoueurs.width() / 2 - 200,
                           kBoutonNom2.height());
 

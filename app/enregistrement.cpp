@@ -22,7 +22,8 @@ void enregistrerFenetres(Fenetres &fenetres)
     fenetres.enregistrer(Fenetre::Chiffrix, [](Contexte &c) { return new Form_Chiffrix(c); });
     fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
     fenetres.enregistrer(Fenetre::Parametres, [](Contexte &c) { return new Form_Parametres(c); });
-    fenetres.enregistrer(Fenetre::Mot_De_Passe, [](Contexte &c) { return new Form_Mot_De_Passe(c); }, true);
+    fenetres.enregistrer(
+        Fenetre::Mot_De_Passe, [](Contexte &c) { return new Form_Mot_De_Passe(c); }, true);
     fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
     fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
     fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
@@ -37,8 +38,10 @@ void enregistrerFenetres(Fenetres &fenetres)
         });
         return dialogue;
     });
-    fenetres.enregistrer(Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
+    fenetres.enregistrer(
+        Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
     fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &c) { return new Form_Aide_Eleve(c); });
     fenetres.enregistrer(Fenetre::Bilan, [](Contexte &c) { return new Form_Bilan(c); });
-    fenetres.enregistrer(Fenetre::A_Propos, [](Contexte &c) { return new Form_A_Propos(c); }, true);
+    fenetres.enregistrer(
+        Fenetre::A_Propos, [](Contexte &c) { return new Form_A_Propos(c); }, true);
 }

@@ -40,10 +40,7 @@ const QColor kJauneFonce(128, 128, 0);
 constexpr int kRangsRapide[6] = {11, 12, 14, 13, 15, 16};
 constexpr int kLettresRapide[6] = {11, 12, 13, 14, 15, 16};
 
-QString texteFiligrane()
-{
-    return QStringLiteral("Maths à ZoUm ").repeated(1000);
-}
+QString texteFiligrane() { return QStringLiteral("Maths à ZoUm ").repeated(1000); }
 
 void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.width(), r.height()); }
 
@@ -160,7 +157,7 @@ void Form_Chiffrix::creerControles()
         creerBoutonModule(frameRapide_, QStringLiteral("Bouton_Rapide_"), kRangsRapide[rang]);
         const int indexLettre = kLettresRapide[rang];
         lettres_[kRangsRapide[rang]] = creerLettre(frameRapide_, QStringLiteral("Label_Rapide_%1").arg(indexLettre),
-                                                    QString(QChar('A' + rang)));
+                                                   QString(QChar('A' + rang)));
     }
 
     frameEfficace_ = creerFrame(QStringLiteral("Frame_Efficace"), QStringLiteral("Etre &Efficace..."));
@@ -262,35 +259,40 @@ void Form_Chiffrix::creerMenus()
     interro->setObjectName(QStringLiteral("SbMnu_Interro"));
     interro->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
     enseignant->addSeparator();
-    enseignant->addAction(QStringLiteral("Consulter l'historique"), this, [this] {
-        Historique::consulterHistorique(ctx_.lanceur);
-    })->setObjectName(QStringLiteral("SbMnu_Consulter_Historique"));
-    enseignant->addAction(QStringLiteral("Purger l'historique"), this, [this] {
-        Historique::purgerHistorique(ctx_.messages);
-    })->setObjectName(QStringLiteral("SbMnu_Purger_Historique"));
+    enseignant
+        ->addAction(QStringLiteral("Consulter l'historique"), this,
+                    [this] { Historique::consulterHistorique(ctx_.lanceur); })
+        ->setObjectName(QStringLiteral("SbMnu_Consulter_Historique"));
+    enseignant
+        ->addAction(QStringLiteral("Purger l'historique"), this,
+                    [this] { Historique::purgerHistorique(ctx_.messages); })
+        ->setObjectName(QStringLiteral("SbMnu_Purger_Historique"));
     enseignant->addSeparator();
-    enseignant->addAction(QStringLiteral("Consulter les réponses"), this, [this] {
-        Historique::consulterReponses(ctx_.lanceur, ctx_.etat);
-    })->setObjectName(QStringLiteral("SbMnu_Consulter_Reponses"));
-    enseignant->addAction(QStringLiteral("Purger les réponses"), this, [this] {
-        Historique::purgerReponses(ctx_.messages);
-    })->setObjectName(QStringLiteral("SbMnu_Purger_Reponses"));
+    enseignant
+        ->addAction(QStringLiteral("Consulter les réponses"), this,
+                    [this] { Historique::consulterReponses(ctx_.lanceur, ctx_.etat); })
+        ->setObjectName(QStringLiteral("SbMnu_Consulter_Reponses"));
+    enseignant
+        ->addAction(QStringLiteral("Purger les réponses"), this, [this] { Historique::purgerReponses(ctx_.messages); })
+        ->setObjectName(QStringLiteral("SbMnu_Purger_Reponses"));
     enseignant->addSeparator();
-    enseignant->addAction(QStringLiteral("Bilan de la classe..."), this, [this] {
-        ctx_.fenetres.montrer(Fenetre::Bilan, false);
-    })->setObjectName(QStringLiteral("SbMnu_Bilan"));
+    enseignant
+        ->addAction(QStringLiteral("Bilan de la classe..."), this,
+                    [this] { ctx_.fenetres.montrer(Fenetre::Bilan, false); })
+        ->setObjectName(QStringLiteral("SbMnu_Bilan"));
     enseignant->addAction(QStringLiteral("Dossier de la classe..."), this, &Form_Chiffrix::choisirDossierClasse)
         ->setObjectName(QStringLiteral("SbMnu_Dossier_Classe"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
-    QAction *aideAction = aide->addAction(QStringLiteral("&Aide"), this, [this] { ctx_.fenetres.montrer(Fenetre::Aide, true); });
+    QAction *aideAction = aide->addAction(QStringLiteral("&Aide"), this,
+                                          [this] { ctx_.fenetres.montrer(Fenetre::Aide, true); });
     aideAction->setObjectName(QStringLiteral("SbMnu_Aide"));
     aideAction->setShortcut(Qt::Key_F1);
     aide->addSeparator();
-    aide->addAction(QStringLiteral("&A propos de Maths à Zoum"), this, [this] {
-        ctx_.fenetres.montrer(Fenetre::A_Propos, true);
-    })->setObjectName(QStringLiteral("SbMnu_A_Propos"));
+    aide->addAction(QStringLiteral("&A propos de Maths à Zoum"), this,
+                    [this] { ctx_.fenetres.montrer(Fenetre::A_Propos, true); })
+        ->setObjectName(QStringLiteral("SbMnu_A_Propos"));
 }
 
 QPushButton *Form_Chiffrix::boutonModule(int numero) const
@@ -374,7 +376,8 @@ void Form_Chiffrix::choisirDossierClasse()
     const auto dossier = ctx_.messages.choixDossier(QStringLiteral("Dossier de la classe"), QDir::currentPath());
     if (!dossier)
         return;
-    if (const auto erreur = Dossiers::entrerDansDossierClasse(*dossier, Dossiers::exemples(), Dossiers::Exemples::SiChoisi)) {
+    if (const auto erreur = Dossiers::entrerDansDossierClasse(*dossier, Dossiers::exemples(),
+                                                              Dossiers::Exemples::SiChoisi)) {
         ctx_.messages.message(*erreur, Icone::Erreur);
         return;
     }
@@ -480,10 +483,10 @@ void Form_Chiffrix::agiterImage(QLabel *image)
 
 void Form_Chiffrix::varierTitre()
 {
-    static const QString variantes[8] = {
-        QStringLiteral("Maths à Zoum..."), QStringLiteral("Maths à zOum..."), QStringLiteral("Maths à zoUm..."),
-        QStringLiteral("Maths à zouM..."), QStringLiteral("Maths à Zoum !"),  QStringLiteral("Maths à zOum !"),
-        QStringLiteral("Maths à zoUm !"),  QStringLiteral("Maths à zouM !")};
+    static const QString variantes[8] = {QStringLiteral("Maths à Zoum..."), QStringLiteral("Maths à zOum..."),
+                                         QStringLiteral("Maths à zoUm..."), QStringLiteral("Maths à zouM..."),
+                                         QStringLiteral("Maths à Zoum !"),  QStringLiteral("Maths à zOum !"),
+                                         QStringLiteral("Maths à zoUm !"),  QStringLiteral("Maths à zouM !")};
     const int k = static_cast<int>(8 * ctx_.hasard.draw());
     if (ctx_.hasard.draw() * 5 > 4)
         label1_->setText(variantes[qBound(0, k, 7)]);

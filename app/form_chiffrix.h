@@ -85,8 +85,8 @@ private:
     QGroupBox *frameTatonner_ = nullptr;
     QGroupBox *frameQuizz_ = nullptr;
     QGroupBox *frameJoueurs_ = nullptr;
-    std::map<int, QPushButton *> boutons_;   // by module number
-    std::map<int, QLabel *> lettres_;        // by the row's module number
+    std::map<int, QPushButton *> boutons_; // by module number
+    std::map<int, QLabel *> lettres_;      // by the row's module number
     QPushButton *boutonQuizz_ = nullptr;
     QListWidget *fileQuizz_ = nullptr;
     QRadioButton *nbJoueurs_[2] = {};

@@ -9,8 +9,8 @@
 #include "shell/ui.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QString>
 #include <QTextStream>
@@ -28,8 +28,7 @@ namespace {
 void direALaConsole(const QString &texte) { std::cerr << texte.toLocal8Bit().constData() << '\n'; }
 
 // The teachers' checks of their files: the report on the standard output, 0 when the file can be used.
-template <typename Verifier>
-int verifierEnLigne(int argc, char *argv[], const char *option, Verifier verifier)
+template <typename Verifier> int verifierEnLigne(int argc, char *argv[], const char *option, Verifier verifier)
 {
     // Fonts are measured to tell whether each question fits the quiz window: no window opens.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -131,7 +130,8 @@ std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
     }
     QCoreApplication application(argc, argv); // where the program is, hence its samples
     const QString dossier = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    if (const auto erreur = Dossiers::entrerDansDossierClasse(dossier, Dossiers::exemples(), Dossiers::Exemples::SiChoisi)) {
+    if (const auto erreur = Dossiers::entrerDansDossierClasse(dossier, Dossiers::exemples(),
+                                                              Dossiers::Exemples::SiChoisi)) {
         direALaConsole(*erreur);
         return 1;
     }
@@ -161,13 +161,19 @@ struct Option {
 
 // One line per option: the help is written from this table.
 const Option kOptions[] = {
-    {"--classe", "", "travailler dans le dossier de la classe, ~/Chiffrix par défaut (entrée du menu)", travaillerDansLaClasse},
-    {"--dossier-classe", "DOSSIER", "choisir le dossier de la classe, le retenir et y travailler", choisirDossierClasse},
-    {"--verifier-quizz", "FICHIER", "dire comment le programme lit un quizz (code 0 s'il peut être joué)", verifierQuizzEnLigne},
-    {"--verifier-interros", "FICHIER", "dire comment le programme lit les interros projetées (code 0 si elles peuvent servir)", verifierInterrosEnLigne},
-    {"--bilan", "FICHIER.csv [--avec-resultat-old]", "écrire le bilan de la classe pour le tableur (code 1 sans historique)", bilanEnLigne},
+    {"--classe", "", "travailler dans le dossier de la classe, ~/Chiffrix par défaut (entrée du menu)",
+     travaillerDansLaClasse},
+    {"--dossier-classe", "DOSSIER", "choisir le dossier de la classe, le retenir et y travailler",
+     choisirDossierClasse},
+    {"--verifier-quizz", "FICHIER", "dire comment le programme lit un quizz (code 0 s'il peut être joué)",
+     verifierQuizzEnLigne},
+    {"--verifier-interros", "FICHIER",
+     "dire comment le programme lit les interros projetées (code 0 si elles peuvent servir)", verifierInterrosEnLigne},
+    {"--bilan", "FICHIER.csv [--avec-resultat-old]",
+     "écrire le bilan de la classe pour le tableur (code 1 sans historique)", bilanEnLigne},
     {"--mot-de-passe", "", "choisir le mot de passe des enseignants", changerMotDePasseEnLigne},
-    {"--code-horaire", "oui|non", "accepter ou non le code horaire à la place du mot de passe", reglerCodeHoraireEnLigne},
+    {"--code-horaire", "oui|non", "accepter ou non le code horaire à la place du mot de passe",
+     reglerCodeHoraireEnLigne},
     {"--help", "", "afficher cette aide", afficherAide},
     {"--version", "", "afficher la version", afficherVersion},
 };

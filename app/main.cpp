@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
     BoitesDeMessages messages(QStringLiteral("Chiffrix"));
     if (demarrage.dansDossierClasse) {
         const QString classe = Dossiers::dossierClasse(QSettings());
-        if (const auto erreur = Dossiers::entrerDansDossierClasse(classe, Dossiers::exemples(), Dossiers::Exemples::SiCree)) {
+        if (const auto erreur = Dossiers::entrerDansDossierClasse(classe, Dossiers::exemples(),
+                                                                  Dossiers::Exemples::SiCree)) {
             std::cerr << erreur->toLocal8Bit().constData() << '\n';
             messages.message(*erreur, Icone::Erreur, Boutons::Ok, {});
             return 1;

@@ -4,12 +4,12 @@
 // window "Bilan de la classe" open (created, filled and painted) under 300 ms.
 #include "bilan/form_bilan.h"
 #include "bilan/tableau_bilan.h"
-#include "shell/parametres_exercice.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
+#include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/launcher.h"
@@ -101,13 +101,14 @@ QByteArray desReponses(int i)
     etat.Nom_Joueur[1] = eleve(i % kEleves);
     QByteArray octets;
     for (int partie = 0; partie < 10; ++partie) {
-        QStringList lignes = enteteReponses("Tables de Multiplication", QDateTime(QDate(2025, 9, 1).addDays(i), QTime(9, partie)), etat);
+        QStringList lignes = enteteReponses("Tables de Multiplication",
+                                            QDateTime(QDate(2025, 9, 1).addDays(i), QTime(9, partie)), etat);
         for (int q = 0; q < 20; ++q) {
             const int a = 2 + (q * 7 + partie) % 8;
             const int b = 2 + (q * 3 + i) % 8;
-            lignes << (q % 4 == 0 ? ligneRapideFausse(QString::number(a), "x", QString::number(b), "1",
-                                                     QString::number(a * b))
-                                  : ligneRapideJuste(QString::number(a), "x", QString::number(b), QString::number(a * b)));
+            lignes << (q % 4 == 0
+                           ? ligneRapideFausse(QString::number(a), "x", QString::number(b), "1", QString::number(a * b))
+                           : ligneRapideJuste(QString::number(a), "x", QString::number(b), QString::number(a * b)));
         }
         octets += ligneS(lignes);
     }

@@ -4,8 +4,8 @@
 #include "shell/platform/textfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -21,10 +21,18 @@ QStringList quizzDeMillePaires()
     QStringList lignes;
     for (int i = 1; i <= 1000; ++i) {
         switch (i % 4) {
-        case 0: lignes << QStringLiteral("\"Combien font %1 x 7 ?\",%2").arg(i).arg(i * 7); break;
-        case 1: lignes << QStringLiteral("\"Question n°%1, écrite avec une virgule\",\"Réponse %1\"").arg(i); break;
-        case 2: lignes << QStringLiteral("\"%1 cm = ... m\",%2").arg(i).arg(i / 100.0); break;
-        default: lignes << QStringLiteral("Question sans guillemets %1,réponse sans guillemets").arg(i); break;
+        case 0:
+            lignes << QStringLiteral("\"Combien font %1 x 7 ?\",%2").arg(i).arg(i * 7);
+            break;
+        case 1:
+            lignes << QStringLiteral("\"Question n°%1, écrite avec une virgule\",\"Réponse %1\"").arg(i);
+            break;
+        case 2:
+            lignes << QStringLiteral("\"%1 cm = ... m\",%2").arg(i).arg(i / 100.0);
+            break;
+        default:
+            lignes << QStringLiteral("Question sans guillemets %1,réponse sans guillemets").arg(i);
+            break;
         }
     }
     return lignes;
@@ -58,7 +66,8 @@ int main()
     const QStringList lignes = quizzDeMillePaires();
     TextFiles::replaceLines(QStringLiteral("mille.qiz"), lignes);
     QFile utf8(QStringLiteral("mille-utf8.qiz"));
-    if (!utf8.open(QIODevice::WriteOnly) || utf8.write(lignes.join(QStringLiteral("\r\n")).toUtf8()) < 0 || !utf8.flush())
+    if (!utf8.open(QIODevice::WriteOnly) || utf8.write(lignes.join(QStringLiteral("\r\n")).toUtf8()) < 0 ||
+        !utf8.flush())
         return 1;
     utf8.close();
 
@@ -67,7 +76,8 @@ int main()
     for (const QString &fichier : {QStringLiteral("mille.qiz"), QStringLiteral("mille-utf8.qiz")}) {
         int paires = 0;
         const double mediane = medianeChargement(fichier, paires);
-        sortie << "Chargement de " << fichier << " (" << paires << " paires) : médiane " << mediane << " ms (budget : 1 ms)\n";
+        sortie << "Chargement de " << fichier << " (" << paires << " paires) : médiane " << mediane
+               << " ms (budget : 1 ms)\n";
         dansLeBudget = dansLeBudget && paires == 1000 && mediane < 1.0;
     }
     return dansLeBudget ? 0 : 1;

@@ -10,8 +10,8 @@ QString champCsv(const QString &texte, bool texteLibre)
     QString champ = texte;
     if (texteLibre && !champ.isEmpty() && QStringLiteral("=+-@\t\r").contains(champ.front()))
         champ.prepend(QLatin1Char('\''));
-    if (!champ.contains(QLatin1Char(';')) && !champ.contains(QLatin1Char('"')) &&
-        !champ.contains(QLatin1Char('\n')) && !champ.contains(QLatin1Char('\r')))
+    if (!champ.contains(QLatin1Char(';')) && !champ.contains(QLatin1Char('"')) && !champ.contains(QLatin1Char('\n')) &&
+        !champ.contains(QLatin1Char('\r')))
         return champ;
     champ.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + champ + QLatin1Char('"');

@@ -9,8 +9,8 @@
 // ";" between fields, CR LF after every line (what Excel and LibreOffice read without asking).
 namespace Bilan {
 
-inline const QString kEnteteCsv =
-    QStringLiteral("Élève;Module;Parties;Dernier résultat;Meilleur résultat;Dernière partie");
+inline const QString kEnteteCsv = QStringLiteral(
+    "Élève;Module;Parties;Dernier résultat;Meilleur résultat;Dernière partie");
 
 // A field as it goes between separators: quoted (quotes doubled) when it holds ";", a quote or
 // a line end. A name or title that a spreadsheet would take for a formula (=, +, -, @ first) is

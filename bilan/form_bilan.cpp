@@ -310,7 +310,8 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
     }
     graphique->addSeries(serie);
     auto *axeTemps = new QDateTimeAxis(graphique);
-    axeTemps->setFormat(debut.date().year() == fin.date().year() ? QStringLiteral("dd/MM") : QStringLiteral("dd/MM/yy"));
+    axeTemps->setFormat(debut.date().year() == fin.date().year() ? QStringLiteral("dd/MM")
+                                                                 : QStringLiteral("dd/MM/yy"));
     axeTemps->setTitleText(QStringLiteral("Date"));
     // A single game, or games within an hour, still get a readable span around them.
     if (debut.secsTo(fin) < 3600) {
@@ -333,8 +334,9 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
 
 void Form_Bilan::exporter()
 {
-    const auto fichier = ctx_.messages.saisie(QStringLiteral("Nom du fichier CSV à écrire dans le dossier de la classe :"),
-                                              QStringLiteral("Exporter le bilan"), QStringLiteral("bilan.csv"));
+    const auto fichier = ctx_.messages.saisie(
+        QStringLiteral("Nom du fichier CSV à écrire dans le dossier de la classe :"),
+        QStringLiteral("Exporter le bilan"), QStringLiteral("bilan.csv"));
     if (!fichier || fichier->trimmed().isEmpty())
         return;
     if (ecrireCsv(fichier->trimmed(), modele_->lignes()))
@@ -377,7 +379,8 @@ void Form_Bilan::imprimer()
         flux->setPolice({QStringLiteral("Arial"), 10});
         for (const Partie &p : partiesDe(lecture_.parties, *ligne, f))
             flux->ligne(texteDate(p.quand) + QStringLiteral(" : ") + texteResultat(p));
-        for (const QString &question : questionsRatees(lecture_.ratees, ligne->eleve, ligne->module, kQuestionsMontrees))
+        for (const QString &question :
+             questionsRatees(lecture_.ratees, ligne->eleve, ligne->module, kQuestionsMontrees))
             flux->ligne(question);
     }
     if (!flux->terminer())

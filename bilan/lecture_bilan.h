@@ -29,11 +29,11 @@ enum class Genre {
 // One game of one pupil (a duel gives one game to each player).
 struct Partie {
     QString eleve;
-    QString module;      // the module title, or the quiz name, as the record names it
+    QString module; // the module title, or the quiz name, as the record names it
     Genre genre = Genre::Rapide;
     QDateTime quand;
-    double valeur = 0;   // right answers, points or tries
-    QString texteValeur; // that number as the record writes it
+    double valeur = 0;                // right answers, points or tries
+    QString texteValeur;              // that number as the record writes it
     std::optional<double> tempsMoyen; // seconds, where the record gives one
 };
 
@@ -46,12 +46,12 @@ struct CleRatee {
 inline size_t qHash(const CleRatee &c, size_t seed = 0) { return qHashMulti(seed, c.eleve, c.module, c.question); }
 
 struct Lecture {
-    QList<Partie> parties;            // in the order of the files
-    QHash<CleRatee, int> ratees;      // wrong answers counted per pupil, module and question
-    int enregistrementsIgnores = 0;   // damaged or foreign history records
-    int blocsReponsesIgnores = 0;     // answers-file games or lines that could not be read
-    int fichiersIgnores = 0;          // files that could not be read, or too large
-    bool historiqueTrouve = false;    // a history file exists in the folder
+    QList<Partie> parties;          // in the order of the files
+    QHash<CleRatee, int> ratees;    // wrong answers counted per pupil, module and question
+    int enregistrementsIgnores = 0; // damaged or foreign history records
+    int blocsReponsesIgnores = 0;   // answers-file games or lines that could not be read
+    int fichiersIgnores = 0;        // files that could not be read, or too large
+    bool historiqueTrouve = false;  // a history file exists in the folder
 };
 
 // Reads history texts in the order they were written. Records without player lines (Tâtonner)

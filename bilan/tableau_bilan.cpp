@@ -24,7 +24,8 @@ QString avecUnite(const QString &nombre, double valeur, const QString &singulier
 QStringList triee(QStringList liste)
 {
     liste.removeDuplicates();
-    std::sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) { return comparerFrancais(a, b) < 0; });
+    std::sort(liste.begin(), liste.end(),
+              [](const QString &a, const QString &b) { return comparerFrancais(a, b) < 0; });
     return liste;
 }
 
@@ -115,8 +116,7 @@ QList<Partie> partiesDe(const QList<Partie> &parties, const LigneBilan &ligne, c
     return choisies;
 }
 
-QStringList questionsRatees(const QHash<CleRatee, int> &ratees, const QString &eleve, const QString &module,
-                            int nombre)
+QStringList questionsRatees(const QHash<CleRatee, int> &ratees, const QString &eleve, const QString &module, int nombre)
 {
     QList<std::pair<QString, int>> siennes;
     for (auto it = ratees.cbegin(); it != ratees.cend(); ++it) {
@@ -191,8 +191,8 @@ QVariant ModeleBilan::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char *const titres[NbColonnes] = {"Élève", "Module", "Parties", "Dernier résultat",
-                                                    "Meilleur résultat", "Temps moyen", "Dernière partie"};
+    static const char *const titres[NbColonnes] = {
+        "Élève", "Module", "Parties", "Dernier résultat", "Meilleur résultat", "Temps moyen", "Dernière partie"};
     return section >= 0 && section < NbColonnes ? QString::fromUtf8(titres[section]) : QVariant();
 }
 

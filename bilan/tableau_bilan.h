@@ -23,7 +23,7 @@ struct LigneBilan {
     Genre genre = Genre::Rapide;
     int parties = 0;
     Partie derniere;
-    Partie meilleure;       // most right answers, most points, fewest tries
+    Partie meilleure;                 // most right answers, most points, fewest tries
     std::optional<double> tempsMoyen; // mean of the games' mean times, where they give one
 };
 

@@ -16,7 +16,7 @@ QString codeTriche(const QDateTime &maintenant);
 // Only in teacher mode, and only the code of the present hour, read from the first four characters.
 bool codeAccepte(const QString &reponse, const QDateTime &maintenant, qint16 modeMaitre);
 
-QString adresseCourriel();  // from the program's settings, blanks dropped
+QString adresseCourriel(); // from the program's settings, blanks dropped
 // "mailto:" + address + "?Subject=" + subject; empty when there is no address.
 QString lienCourriel(const QString &adresse);
 

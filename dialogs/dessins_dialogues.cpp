@@ -40,7 +40,8 @@ QPixmap dessinEtiquetteNom(QSize taille)
     const double y = badge.bottom() - badge.height() * 0.22;
     QPainterPath signature;
     signature.moveTo(badge.left() + w * 0.1, y);
-    signature.cubicTo(badge.left() + w * 0.25, y - h * 0.12, badge.left() + w * 0.35, y + h * 0.08, badge.center().x(), y);
+    signature.cubicTo(badge.left() + w * 0.25, y - h * 0.12, badge.left() + w * 0.35, y + h * 0.08, badge.center().x(),
+                      y);
     signature.cubicTo(badge.center().x() + w * 0.1, y - h * 0.08, badge.right() - w * 0.2, y + h * 0.06,
                       badge.right() - w * 0.1, y - h * 0.04);
     p.setBrush(Qt::NoBrush);

@@ -5,17 +5,16 @@
 #include <QSet>
 
 #include <algorithm>
-#include <vector>
 #include <limits>
+#include <vector>
 
 namespace {
 
 // A line holding a control character (tabs aside) comes from a damaged or binary file.
 bool estTexte(const QString &ligne)
 {
-    return std::none_of(ligne.begin(), ligne.end(), [](QChar c) {
-        return c != QLatin1Char('\t') && (c.unicode() < 32 || c.unicode() == 127);
-    });
+    return std::none_of(ligne.begin(), ligne.end(),
+                        [](QChar c) { return c != QLatin1Char('\t') && (c.unicode() < 32 || c.unicode() == 127); });
 }
 
 // The count of a block: decimal digits with blanks around them; a count too large for the
@@ -23,7 +22,8 @@ bool estTexte(const QString &ligne)
 std::optional<qint64> lireCompte(const QString &ligne)
 {
     const QString texte = ligne.trimmed();
-    if (texte.isEmpty() || !std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+    if (texte.isEmpty() ||
+        !std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
         return std::nullopt;
     bool ok = false;
     const qint64 compte = texte.toLongLong(&ok);

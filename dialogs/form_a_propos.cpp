@@ -101,7 +101,8 @@ void Form_A_Propos::creerControles()
                                  435);
     adresse->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 
-    QLabel *verifiez = creerTexte(QStringLiteral("Label1"), QStringLiteral("Vérifiez l'adresse sur :"), 0, 2160, 1605, 195);
+    QLabel *verifiez = creerTexte(QStringLiteral("Label1"), QStringLiteral("Vérifiez l'adresse sur :"), 0, 2160, 1605,
+                                  195);
     verifiez->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true, true));
     verifiez->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The fonts here are wider than the window was drawn for: the line's two labels share it
@@ -125,8 +126,8 @@ void Form_A_Propos::creerControles()
     }
 
     creerTexte(QStringLiteral("Label_Page_WEB"), QStringLiteral("Page WEB :"), 1320, 3240, 1050, 195);
-    pageWebAuteur_ = creerLien(QStringLiteral("Label_Page_WEB_Auteur"), QStringLiteral("mode d'emploi"), 960, 3480, 1710,
-                               195);
+    pageWebAuteur_ = creerLien(QStringLiteral("Label_Page_WEB_Auteur"), QStringLiteral("mode d'emploi"), 960, 3480,
+                               1710, 195);
     connect(pageWebAuteur_, &LabelCliquable::clique, this, &Form_A_Propos::ouvrirPageProgramme);
 
     boutonOK_ = new QPushButton(QStringLiteral("&O.K."), this);

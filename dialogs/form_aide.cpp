@@ -39,7 +39,8 @@ Form_Aide::Form_Aide(Contexte &contexte, QWidget *parent) : QDialog(parent), ctx
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(police(kTNR, 10.5));
 
-    auto *titre = creerLabel(this, QStringLiteral("Label_Titre"), QStringLiteral("AIDE"), police(kTNR, 12, true, false, true));
+    auto *titre = creerLabel(this, QStringLiteral("Label_Titre"), QStringLiteral("AIDE"),
+                             police(kTNR, 12, true, false, true));
     placer(titre, 1800, 0, largeurTexte(titre, 0), 315);
 
     for (const LigneTouche &ligne : lignesTouches())

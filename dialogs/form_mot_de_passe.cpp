@@ -104,7 +104,7 @@ void Form_Mot_De_Passe::changerTotal()
     auto *fenetre = dynamic_cast<FenetreAvecTotal *>(ctx_.etat.tags.demandeurMotDePasse.data());
     if (!fenetre)
         return; // the asking window has no total (or is gone): nothing to change
-    const std::optional<QString> total =
-        ctx_.messages.saisie(QStringLiteral("Entrez le nouveau total"), {}, fenetre->texteTotal());
+    const std::optional<QString> total = ctx_.messages.saisie(QStringLiteral("Entrez le nouveau total"), {},
+                                                              fenetre->texteTotal());
     fenetre->changerTotal(total.value_or(QString()));
 }

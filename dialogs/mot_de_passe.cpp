@@ -181,7 +181,9 @@ bool MotDePasse::activerCodeHoraire(bool actif)
 
 QString codeHoraire(const QDateTime &moment)
 {
-    return QStringLiteral("%1%2").arg(moment.date().day(), 2, 10, QLatin1Char('0')).arg(moment.time().hour(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2")
+        .arg(moment.date().day(), 2, 10, QLatin1Char('0'))
+        .arg(moment.time().hour(), 2, 10, QLatin1Char('0'));
 }
 
 bool entreeAcceptee(const MotDePasse &motDePasse, const QString &tape, const QDateTime &moment)

@@ -65,14 +65,16 @@ std::optional<QString> texteAideEleve(int module, const QString &niveau)
                                       "simples...)"),
                        QStringLiteral("Exemple :  2,3 x 100 = 230  "), QStringLiteral("-------    2,3 + 100 = 102,3")});
     case 13:
-        return lignes({QStringLiteral("Exemples :  (-2) + (-3) = (-5)"), QStringLiteral("-------- :   (2) + (-3) = (-1)"),
+        return lignes({QStringLiteral("Exemples :  (-2) + (-3) = (-5)"),
+                       QStringLiteral("-------- :   (2) + (-3) = (-1)"),
                        QStringLiteral("            (-2) +  (3) = (+1)")});
     case 14:
         return lignes({QStringLiteral("Mets ton cerveau en action..."),
                        QStringLiteral("Je ne peux pas te donner d'autres conseils...")});
     case 15:
         // Products of signed numbers: every example is a multiplication.
-        return lignes({QStringLiteral("Exemples :  (-2) x (-3) = (+6)"), QStringLiteral("-------- :   (2) x (-3) = (-6)"),
+        return lignes({QStringLiteral("Exemples :  (-2) x (-3) = (+6)"),
+                       QStringLiteral("-------- :   (2) x (-3) = (-6)"),
                        QStringLiteral("            (-2) x  (3) = (-6)")});
     case 16:
         return unites(niveau);

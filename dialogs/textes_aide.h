@@ -8,10 +8,10 @@
 // The rows of the key list: a function, its key, and whether the function asks for the
 // teacher's password (those rows are in italics).
 struct LigneTouche {
-    int index;          // index of the row's labels: Label_Fonction_<index>, Fonction_<index>
-    double haut;        // top of the row, twips
+    int index;   // index of the row's labels: Label_Fonction_<index>, Fonction_<index>
+    double haut; // top of the row, twips
     QString fonction;
-    QString touche;     // empty for the "about" row, which has a link instead
+    QString touche; // empty for the "about" row, which has a link instead
     bool motDePasse;
     double gaucheTouche; // left of the key label, twips
 };

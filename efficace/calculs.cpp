@@ -14,10 +14,7 @@ namespace Calculs {
 namespace {
 
 // nearest(r x maxi) + 1, halves to the even neighbour.
-qint64 tirage(Random &hasard, qint32 maxi)
-{
-    return static_cast<qint64>(std::nearbyint(hasard.draw() * maxi)) + 1;
-}
+qint64 tirage(Random &hasard, qint32 maxi) { return static_cast<qint64>(std::nearbyint(hasard.draw() * maxi)) + 1; }
 
 bool troisChancesSurQuatre(Random &hasard) { return hasard.draw() * 4 > 1; }
 
@@ -212,19 +209,33 @@ std::optional<Presentation> presentation(int module)
                                      QStringLiteral("Multiplication n°")};
         const QString signes[3] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x")};
         return Presentation{legendes[module - 1], attention, large1, large2, reponseLarge, 7500, 2640, 4400, 2180,
-                            signes[module - 1], true, false, false, false, false};
+                            signes[module - 1],   true,      false,  false,  false,        false};
     }
     case 4:
-        return Presentation{QStringLiteral("Division n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640,
-                            3000, 1680, QStringLiteral(":"), true, true, false, true, false};
+        return Presentation{
+            QStringLiteral("Division n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000, 1680,
+            QStringLiteral(":"),           true,      true,    false,   true,           false};
     case 5:
-        return Presentation{QStringLiteral("Fraction n°"),
-                            QStringLiteral("Attention, seule une fraction simplifiée au maximum est considérée comme juste."),
-                            Place{2760, 2520, 1095}, Place{2760, 3000, 1095}, Place{4560, 2160, 1335}, 4560, 3000,
-                            3960, 1680, QStringLiteral("/"), false, false, true, true, false};
+        return Presentation{
+            QStringLiteral("Fraction n°"),
+            QStringLiteral("Attention, seule une fraction simplifiée au maximum est considérée comme juste."),
+            Place{2760, 2520, 1095},
+            Place{2760, 3000, 1095},
+            Place{4560, 2160, 1335},
+            4560,
+            3000,
+            3960,
+            1680,
+            QStringLiteral("/"),
+            false,
+            false,
+            true,
+            true,
+            false};
     case 6:
-        return Presentation{QStringLiteral("Racine n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000,
-                            1680, QStringLiteral(":"), false, false, false, true, true};
+        return Presentation{
+            QStringLiteral("Racine n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000, 1680,
+            QStringLiteral(":"),         false,     false,   false,   true,           true};
     default:
         return std::nullopt;
     }

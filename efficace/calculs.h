@@ -37,8 +37,8 @@ struct Place {
     double largeur;
 };
 struct Presentation {
-    QString legendeCompteur;  // `Label_Nb_Calculs`
-    QString attention;        // `Label_Regle_Attention`
+    QString legendeCompteur; // `Label_Nb_Calculs`
+    QString attention;       // `Label_Regle_Attention`
     Place enonce1;
     Place enonce2;
     Place eleve1;
@@ -46,12 +46,12 @@ struct Presentation {
     double hautEleve2;
     double gaucheEgal;
     double gaucheSigne;
-    QString signe;            // `Label_Division(0)`
+    QString signe; // `Label_Division(0)`
     bool signeVisible;
-    bool resteVisible;        // `Label_Division(1)`
-    bool fractionsVisibles;   // `Line_Fraction(0..1)`
+    bool resteVisible;      // `Label_Division(1)`
+    bool fractionsVisibles; // `Line_Fraction(0..1)`
     bool eleve2Visible;
-    bool racinesVisibles;     // `Racine(0..5)`
+    bool racinesVisibles; // `Racine(0..5)`
 };
 std::optional<Presentation> presentation(int module);
 

@@ -8,18 +8,18 @@
 // Judging the answer typed for a calculation of modules 1 to 6.
 namespace CorrectionEfficace {
 
-inline const QString kPremiereCaseVide =
-    QStringLiteral("Comment veux-tu que je corrige,\ntu n'as pas rempli la première case...");
-inline const QString kDeuxiemeCaseVide =
-    QStringLiteral("Comment veux-tu que je corrige,\ntu n'as pas rempli la deuxième case...");
+inline const QString kPremiereCaseVide = QStringLiteral(
+    "Comment veux-tu que je corrige,\ntu n'as pas rempli la première case...");
+inline const QString kDeuxiemeCaseVide = QStringLiteral(
+    "Comment veux-tu que je corrige,\ntu n'as pas rempli la deuxième case...");
 inline const QString kPasUnNombre = QStringLiteral("ERREUR : TA REPONSE N'EST PAS VRAIMENT UN NOMBRE !");
 inline const QString kTropGrand = QStringLiteral("Ce nombre me semble bien grand...");
 inline const QString kTailleMieux = QStringLiteral("Voilà une taille qui me convient mieux...");
-inline const QString kCliqueLoupe =
-    QStringLiteral("Clique sur ma loupe, quand ta réponse te semble juste, \npour que je corrige...");
+inline const QString kCliqueLoupe = QStringLiteral(
+    "Clique sur ma loupe, quand ta réponse te semble juste, \npour que je corrige...");
 
 enum class Etape {
-    PremiereCaseVide,      // nothing else happens
+    PremiereCaseVide, // nothing else happens
     DeuxiemeCaseVide,
     PremiereCaseIllisible, // the first box is not a number
     DeuxiemeCaseIllisible, // the second box is too large

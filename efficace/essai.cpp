@@ -55,8 +55,8 @@ Reglement regler(bool premierEssai, bool juste, const QString &verdict, const QS
         r.texte = verdict + lf + QStringLiteral("Tu as gagné en deux coups, tu ne perds donc pas de points.");
         r.suivant = true;
     } else {
-        r.texte = verdict + lf + QStringLiteral("Tu as perdu deux fois. La bonne réponse était : ") + lf + solution + lf +
-                  QStringLiteral("Tu viens de perdre ") + mise + QStringLiteral(" points...");
+        r.texte = verdict + lf + QStringLiteral("Tu as perdu deux fois. La bonne réponse était : ") + lf + solution +
+                  lf + QStringLiteral("Tu viens de perdre ") + mise + QStringLiteral(" points...");
         r.signePoints = -1;
         r.suivant = true;
     }

@@ -5,8 +5,8 @@
 #include "shell/activation.h"
 #include "shell/clavier.h"
 #include "shell/contexte.h"
-#include "shell/dossiers.h"
 #include "shell/dessins.h"
+#include "shell/dossiers.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
 #include "shell/historique.h"
@@ -151,9 +151,9 @@ void FenetreEfficaceBase::creerRegle()
     };
     constexpr double kGauches[4] = {240, 480, 480, 480};
     for (int i = 0; i < 4; ++i)
-        labelsRegle_[static_cast<std::size_t>(i)] =
-            ligne(QStringLiteral("Label_Regle_%1").arg(i), modele_.regles[static_cast<std::size_t>(i)], kGauches[i],
-                  600 + 360 * i, 12.75);
+        labelsRegle_[static_cast<std::size_t>(i)] = ligne(QStringLiteral("Label_Regle_%1").arg(i),
+                                                          modele_.regles[static_cast<std::size_t>(i)], kGauches[i],
+                                                          600 + 360 * i, 12.75);
     regleAttention_ = ligne(QStringLiteral("Label_Regle_Attention"), QStringLiteral("Attention..."), 120, 2160, 12.75);
     ligne(QStringLiteral("Label_Regle_Brouillon"), modele_.regleBrouillon, 120, 2600, 12.75);
     ligne(QStringLiteral("Label3"),
@@ -271,8 +271,8 @@ void FenetreEfficaceBase::creerBas()
 
     niveau_ = etiquette(this, QStringLiteral("Niveau"), QStringLiteral("1"), police(kTNR, 12, true));
     placer(niveau_, 4560, 5955, 375, 375);
-    commentaireNiveau_ =
-        etiquette(this, QStringLiteral("Commentaire_Niveau"), QStringLiteral("Doucement, je commence..."), sansSerif);
+    commentaireNiveau_ = etiquette(this, QStringLiteral("Commentaire_Niveau"),
+                                   QStringLiteral("Doucement, je commence..."), sansSerif);
     placer(commentaireNiveau_, 4920, 6000, 2700, 300);
 
     boutonQuitter_ = new QPushButton(QStringLiteral("Quitter (ESC)"), this);
@@ -329,8 +329,9 @@ void FenetreEfficaceBase::lancerActivation()
 void FenetreEfficaceBase::afficherJoueurs()
 {
     const auto &noms = ctx_.etat.Nom_Joueur;
-    labelJoueurs_->setText(noms[2].isEmpty() ? QStringLiteral("Joueur : ") + noms[1]
-                                             : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
+    labelJoueurs_->setText(noms[2].isEmpty()
+                               ? QStringLiteral("Joueur : ") + noms[1]
+                               : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
 }
 
 void FenetreEfficaceBase::viderMarqueParametres() { ctx_.parametres.Tag.clear(); }
@@ -424,7 +425,8 @@ void FenetreEfficaceBase::ecrireMise(const QString &texte)
     if (mise_->text() == texte)
         return;
     mise_->setText(texte);
-    if (const auto valeur = Points::valeurPourBarre(texte, scrollMise_->minimum(), scrollMise_->maximum(), ctx_.separateur))
+    if (const auto valeur = Points::valeurPourBarre(texte, scrollMise_->minimum(), scrollMise_->maximum(),
+                                                    ctx_.separateur))
         scrollMise_->setValue(*valeur);
     else
         ecrireMise(QString::number(scrollMise_->value()));
@@ -462,7 +464,7 @@ void FenetreEfficaceBase::Commenter_Total()
     const double t = Nombres::valeurSouple(total_->text(), ctx_.separateur);
     commentaire_->setText(Points::commentaire(t, ctx_.etat.Nom_Professeur));
     const Points::Fond fond = Points::fond(t);
-    const QColor couleur = fond == Points::Fond::Jaune ? QColor(Qt::yellow)
+    const QColor couleur = fond == Points::Fond::Jaune   ? QColor(Qt::yellow)
                            : fond == Points::Fond::Rouge ? QColor(Qt::red)
                                                          : faceBouton();
     montrerFond(couleur, Points::imageFond(fond));

@@ -25,17 +25,17 @@ enum class Fenetre;
 // What differs between the windows built on the frame: names, captions, the stake bar's bounds,
 // the rules texts and the teacher menu items.
 struct ModeleCadre {
-    QString nom;                 // objectName: "Form_Efficace", "Form_Quizz"
-    QString legende;             // design caption
-    double largeur = 9525;       // client area, twips
+    QString nom;           // objectName: "Form_Efficace", "Form_Quizz"
+    QString legende;       // design caption
+    double largeur = 9525; // client area, twips
     double hauteur = 6420;
-    QString titreDesign;         // design caption of `Label_Titre`
-    int miseMaxi = 10;           // `Scroll_Mise` runs from 1 to miseMaxi
-    int miseDesign = 5;          // its design value, also the design caption of `Mise`
+    QString titreDesign; // design caption of `Label_Titre`
+    int miseMaxi = 10;   // `Scroll_Mise` runs from 1 to miseMaxi
+    int miseDesign = 5;  // its design value, also the design caption of `Mise`
     double hautBulleCompteur = 3840;
-    QString commentaireDesign;   // design caption of `commentaire`
+    QString commentaireDesign;     // design caption of `commentaire`
     std::array<QString, 4> regles; // `Label_Regle(0..3)`
-    QString regleBrouillon;      // `Label_Regle_Brouillon`
+    QString regleBrouillon;        // `Label_Regle_Brouillon`
     // Teacher menu: object names and captions of the two worksheet items, the answers item.
     QString nomMenuFichePapier;
     QString texteMenuFichePapier;
@@ -82,16 +82,16 @@ public:
     void activer();
 
     // Rules panel.
-    void ouvrirRegle();   // as `Bouton_Relire_Regle`
-    void jouer();         // as `Bouton_Jouer`
+    void ouvrirRegle(); // as `Bouton_Relire_Regle`
+    void jouer();       // as `Bouton_Jouer`
     bool regleOuverte() const;
 
     // Stakes and points.
     bool premierEssai() const;
     void ecrireMise(const QString &texte);
     void ecrireTotal(const QString &texte);
-    void baisserMise();   // F5
-    void monterMise();    // F6
+    void baisserMise(); // F5
+    void monterMise();  // F6
     void Commenter_Total();
     void Ecrire_Historique();
     QColor couleurFond() const { return couleurFond_; }
@@ -99,9 +99,9 @@ public:
     void setDossierImages(const QString &dossier) { dossierImages_ = dossier; }
 
     // Leaving and level.
-    void quitter();       // as `Bouton_Quitter` and Esc
-    void changerNiveau(); // as `Bouton_Niveau` and F2
-    void basculerModeMaitre(); // Ctrl+M
+    void quitter();              // as `Bouton_Quitter` and Esc
+    void changerNiveau();        // as `Bouton_Niveau` and F2
+    void basculerModeMaitre();   // Ctrl+M
     void demanderNouveauTotal(); // F4 and double click on `Total`
 
     // FenetreModule
@@ -157,8 +157,8 @@ protected:
     void rendreLeClavier();
 
     // Tries.
-    void debutEssai();    // `Scroll_Mise` shown, `Mise` enabled
-    void figerMise();     // `Mise` disabled, `Scroll_Mise` hidden
+    void debutEssai(); // `Scroll_Mise` shown, `Mise` enabled
+    void figerMise();  // `Mise` disabled, `Scroll_Mise` hidden
     void appliquerPoints(int signe);
     void setTexteCorrecteur(const QString &texte);
     QString texteCorrecteur() const;

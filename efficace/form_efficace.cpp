@@ -17,9 +17,9 @@
 
 #include <QKeyEvent>
 
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 using namespace CorrectionEfficace;
 
@@ -27,7 +27,7 @@ namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
 constexpr double kHauteurEnonce = 495;
-constexpr double kHautCompteur = 2040; // clear of the radical sign, which starts at 2400
+constexpr double kHautCompteur = 2040;      // clear of the radical sign, which starts at 2400
 constexpr double kTailleMinimumEnonce = 10; // a statement shrinks to fit its box, never below
 constexpr double kHauteurCase = 735;
 constexpr double kLargeurCase = 1335;
@@ -71,7 +71,8 @@ ModeleCadre modeleEfficace()
     return m;
 }
 
-Form_Efficace::Form_Efficace(Contexte &contexte, QWidget *parent) : FenetreEfficaceBase(contexte, modeleEfficace(), parent)
+Form_Efficace::Form_Efficace(Contexte &contexte, QWidget *parent)
+    : FenetreEfficaceBase(contexte, modeleEfficace(), parent)
 {
     creerCalcul();
 }
@@ -102,8 +103,8 @@ void Form_Efficace::creerCalcul()
                                    {{2040, 2400}, {3240, 2400}}, {{5160, 2400}, {5400, 3360}},
                                    {{5400, 3360}, {5640, 2400}}, {{5640, 2400}, {7440, 2400}}};
     for (int i = 0; i < 6; ++i)
-        racines_[static_cast<std::size_t>(i)] =
-            new Trait(this, QStringLiteral("Racine_%1").arg(i), racines[i][0], racines[i][1], 2);
+        racines_[static_cast<std::size_t>(i)] = new Trait(this, QStringLiteral("Racine_%1").arg(i), racines[i][0],
+                                                          racines[i][1], 2);
 
     for (int i = 1; i <= 2; ++i) {
         auto *boite = new QLineEdit(this);
@@ -136,8 +137,8 @@ void Form_Efficace::appliquerPresentation(int module)
     Label_Regle_Attention()->setText(p->attention);
     placer(enonce1_, p->enonce1.gauche, p->enonce1.haut, p->enonce1.largeur, kHauteurEnonce);
     // Under the radical's bar, the radicand ends where "=" begins.
-    const double largeur2 =
-        p->racinesVisibles ? std::min(p->enonce2.largeur, p->gaucheEgal - p->enonce2.gauche) : p->enonce2.largeur;
+    const double largeur2 = p->racinesVisibles ? std::min(p->enonce2.largeur, p->gaucheEgal - p->enonce2.gauche)
+                                               : p->enonce2.largeur;
     placer(enonce2_, p->enonce2.gauche, p->enonce2.haut, largeur2, kHauteurEnonce);
     placer(eleve1_, p->eleve1.gauche, p->eleve1.haut, p->eleve1.largeur, kHauteurCase);
     eleve2_->move(twips(p->gaucheEleve2), twips(p->hautEleve2));
@@ -187,7 +188,8 @@ void Form_Efficace::Nouveau_Calcul()
     eleve2_->clear();
     eleve1_->clear();
     debutEssai();
-    nbCalculs_->setText(Nombres::general(Nombres::valeurSouple(nbCalculs_->text(), ctx_.separateur) + 1, ctx_.separateur));
+    nbCalculs_->setText(
+        Nombres::general(Nombres::valeurSouple(nbCalculs_->text(), ctx_.separateur) + 1, ctx_.separateur));
 }
 
 void Form_Efficace::message(const QString &texte) { afficherMessage(texte, Icone::Erreur, Boutons::Ok); }
@@ -226,8 +228,8 @@ void Form_Efficace::Correction()
     }
     const bool premier = premierEssai();
     const QString verdict = j.juste ? Essai::Liste_Felicitations(ctx_.hasard, premier) : j.verdict;
-    const Essai::Reglement r =
-        Essai::regler(premier, j.juste, verdict, solution(module, calcul_, ctx_.separateur), Mise()->text());
+    const Essai::Reglement r = Essai::regler(premier, j.juste, verdict, solution(module, calcul_, ctx_.separateur),
+                                             Mise()->text());
     appliquerPoints(r.signePoints);
     if (r.suivant)
         Nouveau_Calcul();

@@ -14,8 +14,7 @@ void appliquerNiveau(Contexte &contexte, qint16 niveau, FenetreModule *demandeur
     afficherNiveauDesModules(contexte, niveau, commentaireNiveau(niveau), demandeur);
 }
 
-void afficherNiveauDesModules(Contexte &contexte, qint16 niveau, const QString &commentaire,
-                              FenetreModule *demandeur)
+void afficherNiveauDesModules(Contexte &contexte, qint16 niveau, const QString &commentaire, FenetreModule *demandeur)
 {
     const QString texte = QString::number(niveau);
     bool demandeurServi = false;

@@ -11,8 +11,10 @@ QString vraiFaux(bool oui) { return oui ? QStringLiteral("True") : QStringLitera
 
 QStringList lignesChiffrixIni(const Parametres_Exercice &p)
 {
-    return {p.Dividende_Maxi, p.Diviseur_Maxi, p.Facteur_Maxi, p.Nb_Facteurs, p.Base_Maxi,
-            p.Table_Maxi(), p.Somme_Mini, vraiFaux(p.Division), vraiFaux(p.Multiplication), p.Delai_Maxi};
+    return {p.Dividende_Maxi, p.Diviseur_Maxi,      p.Facteur_Maxi,
+            p.Nb_Facteurs,    p.Base_Maxi,          p.Table_Maxi(),
+            p.Somme_Mini,     vraiFaux(p.Division), vraiFaux(p.Multiplication),
+            p.Delai_Maxi};
 }
 
 void Enregistrer_Parametres(const Parametres_Exercice &parametres)

@@ -75,9 +75,8 @@ void Form_Parametres::creerBoite(QWidget *parent, Champ champ, const QRect &plac
     boite->setFont(police(kTNR, 13.5, true));
     placerTwips(boite, place);
     // Only the teacher's edits write the store; showing the store's values writes nothing back.
-    connect(boite, &QLineEdit::textEdited, this, [this, champ](const QString &texte) {
-        ctx_.parametres.ecrireTexte(champ, texte);
-    });
+    connect(boite, &QLineEdit::textEdited, this,
+            [this, champ](const QString &texte) { ctx_.parametres.ecrireTexte(champ, texte); });
     boites_[champ] = boite;
 }
 
@@ -112,9 +111,11 @@ void Form_Parametres::creerControles()
 {
     QGroupBox *operations = creerFrame(this, QStringLiteral("Frame_Divisions"), QStringLiteral("Opérations"), 12, true,
                                        T(120, 0, 9255, 855));
-    creerLabel(operations, QStringLiteral("Label1"), QStringLiteral("Premier nombre maxi :"), kDroite, T(120, 300, 2415, 375));
+    creerLabel(operations, QStringLiteral("Label1"), QStringLiteral("Premier nombre maxi :"), kDroite,
+               T(120, 300, 2415, 375));
     creerBoite(operations, Champ::Dividende_Maxi, T(2640, 240, 1335, 420));
-    creerLabel(operations, QStringLiteral("Label2"), QStringLiteral("Diviseur maxi :"), kDroite, T(3990, 240, 1545, 375));
+    creerLabel(operations, QStringLiteral("Label2"), QStringLiteral("Diviseur maxi :"), kDroite,
+               T(3990, 240, 1545, 375));
     creerBoite(operations, Champ::Diviseur_Maxi, T(5640, 240, 1215, 420));
     creerPaire(operations, QStringLiteral("Option_Virgule"), QStringLiteral("&Virgules"), Champ::Virgule,
                T(6960, 240, 2175, 495), 480, 1200);
@@ -136,23 +137,24 @@ void Form_Parametres::creerControles()
     creerBoite(rapide, Champ::Somme_Mini, T(3480, 360, 615, 420));
     creerLabel(rapide, QStringLiteral("Label6"), QStringLiteral("Délai maxi (s) :"), kGauche, T(4320, 360, 2535, 375));
     creerBoite(rapide, Champ::Delai_Maxi, T(5880, 360, 855, 420));
-    creerLabel(rapide, QStringLiteral("Label_Valeur_Maxi"), QStringLiteral("Valeur Maxi :"), kDroite, T(6840, 390, 1335, 375));
+    creerLabel(rapide, QStringLiteral("Label_Valeur_Maxi"), QStringLiteral("Valeur Maxi :"), kDroite,
+               T(6840, 390, 1335, 375));
     creerBoite(rapide, Champ::Valeur_Maxi, T(8280, 360, 855, 420));
     creerPaire(rapide, QStringLiteral("Frame1"), QStringLiteral("Soustractions"), Champ::Soustraction,
                T(240, 840, 1935, 495), 240, 960);
     creerPaire(rapide, QStringLiteral("Frame2"), QStringLiteral("Multiplications"), Champ::Multiplication,
                T(2520, 840, 1935, 495), 240, 960);
-    creerPaire(rapide, QStringLiteral("Frame3"), QStringLiteral("Divisions"), Champ::Division,
-               T(4800, 840, 1935, 495), 240, 960);
-    creerPaire(rapide, QStringLiteral("Frame4"), QStringLiteral("Décimaux"), Champ::Decimaux,
-               T(7080, 840, 1935, 495), 240, 960);
+    creerPaire(rapide, QStringLiteral("Frame3"), QStringLiteral("Divisions"), Champ::Division, T(4800, 840, 1935, 495),
+               240, 960);
+    creerPaire(rapide, QStringLiteral("Frame4"), QStringLiteral("Décimaux"), Champ::Decimaux, T(7080, 840, 1935, 495),
+               240, 960);
 
     QGroupBox *tatonner = creerFrame(this, QStringLiteral("Frame_Tatonner"), QStringLiteral("Tâtonner"), 12, true,
                                      T(120, 3360, 9255, 975));
     creerLabel(tatonner, QStringLiteral("Label11"), QStringLiteral("Nombre maxi :"), kDroite, T(120, 360, 1815, 375));
     creerBoite(tatonner, Champ::Nb_Maxi, T(2160, 240, 1335, 420));
-    creerPaire(tatonner, QStringLiteral("Frame7"), QStringLiteral("&Décimaux"), Champ::Decimal,
-               T(3840, 240, 2175, 495), 480, 1200);
+    creerPaire(tatonner, QStringLiteral("Frame7"), QStringLiteral("&Décimaux"), Champ::Decimal, T(3840, 240, 2175, 495),
+               480, 1200);
     creerPaire(tatonner, QStringLiteral("Frame_Relatif"), QStringLiteral("&Relatifs"), Champ::Relatif,
                T(6480, 240, 2175, 495), 480, 1200);
 
@@ -163,7 +165,8 @@ void Form_Parametres::creerControles()
     placer(caseRecommencer_, 3720, 5280, 2415, 285);
     connect(caseRecommencer_, &QCheckBox::toggled, this, [this](bool coche) { ctx_.parametres.Recommencer = coche; });
 
-    QPushButton *annuler = creerBouton(QStringLiteral("Bouton_Annuler"), QStringLiteral("&Annuler"), T(2640, 5640, 2055, 615));
+    QPushButton *annuler = creerBouton(QStringLiteral("Bouton_Annuler"), QStringLiteral("&Annuler"),
+                                       T(2640, 5640, 2055, 615));
     QPushButton *ok = creerBouton(QStringLiteral("Bouton_OK"), QStringLiteral("O. K."), T(4920, 5640, 2055, 615));
     ok->setDefault(true);
     connect(annuler, &QPushButton::clicked, this, &Form_Parametres::reject);

@@ -34,13 +34,13 @@ protected:
 
 private:
     void creerControles();
-    QGroupBox *creerFrame(QWidget *parent, const QString &nom, const QString &titre, double taille,
-                          bool gras, const QRect &place);
+    QGroupBox *creerFrame(QWidget *parent, const QString &nom, const QString &titre, double taille, bool gras,
+                          const QRect &place);
     void creerLabel(QWidget *parent, const QString &nom, const QString &texte, Qt::Alignment alignement,
                     const QRect &place);
     void creerBoite(QWidget *parent, Champ champ, const QRect &place);
-    void creerPaire(QWidget *parent, const QString &nomFrame, const QString &titre, Champ champ,
-                    const QRect &place, double gaucheOui, double gaucheNon);
+    void creerPaire(QWidget *parent, const QString &nomFrame, const QString &titre, Champ champ, const QRect &place,
+                    double gaucheOui, double gaucheNon);
     QPushButton *creerBouton(const QString &nom, const QString &texte, const QRect &place);
     void montrerParametres();
 

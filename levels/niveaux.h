@@ -17,10 +17,10 @@ enum class Affichage { Inchange, Montre, Cache };
 
 struct ReglageCurseur {
     Affichage affichage = Affichage::Inchange; // of the label, the slider and its value
-    std::optional<QString> legende;             // the label's text
-    std::optional<int> maximumSiCache;          // a slider that was hidden starts again from
-    int valeurSiCache = 0;                      //   this maximum and value
-    std::optional<int> maximum;                 // then takes this maximum
+    std::optional<QString> legende;            // the label's text
+    std::optional<int> maximumSiCache;         // a slider that was hidden starts again from
+    int valeurSiCache = 0;                     //   this maximum and value
+    std::optional<int> maximum;                // then takes this maximum
 };
 
 struct CadrePersonnalise {

@@ -47,10 +47,22 @@ const std::vector<LigneNiveau> &table()
         {{12}, 2, {T(C::Delai_Maxi, "30"), Non(C::Division)}},
         {{12}, 3, {T(C::Delai_Maxi, "30"), Oui(C::Division)}},
         {{12}, 4, {T(C::Delai_Maxi, "30"), Oui(C::Division)}},
-        {{13}, 1, {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Non(C::Soustraction), Non(C::Decimaux), T(C::Valeur_Maxi, "10")}},
-        {{13}, 2, {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Non(C::Soustraction), Oui(C::Decimaux), T(C::Valeur_Maxi, "100")}},
-        {{13}, 3, {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Oui(C::Soustraction), Non(C::Decimaux), T(C::Valeur_Maxi, "25")}},
-        {{13}, 4, {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Oui(C::Soustraction), Oui(C::Decimaux), T(C::Valeur_Maxi, "150")}},
+        {{13},
+         1,
+         {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Non(C::Soustraction), Non(C::Decimaux),
+          T(C::Valeur_Maxi, "10")}},
+        {{13},
+         2,
+         {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Non(C::Soustraction), Oui(C::Decimaux),
+          T(C::Valeur_Maxi, "100")}},
+        {{13},
+         3,
+         {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Oui(C::Soustraction), Non(C::Decimaux),
+          T(C::Valeur_Maxi, "25")}},
+        {{13},
+         4,
+         {Non(C::Multiplication), T(C::Delai_Maxi, "60"), Oui(C::Soustraction), Oui(C::Decimaux),
+          T(C::Valeur_Maxi, "150")}},
         {{14}, 1, {T(C::Delai_Maxi, "60"), Non(C::Soustraction), Non(C::Multiplication), T(C::Valeur_Maxi, "25")}},
         {{14}, 2, {T(C::Delai_Maxi, "60"), Oui(C::Soustraction), Non(C::Multiplication), T(C::Valeur_Maxi, "25")}},
         {{14}, 3, {T(C::Delai_Maxi, "20"), Non(C::Soustraction), Oui(C::Multiplication), T(C::Valeur_Maxi, "25")}},
@@ -58,7 +70,10 @@ const std::vector<LigneNiveau> &table()
         {{15}, 1, {Oui(C::Multiplication), T(C::Delai_Maxi, "60"), Non(C::Soustraction), T(C::Valeur_Maxi, "10")}},
         {{15}, 2, {Oui(C::Multiplication), T(C::Delai_Maxi, "60"), Non(C::Soustraction), T(C::Valeur_Maxi, "15")}},
         {{15}, 3, {Oui(C::Multiplication), T(C::Delai_Maxi, "60"), Oui(C::Soustraction), T(C::Valeur_Maxi, "100")}},
-        {{15}, 4, {Oui(C::Multiplication), T(C::Delai_Maxi, "60"), T(C::Delai_Maxi, "20"), Oui(C::Soustraction), T(C::Valeur_Maxi, "200")}},
+        {{15},
+         4,
+         {Oui(C::Multiplication), T(C::Delai_Maxi, "60"), T(C::Delai_Maxi, "20"), Oui(C::Soustraction),
+          T(C::Valeur_Maxi, "200")}},
         {{16}, 1, {T(C::Delai_Maxi, "60"), T(C::Table_Maxi, "1"), T(C::Nb_Facteurs, "2"), T(C::Valeur_Maxi, "10")}},
         {{16}, 2, {T(C::Delai_Maxi, "60"), T(C::Table_Maxi, "3"), T(C::Nb_Facteurs, "5"), T(C::Valeur_Maxi, "100")}},
         {{16}, 3, {T(C::Delai_Maxi, "60"), T(C::Table_Maxi, "4"), T(C::Nb_Facteurs, "3"), T(C::Valeur_Maxi, "100")}},
@@ -93,8 +108,8 @@ QList<Ecriture> ecrituresPersonnalisees(int module, const Personnalise &perso)
     case 2:
         return {{C::Dividende_Maxi, neufs(perso.nb1)}, ouiNon(C::Virgule, perso.oui)};
     case 3:
-        return {{C::Dividende_Maxi, neufs(perso.nb1)}, {C::Diviseur_Maxi, neufs(perso.nb2)},
-                ouiNon(C::Virgule, perso.oui)};
+        return {
+            {C::Dividende_Maxi, neufs(perso.nb1)}, {C::Diviseur_Maxi, neufs(perso.nb2)}, ouiNon(C::Virgule, perso.oui)};
     case 11:
         return {nombre(C::Delai_Maxi, perso.nb2), nombre(C::Table_Maxi, perso.nb1),
                 nombre(C::Somme_Mini, perso.nb1 < 10 ? perso.nb1 : 10)};

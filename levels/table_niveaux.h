@@ -8,7 +8,7 @@
 // One write of a level into the store: a number text, or "&Oui" / "&Non" selected for a yes/no field.
 struct Ecriture {
     Champ champ;
-    QString texte; // number fields
+    QString texte;    // number fields
     bool oui = false; // yes/no fields
     bool operator==(const Ecriture &) const = default;
 };

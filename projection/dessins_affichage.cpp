@@ -17,8 +17,8 @@ QPixmap dessinTortue(QSize taille)
     p.setPen(QPen(QColor(40, 90, 30), 1.5));
     p.setBrush(peau);
     for (double x : {22.0, 38.0, 58.0, 72.0})
-        p.drawRoundedRect(QRectF(x, 40, 9, 14), 4, 4);  // legs
-    p.drawEllipse(QRectF(74, 22, 20, 16));              // head
+        p.drawRoundedRect(QRectF(x, 40, 9, 14), 4, 4);                            // legs
+    p.drawEllipse(QRectF(74, 22, 20, 16));                                        // head
     p.drawPolygon(QPolygonF({QPointF(14, 40), QPointF(4, 46), QPointF(16, 44)})); // tail
 
     p.setBrush(QColor(150, 100, 40));

@@ -57,7 +57,4 @@ QString enonceRapide(const QString &nb1, const QString &operation, const QString
     return QStringList{nb1, operation, nb2, signe}.join(QLatin1Char(' '));
 }
 
-QString solutionRapide(const QString &resultat, const QString &unite)
-{
-    return resultat + QLatin1Char(' ') + unite;
-}
+QString solutionRapide(const QString &resultat, const QString &unite) { return resultat + QLatin1Char(' ') + unite; }

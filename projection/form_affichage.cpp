@@ -110,23 +110,40 @@ void Form_Affichage::creerControles()
                                &Form_Affichage::Police_Plus_Grande);
     Bouton_Quitter = creerBouton(QStringLiteral("Bouton_Quitter"), QStringLiteral("&Quitter (ESC)"), &QWidget::hide);
 
-    Label_Aide = creerLabel(QStringLiteral("Label_Aide"), QStringLiteral("<<F9              F10>>"), kBordActif,
-                            font(), Qt::AlignHCenter);
+    Label_Aide = creerLabel(QStringLiteral("Label_Aide"), QStringLiteral("<<F9              F10>>"), kBordActif, font(),
+                            Qt::AlignHCenter);
     Label_Aide->setWordWrap(false);
 }
 
 bool Form_Affichage::toucheAppuyee(QKeyEvent *touche)
 {
     switch (touche->key()) {
-    case Qt::Key_F1: Poser_Question(); return true;
-    case Qt::Key_F2: Montrer_Reponse(); return true;
-    case Qt::Key_F5: Remise_A_Zero(); return true;
-    case Qt::Key_F7: Police_Plus_Petite(); return true;
-    case Qt::Key_F8: Police_Plus_Grande(); return true;
-    case Qt::Key_F9: Test_Precedent(); return true;
-    case Qt::Key_F10: Test_Suivant(); return true;
-    case Qt::Key_Escape: hide(); return true;
-    default: return false;
+    case Qt::Key_F1:
+        Poser_Question();
+        return true;
+    case Qt::Key_F2:
+        Montrer_Reponse();
+        return true;
+    case Qt::Key_F5:
+        Remise_A_Zero();
+        return true;
+    case Qt::Key_F7:
+        Police_Plus_Petite();
+        return true;
+    case Qt::Key_F8:
+        Police_Plus_Grande();
+        return true;
+    case Qt::Key_F9:
+        Test_Precedent();
+        return true;
+    case Qt::Key_F10:
+        Test_Suivant();
+        return true;
+    case Qt::Key_Escape:
+        hide();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -210,10 +227,7 @@ void Form_Affichage::ajusterHauteurs()
     Label_Reponse->setGeometry(Label_Reponse->x(), hautReponse(), Label_Reponse->width(), hauteurReponse);
 }
 
-void Form_Affichage::signalerEchec()
-{
-    ctx_.messages.message(QStringLiteral("pb de chargement du questionnaire"));
-}
+void Form_Affichage::signalerEchec() { ctx_.messages.message(QStringLiteral("pb de chargement du questionnaire")); }
 
 void Form_Affichage::Activation()
 {

@@ -27,9 +27,9 @@ public:
     void Test_Precedent(); // F9
     void Test_Suivant();   // F10
 
-    void Poser_Question();    // F1
-    void Montrer_Reponse();   // F2
-    void Remise_A_Zero();     // F5
+    void Poser_Question();     // F1
+    void Montrer_Reponse();    // F2
+    void Remise_A_Zero();      // F5
     void Police_Plus_Petite(); // F7
     void Police_Plus_Grande(); // F8
 

@@ -38,25 +38,30 @@ QStringList avertissementsChamp(const ChampInterro &champ, Role role)
         avertissements << QStringLiteral("la réponse est vide.");
     if (role != Role::Reponse && VerificationFichiers::estNombreSeul(texte))
         avertissements << QStringLiteral("%1 est un nombre seul : on dirait une réponse. ")
-                                  .arg(role == Role::Titre ? QStringLiteral("le titre") : QStringLiteral("la question"))
-                              + kDecalage;
+                                  .arg(role == Role::Titre ? QStringLiteral("le titre")
+                                                           : QStringLiteral("la question")) +
+                              kDecalage;
     if (role != Role::Question) {
         if (const std::optional<QString> fin = VerificationFichiers::finDeQuestion(texte))
             avertissements << QStringLiteral("%1 se termine par %2 : on dirait une question. ")
-                                      .arg(role == Role::Titre ? QStringLiteral("le titre") : QStringLiteral("la réponse"),
-                                           guillemets(*fin))
-                                  + kDecalage;
+                                      .arg(role == Role::Titre ? QStringLiteral("le titre")
+                                                               : QStringLiteral("la réponse"),
+                                           guillemets(*fin)) +
+                                  kDecalage;
     }
     if (const QStringList noms = VerificationFichiers::invisibles(texte); !noms.isEmpty())
-        avertissements << QStringLiteral("le texte contient %1, que l'écran ne montre pas.").arg(noms.join(QStringLiteral(", ")));
+        avertissements
+            << QStringLiteral("le texte contient %1, que l'écran ne montre pas.").arg(noms.join(QStringLiteral(", ")));
     if (texte.contains(QLatin1Char('\n')) || texte.contains(QLatin1Char('\r')))
         avertissements << QStringLiteral("le texte s'étend sur plusieurs lignes (guillemet oublié ?).");
     if (!champ.texteIgnore.isEmpty())
-        avertissements << QStringLiteral("le texte %1 qui suit le guillemet fermant est ignoré (un guillemet ne peut pas "
-                                         "faire partie d'un texte).")
+        avertissements << QStringLiteral(
+                              "le texte %1 qui suit le guillemet fermant est ignoré (un guillemet ne peut pas "
+                              "faire partie d'un texte).")
                               .arg(guillemets(visible(champ.texteIgnore)));
     if (champ.guillemetNonFerme)
-        avertissements << QStringLiteral("ce guillemet ouvrant n'est jamais fermé : toute la fin du fichier devient un seul texte.");
+        avertissements << QStringLiteral(
+            "ce guillemet ouvrant n'est jamais fermé : toute la fin du fichier devient un seul texte.");
     return avertissements;
 }
 
@@ -72,8 +77,9 @@ public:
 
     void montrerTest(int k, const TestLu &test)
     {
-        rapport_.lignes << QString()
-                        << QStringLiteral("Interro %1, ligne %2 : %3").arg(k).arg(test.titre.ligne).arg(visible(test.titre.texte));
+        rapport_.lignes
+            << QString()
+            << QStringLiteral("Interro %1, ligne %2 : %3").arg(k).arg(test.titre.ligne).arg(visible(test.titre.texte));
         for (const QString &a : avertissementsChamp(test.titre, Role::Titre))
             signaler(test.titre.ligne, a, QStringLiteral("  "));
         const auto premier = titres_.constFind(test.titre.texte);
@@ -94,7 +100,8 @@ private:
     {
         const ChampInterro &question = test.champs[j];
         const ChampInterro *reponse = j + 1 < test.champs.size() ? &test.champs[j + 1] : nullptr;
-        QString ligne = QStringLiteral("  Question %1, ligne %2 : %3").arg(i).arg(question.ligne).arg(visible(question.texte));
+        QString ligne =
+            QStringLiteral("  Question %1, ligne %2 : %3").arg(i).arg(question.ligne).arg(visible(question.texte));
         if (reponse) {
             ligne += QStringLiteral("   Réponse");
             if (reponse->ligne != question.ligne)
@@ -120,7 +127,8 @@ void conclure(RapportInterros &rapport)
         rapport.lignes << QStringLiteral("Ce fichier ne peut pas être projeté tel quel : corrigez-le d'abord.");
     rapport.lignes << (rapport.nbAvertissements == 0
                            ? QStringLiteral("Aucun avertissement.")
-                           : pluriel(rapport.nbAvertissements, QStringLiteral("avertissement."), QStringLiteral("avertissements.")));
+                           : pluriel(rapport.nbAvertissements, QStringLiteral("avertissement."),
+                                     QStringLiteral("avertissements.")));
 }
 
 } // namespace
@@ -131,8 +139,9 @@ RapportInterros verifierInterros(const QString &nomFichier)
     QByteArray octets;
     if (nomFichier.isEmpty() || !lireOctetsInterros(nomFichier, octets)) {
         rapport.echec = true;
-        rapport.lignes << QStringLiteral("0 interro lue : impossible d'ouvrir le fichier %1 ; ").arg(visible(nomFichier))
-                              + kPbChargement;
+        rapport.lignes
+            << QStringLiteral("0 interro lue : impossible d'ouvrir le fichier %1 ; ").arg(visible(nomFichier)) +
+                   kPbChargement;
         return rapport;
     }
     Verificateur verificateur(rapport);
@@ -148,9 +157,10 @@ RapportInterros verifierInterros(const QString &nomFichier)
     const ListeInterros liste = lireListe(lu.text);
     rapport.nbInterros = static_cast<int>(liste.tests.size());
     rapport.echec = liste.echec;
-    rapport.lignes << pluriel(rapport.nbInterros, QStringLiteral("interro lue"), QStringLiteral("interros lues"))
-                          + QStringLiteral(" dans le fichier %1 (un titre, puis 10 questions suivies chacune de sa réponse).")
-                                .arg(visible(nomFichier));
+    rapport.lignes << pluriel(rapport.nbInterros, QStringLiteral("interro lue"), QStringLiteral("interros lues")) +
+                          QStringLiteral(
+                              " dans le fichier %1 (un titre, puis 10 questions suivies chacune de sa réponse).")
+                              .arg(visible(nomFichier));
     rapport.lignes << VerificationFichiers::phraseEncodage(lu.encoding);
     for (const auto &probleme : VerificationFichiers::problemesDuFichier(octets, lu.text)) {
         verificateur.signaler(probleme.ligne, probleme.texte);
@@ -166,22 +176,25 @@ RapportInterros verifierInterros(const QString &nomFichier)
     } else if (liste.echec) {
         const TestLu &dernier = liste.tests.back();
         const int ligne = dernier.champs.empty() ? dernier.titre.ligne : dernier.champs.back().ligne;
-        verificateur.signaler(ligne, QStringLiteral("le fichier se termine au milieu de l'interro %1, après %2 : il manque "
-                                                    "des questions ou des réponses ; ")
-                                         .arg(rapport.nbInterros)
-                                         .arg(pluriel(static_cast<int>(dernier.champs.size()), QStringLiteral("texte"),
-                                                      QStringLiteral("textes")))
-                                         + kPbChargement);
+        verificateur.signaler(ligne,
+                              QStringLiteral("le fichier se termine au milieu de l'interro %1, après %2 : il manque "
+                                             "des questions ou des réponses ; ")
+                                      .arg(rapport.nbInterros)
+                                      .arg(pluriel(static_cast<int>(dernier.champs.size()), QStringLiteral("texte"),
+                                                   QStringLiteral("textes"))) +
+                                  kPbChargement);
     } else if (liste.suiteIgnoree) {
         const TestLu &dernier = liste.tests.back();
         if (rapport.nbInterros == kTestsMaxi && !dernier.champs[18].texte.isEmpty())
-            verificateur.signaler(dernier.champs.back().ligne,
-                                  QStringLiteral("le fichier contient plus de %1 interros : la suite est ignorée.").arg(kTestsMaxi));
+            verificateur.signaler(
+                dernier.champs.back().ligne,
+                QStringLiteral("le fichier contient plus de %1 interros : la suite est ignorée.").arg(kTestsMaxi));
         else
-            verificateur.signaler(dernier.champs[18].ligne,
-                                  QStringLiteral("la question 10 de l'interro %1 est vide : la liste s'arrête là, et la suite "
-                                                 "du fichier est ignorée.")
-                                      .arg(rapport.nbInterros));
+            verificateur.signaler(
+                dernier.champs[18].ligne,
+                QStringLiteral("la question 10 de l'interro %1 est vide : la liste s'arrête là, et la suite "
+                               "du fichier est ignorée.")
+                    .arg(rapport.nbInterros));
     }
     conclure(rapport);
     return rapport;

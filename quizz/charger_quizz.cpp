@@ -68,7 +68,8 @@ private:
         if (texte.isEmpty())
             return std::nullopt;
         const QChar premier = texte.front();
-        if (!premier.isDigit() && premier != QLatin1Char('.') && premier != QLatin1Char('-') && premier != QLatin1Char('+'))
+        if (!premier.isDigit() && premier != QLatin1Char('.') && premier != QLatin1Char('-') &&
+            premier != QLatin1Char('+'))
             return std::nullopt;
         return Nombres::valeurStricte(texte, QLatin1Char('.'));
     }

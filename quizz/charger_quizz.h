@@ -57,10 +57,10 @@ struct PaireLue {
 
 // The whole reading of a quiz file, item by item.
 struct LectureQuizz {
-    std::vector<PaireLue> paires;                     // at most Quizz::kMaxPaires
-    std::optional<ElementQuizz> questionSansReponse;  // a last question with no answer after it
-    bool tronque = false;                             // more pairs than kMaxPaires...
-    int ligneSuiteIgnoree = 0;                        // ...and the line where the ignored part starts
+    std::vector<PaireLue> paires;                    // at most Quizz::kMaxPaires
+    std::optional<ElementQuizz> questionSansReponse; // a last question with no answer after it
+    bool tronque = false;                            // more pairs than kMaxPaires...
+    int ligneSuiteIgnoree = 0;                       // ...and the line where the ignored part starts
     TextFiles::TeacherEncoding encodage = TextFiles::TeacherEncoding::Ascii;
 };
 

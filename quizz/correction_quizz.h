@@ -9,9 +9,10 @@ struct EtatPartage;
 // Judging a quiz answer and recording it for the teacher.
 namespace CorrectionQuizz {
 
-inline const QString kCliqueLoupe =
-    QStringLiteral("Clique sur ma loupe, quand ta réponse te semble juste, \npour que je corrige...");
-inline const QString kCaseVide = QStringLiteral("Comment veux-tu que je corrige,\ntu n'as pas rempli la première case...");
+inline const QString kCliqueLoupe = QStringLiteral(
+    "Clique sur ma loupe, quand ta réponse te semble juste, \npour que je corrige...");
+inline const QString kCaseVide = QStringLiteral(
+    "Comment veux-tu que je corrige,\ntu n'as pas rempli la première case...");
 inline const QString kInvite = QStringLiteral("Utilise ton brouillon si tu veux,\net donne moi le résultat.");
 
 // Right only when the typed text is the expected text character for character: capitals, accents

@@ -1,12 +1,12 @@
 #include "quizz/form_quizz.h"
 
 #include "efficace/essai.h"
+#include "levels/appliquer_niveau.h"
 #include "projection/ecriture_interro.h"
 #include "quizz/boite_question.h"
 #include "quizz/correction_quizz.h"
 #include "quizz/fiches_quizz.h"
 #include "quizz/quarts_quizz.h"
-#include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
@@ -112,7 +112,8 @@ QString Form_Quizz::legendeQuizz(const QString &fichier)
 
 void Form_Quizz::creerQuestion()
 {
-    legendeCompteur_ = etiquette(this, QStringLiteral("Label_Nb_Calculs"), QStringLiteral("Question n°"), police(kTNR, 9.75));
+    legendeCompteur_ = etiquette(this, QStringLiteral("Label_Nb_Calculs"), QStringLiteral("Question n°"),
+                                 police(kTNR, 9.75));
     legendeCompteur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placer(legendeCompteur_, 0, 2160, 1215, 225);
     nbCalculs_ = etiquette(this, QStringLiteral("Nb_Calculs"), QStringLiteral("0"), font());
@@ -134,7 +135,8 @@ void Form_Quizz::creerQuestion()
 
     placer(new Ovale(this), 195, 3000, 975, 675);
     // Both centred across the oval, so that the caption stays inside its curve.
-    QLabel *erreurs = etiquette(this, QStringLiteral("Label_Faux_1"), QStringLiteral("Erreurs"), police(kTNR, 12, true));
+    QLabel *erreurs = etiquette(this, QStringLiteral("Label_Faux_1"), QStringLiteral("Erreurs"),
+                                police(kTNR, 12, true));
     colorer(erreurs, kOrange);
     erreurs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placer(erreurs, 195, 3120, 975, 285);

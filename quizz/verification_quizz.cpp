@@ -60,17 +60,19 @@ std::optional<Avertissement> questionVide(const PaireVerifiee &p)
 {
     if (!p.question.isEmpty())
         return std::nullopt;
-    return Avertissement{p.lue.question.ligne, QStringLiteral("la question est vide (ligne vide ou deux virgules qui se suivent ?).")};
+    return Avertissement{p.lue.question.ligne,
+                         QStringLiteral("la question est vide (ligne vide ou deux virgules qui se suivent ?).")};
 }
 
 std::optional<Avertissement> questionNombreSeul(const PaireVerifiee &p)
 {
     if (!p.lue.question.valeur.estNombre() && !VerificationFichiers::estNombreSeul(p.question))
         return std::nullopt;
-    return Avertissement{p.lue.question.ligne,
-                         QStringLiteral("la question est un nombre seul (%1) : on dirait la réponse de la paire d'avant. ")
-                                 .arg(guillemets(p.question))
-                             + kDecalage};
+    return Avertissement{
+        p.lue.question.ligne,
+        QStringLiteral("la question est un nombre seul (%1) : on dirait la réponse de la paire d'avant. ")
+                .arg(guillemets(p.question)) +
+            kDecalage};
 }
 
 std::optional<Avertissement> questionInvisible(const PaireVerifiee &p)
@@ -78,15 +80,17 @@ std::optional<Avertissement> questionInvisible(const PaireVerifiee &p)
     const QStringList noms = VerificationFichiers::invisibles(p.question);
     if (noms.isEmpty())
         return std::nullopt;
-    return Avertissement{p.lue.question.ligne,
-                         QStringLiteral("la question contient %1, que l'écran ne montre pas.").arg(noms.join(QStringLiteral(", ")))};
+    return Avertissement{
+        p.lue.question.ligne,
+        QStringLiteral("la question contient %1, que l'écran ne montre pas.").arg(noms.join(QStringLiteral(", ")))};
 }
 
 std::optional<Avertissement> reponseVide(const PaireVerifiee &p)
 {
     if (!p.reponse.isEmpty())
         return std::nullopt;
-    return Avertissement{p.lue.reponse.ligne, QStringLiteral("la réponse est vide : aucun élève ne pourra répondre juste.")};
+    return Avertissement{p.lue.reponse.ligne,
+                         QStringLiteral("la réponse est vide : aucun élève ne pourra répondre juste.")};
 }
 
 std::optional<Avertissement> reponseCommeQuestion(const PaireVerifiee &p)
@@ -94,13 +98,17 @@ std::optional<Avertissement> reponseCommeQuestion(const PaireVerifiee &p)
     const std::optional<QString> fin = VerificationFichiers::finDeQuestion(p.reponse);
     if (!fin)
         return std::nullopt;
-    return Avertissement{p.lue.reponse.ligne,
-                         QStringLiteral("la réponse se termine par %1 : on dirait une question. ").arg(guillemets(*fin)) + kDecalage};
+    return Avertissement{
+        p.lue.reponse.ligne,
+        QStringLiteral("la réponse se termine par %1 : on dirait une question. ").arg(guillemets(*fin)) + kDecalage};
 }
 
 // The rules about what the pupil types stay silent on an answer that is a shifted question:
 // the shift is the mistake to mend.
-bool ressembleAUneQuestion(const PaireVerifiee &p) { return VerificationFichiers::finDeQuestion(p.reponse).has_value(); }
+bool ressembleAUneQuestion(const PaireVerifiee &p)
+{
+    return VerificationFichiers::finDeQuestion(p.reponse).has_value();
+}
 
 // The full stop keys type the decimal separator in the answer box.
 std::optional<Avertissement> reponseAvecPoint(const PaireVerifiee &p)
@@ -108,10 +116,11 @@ std::optional<Avertissement> reponseAvecPoint(const PaireVerifiee &p)
     if (p.separateur == QLatin1Char('.') || !p.reponse.contains(QLatin1Char('.')) || ressembleAUneQuestion(p))
         return std::nullopt;
     if (VerificationFichiers::estNombreSeul(p.reponse))
-        return Avertissement{p.lue.reponse.ligne,
-                             QStringLiteral("la réponse %1 est un nombre entre guillemets : l'élève ne peut pas taper le point, "
-                                            "que son clavier remplace par %2. Écrivez le nombre sans guillemets.")
-                                 .arg(guillemets(p.reponse), guillemets(p.separateur))};
+        return Avertissement{
+            p.lue.reponse.ligne,
+            QStringLiteral("la réponse %1 est un nombre entre guillemets : l'élève ne peut pas taper le point, "
+                           "que son clavier remplace par %2. Écrivez le nombre sans guillemets.")
+                .arg(guillemets(p.reponse), guillemets(p.separateur))};
     return Avertissement{p.lue.reponse.ligne,
                          QStringLiteral("la réponse contient un point, que le clavier de l'élève remplace par %1 : "
                                         "il ne pourra pas la taper.")
@@ -149,10 +158,10 @@ std::optional<Avertissement> texteIgnore(const ElementQuizz &element)
 {
     if (element.texteIgnore.isEmpty())
         return std::nullopt;
-    return Avertissement{element.ligne,
-                         QStringLiteral("le texte %1 qui suit le guillemet fermant est ignoré (un guillemet ne peut pas "
-                                        "faire partie d'une question ou d'une réponse).")
-                             .arg(guillemets(visible(element.texteIgnore)))};
+    return Avertissement{
+        element.ligne, QStringLiteral("le texte %1 qui suit le guillemet fermant est ignoré (un guillemet ne peut pas "
+                                      "faire partie d'une question ou d'une réponse).")
+                           .arg(guillemets(visible(element.texteIgnore)))};
 }
 
 std::optional<Avertissement> guillemetNonFerme(const ElementQuizz &element)
@@ -203,7 +212,8 @@ void signaler(RapportQuizz &rapport, const VerificationFichiers::Probleme &probl
 
 void montrerPaire(RapportQuizz &rapport, int i, int n, const PaireLue &paire, QChar separateur)
 {
-    const PaireVerifiee p{paire, paire.question.valeur.enTexte(separateur), paire.reponse.valeur.enTexte(separateur), separateur};
+    const PaireVerifiee p{paire, paire.question.valeur.enTexte(separateur), paire.reponse.valeur.enTexte(separateur),
+                          separateur};
     const QString ligneReponse = paire.reponse.ligne == paire.question.ligne
                                      ? QString()
                                      : QStringLiteral(" (ligne %1)").arg(paire.reponse.ligne);
@@ -212,8 +222,8 @@ void montrerPaire(RapportQuizz &rapport, int i, int n, const PaireLue &paire, QC
                           .arg(i)
                           .arg(paire.question.ligne)
                           .arg(niveaux(QuartsQuizz::niveauxDeLaQuestion(i, n)), visible(p.question));
-    rapport.lignes << QStringLiteral("    Réponse à taper%1 : %2").arg(ligneReponse, visible(p.reponse))
-                          + (paire.reponse.valeur.estNombre() ? QStringLiteral("   (nombre)") : QString());
+    rapport.lignes << QStringLiteral("    Réponse à taper%1 : %2").arg(ligneReponse, visible(p.reponse)) +
+                          (paire.reponse.valeur.estNombre() ? QStringLiteral("   (nombre)") : QString());
     for (const Regle regle : kReglesPaire) {
         if (const std::optional<Avertissement> a = regle(p)) {
             rapport.lignes << QStringLiteral("    ") + attention(a->ligne, a->texte);
@@ -230,7 +240,8 @@ void conclure(RapportQuizz &rapport)
         rapport.lignes << QStringLiteral("Ce fichier ne peut pas être joué tel quel : corrigez-le d'abord.");
     rapport.lignes << (rapport.nbAvertissements == 0
                            ? QStringLiteral("Aucun avertissement.")
-                           : pluriel(rapport.nbAvertissements, QStringLiteral("avertissement."), QStringLiteral("avertissements.")));
+                           : pluriel(rapport.nbAvertissements, QStringLiteral("avertissement."),
+                                     QStringLiteral("avertissements.")));
 }
 
 } // namespace
@@ -253,10 +264,12 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
     const LectureQuizz lecture = lireElementsQuizz(octets);
     const int n = static_cast<int>(lecture.paires.size());
     rapport.nbPaires = n;
-    rapport.lignes << pluriel(n, QStringLiteral("paire question/réponse lue"), QStringLiteral("paires question/réponse lues"))
-                          + QStringLiteral(" dans le fichier %1.").arg(visible(nomFichier));
+    rapport.lignes << pluriel(n, QStringLiteral("paire question/réponse lue"),
+                              QStringLiteral("paires question/réponse lues")) +
+                          QStringLiteral(" dans le fichier %1.").arg(visible(nomFichier));
     rapport.lignes << VerificationFichiers::phraseEncodage(lecture.encodage);
-    for (const auto &probleme : VerificationFichiers::problemesDuFichier(octets, TextFiles::decodeTeacherFile(octets).text))
+    for (const auto &probleme :
+         VerificationFichiers::problemesDuFichier(octets, TextFiles::decodeTeacherFile(octets).text))
         signaler(rapport, probleme);
     if (n >= 1)
         rapport.lignes << repartitionNiveaux(n);
@@ -270,15 +283,16 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
         ++rapport.nbAvertissements;
     }
     if (lecture.questionSansReponse) {
-        rapport.lignes << attention(lecture.questionSansReponse->ligne,
-                                    QStringLiteral("le fichier se termine par une question sans réponse (%1) : elle est ignorée.")
-                                        .arg(guillemets(visible(lecture.questionSansReponse->valeur.enTexte(separateur)))));
+        rapport.lignes << attention(
+            lecture.questionSansReponse->ligne,
+            QStringLiteral("le fichier se termine par une question sans réponse (%1) : elle est ignorée.")
+                .arg(guillemets(visible(lecture.questionSansReponse->valeur.enTexte(separateur)))));
         ++rapport.nbAvertissements;
     }
     if (lecture.tronque) {
-        rapport.lignes << attention(lecture.ligneSuiteIgnoree,
-                                    QStringLiteral("le fichier contient plus de %1 paires : la suite est ignorée.")
-                                        .arg(Quizz::kMaxPaires));
+        rapport.lignes << attention(
+            lecture.ligneSuiteIgnoree,
+            QStringLiteral("le fichier contient plus de %1 paires : la suite est ignorée.").arg(Quizz::kMaxPaires));
         ++rapport.nbAvertissements;
     }
     conclure(rapport);

@@ -46,8 +46,7 @@ QuestionFiche SourceRapide::tirer()
 {
     if (impossible_)
         return aucuneQuestion();
-    const bool finDePartie =
-        Nombres::souple32(fenetre_.Nb_Rep()->text(), contexte_.separateur) > kDerniereQuestion;
+    const bool finDePartie = Nombres::souple32(fenetre_.Nb_Rep()->text(), contexte_.separateur) > kDerniereQuestion;
     // At the end of a game the call only ends it; the question on show stays, and is read back.
     if (!fenetre_.Question_Suivante() && !finDePartie) {
         impossible_ = true;

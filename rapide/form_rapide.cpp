@@ -147,12 +147,13 @@ void Form_Rapide::creerQuestion()
 {
     nb1_ = creerLabel(this, QStringLiteral("Nb1"), {}, police(kTNR, 30), Qt::AlignRight | Qt::AlignVCenter);
     placer(nb1_, 0, 2640, 3345, 915);
-    operation_ = creerLabel(this, QStringLiteral("Operation"), {}, police(QStringLiteral("Arial"), 30), Qt::AlignCenter);
+    operation_ = creerLabel(this, QStringLiteral("Operation"), {}, police(QStringLiteral("Arial"), 30),
+                            Qt::AlignCenter);
     placer(operation_, 3720, 2640, 360, 915);
     nb2_ = creerLabel(this, QStringLiteral("Nb2"), {}, police(kTNR, 30), Qt::AlignCenter);
     placer(nb2_, 4080, 2640, 1575, 915);
-    label2_ = creerLabel(this, QStringLiteral("Label2"), QStringLiteral("="), police(QStringLiteral("MS Sans Serif"), 27),
-                         Qt::AlignCenter);
+    label2_ = creerLabel(this, QStringLiteral("Label2"), QStringLiteral("="),
+                         police(QStringLiteral("MS Sans Serif"), 27), Qt::AlignCenter);
     placer(label2_, 5760, 2640, 480, 915);
 
     reponse_ = new QLineEdit(this);
@@ -190,7 +191,8 @@ void Form_Rapide::creerScores()
 {
     const QFont f = police(kTNR, 15, true);
     for (int i = 1; i <= 2; ++i) {
-        auto *frame = new QGroupBox(i == 1 ? QStringLiteral("Score") : QStringLiteral("Joueur 2 (clique ici...)"), this);
+        auto *frame = new QGroupBox(i == 1 ? QStringLiteral("Score") : QStringLiteral("Joueur 2 (clique ici...)"),
+                                    this);
         frame->setObjectName(nom(QStringLiteral("Frame_Score"), i));
         frame->setFont(police(kTNR, 12, true));
         frame->installEventFilter(this);
@@ -211,7 +213,8 @@ void Form_Rapide::creerScores()
         placer(badRep_[i], 1680, 720, 855, 375);
 
         labelTemps_[i] = creerLabel(frame, nom(QStringLiteral("Label_Temps"), i), QStringLiteral("Temps :"), f);
-        tempsMoyen_[i] = creerLabel(frame, nom(QStringLiteral("Temps_Moyen"), i), {}, f, Qt::AlignRight | Qt::AlignVCenter);
+        tempsMoyen_[i] = creerLabel(frame, nom(QStringLiteral("Temps_Moyen"), i), {}, f,
+                                    Qt::AlignRight | Qt::AlignVCenter);
         labelUniteTemps_[i] = creerLabel(frame, nom(QStringLiteral("Label_Unite_Temps"), i), QStringLiteral("sec."), f);
         ecrireTempsMoyen(i, 0);
         placerTempsMoyen(i, i == 1 ? 1300 : 1100);
@@ -269,8 +272,7 @@ void Form_Rapide::creerBas()
 
     caseValidation_ = new QCheckBox(QStringLiteral("Validation automatique (F8)"), this);
     caseValidation_->setObjectName(QStringLiteral("Case_Validation_Auto"));
-    caseValidation_->setToolTip(
-        QStringLiteral("CLique ici pour appuyer ou non sur [ENTREE] pour chaque résultat..."));
+    caseValidation_->setToolTip(QStringLiteral("CLique ici pour appuyer ou non sur [ENTREE] pour chaque résultat..."));
     caseValidation_->setChecked(true);
     placerCase(caseValidation_, 0, 6120, 2295, 255);
     connect(caseValidation_, &QCheckBox::clicked, this, &Form_Rapide::cliquerValidation);
@@ -349,11 +351,10 @@ void Form_Rapide::creerDuel()
     }
     frameTouches_[1]->setToolTip(QStringLiteral("Utilise les touches A Z E ou R"));
     frameTouches_[2]->setToolTip(QStringLiteral("Utilise les touches 1 2 3 ou 4"));
-    const QString touches[3][5] = {{},
-                                   {QStringLiteral("nul"), QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("E"),
-                                    QStringLiteral("R")},
-                                   {QStringLiteral("nul"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4")}};
+    const QString touches[3][5] = {
+        {},
+        {QStringLiteral("nul"), QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("E"), QStringLiteral("R")},
+        {QStringLiteral("nul"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}};
     for (int joueur = 1; joueur <= 2; ++joueur) {
         for (int c = 0; c <= 4; ++c) {
             const int index = 10 * joueur + c;
@@ -419,8 +420,8 @@ void Form_Rapide::creerRegle()
     labelConseil_ = creerLabel(frameRegle_, QStringLiteral("label_Conseil"), {}, police(kTNR, 12, true));
     placer(labelConseil_, 240, 2160, 9135, 330);
     for (int i = 0; i < 2; ++i) {
-        labelObjectif_[i] = creerLabel(frameRegle_, nom(QStringLiteral("Label_Objectif"), i), {}, police(kTNR, 12, true),
-                                       Qt::AlignCenter);
+        labelObjectif_[i] = creerLabel(frameRegle_, nom(QStringLiteral("Label_Objectif"), i), {},
+                                       police(kTNR, 12, true), Qt::AlignCenter);
         placer(labelObjectif_[i], 120, i == 0 ? 2760 : 3120, 9255, 330);
     }
     boutonJouer_ = creerBouton(frameRegle_, QStringLiteral("Bouton_Jouer"), QStringLiteral("Jouer maintenant !"));
@@ -457,8 +458,8 @@ void Form_Rapide::creerMenu()
             &Form_Rapide::Imprimer_Fiche_4_Niveaux);
     ajouter(QStringLiteral("SbMnuj_Fichier_Texte"), QStringLiteral("Générer un fichier texte"),
             &Form_Rapide::Generer_Fichier_Texte);
-    QAction *interro =
-        ajouter(QStringLiteral("SbMnu_Interro_Projetee"), QStringLiteral("Interrogation Projetée"), &Form_Rapide::Interro_Projetee);
+    QAction *interro = ajouter(QStringLiteral("SbMnu_Interro_Projetee"), QStringLiteral("Interrogation Projetée"),
+                               &Form_Rapide::Interro_Projetee);
     // Shown in the menu only: the window's own key handling runs Shift+F5.
     interro->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
     interro->setShortcutContext(Qt::WidgetShortcut);

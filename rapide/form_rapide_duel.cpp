@@ -173,10 +173,22 @@ bool Form_Rapide::toucheDuel(QKeyEvent *touche)
     int joueur = 0;
     int c = 0;
     switch (cle) {
-    case Qt::Key_A: joueur = 1; c = 1; break;
-    case Qt::Key_Z: joueur = 1; c = 2; break;
-    case Qt::Key_E: joueur = 1; c = 3; break;
-    case Qt::Key_R: joueur = 1; c = 4; break;
+    case Qt::Key_A:
+        joueur = 1;
+        c = 1;
+        break;
+    case Qt::Key_Z:
+        joueur = 1;
+        c = 2;
+        break;
+    case Qt::Key_E:
+        joueur = 1;
+        c = 3;
+        break;
+    case Qt::Key_R:
+        joueur = 1;
+        c = 4;
+        break;
     default:
         if (pave && cle >= Qt::Key_1 && cle <= Qt::Key_4) {
             joueur = 2;

@@ -81,8 +81,9 @@ void Form_Rapide::autourDUneBoite(const std::function<void()> &montrer)
 void Form_Rapide::Activation()
 {
     const auto &noms = ctx_.etat.Nom_Joueur;
-    labelJoueurs_->setText(noms[2].isEmpty() ? QStringLiteral("Joueur : ") + noms[1]
-                                             : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
+    labelJoueurs_->setText(noms[2].isEmpty()
+                               ? QStringLiteral("Joueur : ") + noms[1]
+                               : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
     if (duel())
         dispositionDuel();
     else
@@ -130,10 +131,11 @@ void Form_Rapide::textesRegleUnJoueur()
         QStringLiteral("- Dès que tu appuies sur [ENTREE], le chronomètre redémarre pour un nouveau calcul."));
     labelConseil_->setText(QStringLiteral("CONSEIL : Utilise la petite touche [ENTREE] à droite du clavier."));
     labelObjectif_[0]->setText(QStringLiteral("L'objectif est d'avoir 18 bonnes réponses sur un total de 20"));
-    labelObjectif_[1]->setText(module == 11 ? QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
-                                                             "à 2 secondes par calcul ?")
-                                            : QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
-                                                             "à 5 secondes par calcul ?"));
+    labelObjectif_[1]->setText(module == 11
+                                   ? QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
+                                                    "à 2 secondes par calcul ?")
+                                   : QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
+                                                    "à 5 secondes par calcul ?"));
 }
 
 void Form_Rapide::montrerEtat()
@@ -234,7 +236,7 @@ void Form_Rapide::couleurs(const QColor &couleur)
 {
     peindre(this, couleur);
     for (QWidget *w : std::initializer_list<QWidget *>{frameRegle_, frameScore_[1], frameScore_[2], frameTouches_[1],
-                                                        frameTouches_[2], frameReponses_, caseChrono_, caseValidation_})
+                                                       frameTouches_[2], frameReponses_, caseChrono_, caseValidation_})
         peindre(w, couleur);
 }
 
@@ -404,7 +406,8 @@ void Form_Rapide::Fin_De_Partie()
                                        QString::number(s.points)};
     };
     const QDateTime maintenant = ctx_.horloge.now();
-    const QStringList record = duel() ? Historique::duelRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1), score(2))
+    const QStringList record = duel() ? Historique::duelRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1),
+                                                               score(2))
                                       : Historique::partieRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1));
     if (!Historique::ecrireHistorique(record))
         erreurEcriture(Historique::kFichierHistorique);
@@ -424,8 +427,8 @@ void Form_Rapide::Fin_De_Partie()
                 verdict += lf;
         }
     }
-    boite(verdict + lf + lf + QStringLiteral("Vous pouvez appeler votre professeur..."), Icone::Information, Boutons::Ok,
-          QStringLiteral("Fin de partie"));
+    boite(verdict + lf + lf + QStringLiteral("Vous pouvez appeler votre professeur..."), Icone::Information,
+          Boutons::Ok, QStringLiteral("Fin de partie"));
     donnerFocus();
 }
 
@@ -612,7 +615,8 @@ void Form_Rapide::basculerModeMaitre()
 
 void Form_Rapide::montrerBoutonsMaitre()
 {
-    setFixedSize(twips(kLargeurFenetre), twips(kHauteurFenetre + (ctx_.etat.Mode_Maitre == 1 ? kHauteurBandeMaitre : 0)));
+    setFixedSize(twips(kLargeurFenetre),
+                 twips(kHauteurFenetre + (ctx_.etat.Mode_Maitre == 1 ? kHauteurBandeMaitre : 0)));
     for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_})
         b->setVisible(ctx_.etat.Mode_Maitre == 1);
 }
@@ -651,8 +655,8 @@ void Form_Rapide::Interro_Projetee()
     projeterInterro(ctx_, labelTitre_->text(), [this]() -> std::optional<QuestionProjetee> {
         if (!Question_Suivante())
             return std::nullopt;
-        return QuestionProjetee{enonceRapide(nb1_->text(), operation_->text(), nb2_->text(), label2_->text()),
-                                solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.separateur),
-                                               texteUnite_->text())};
+        return QuestionProjetee{
+            enonceRapide(nb1_->text(), operation_->text(), nb2_->text(), label2_->text()),
+            solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.separateur), texteUnite_->text())};
     });
 }

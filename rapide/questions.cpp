@@ -11,11 +11,11 @@
 namespace {
 
 // Prefixes of the units module, index 1..7: prefix p means a factor 10^(4 - p) for a length.
-const QString kPrefixes[8] = {QString(),         QStringLiteral("k"), QStringLiteral("h"), QStringLiteral("da"),
-                              QString(),         QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("m")};
+const QString kPrefixes[8] = {QString(), QStringLiteral("k"), QStringLiteral("h"), QStringLiteral("da"),
+                              QString(), QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("m")};
 // Kinds of unit, index 1..5.
-const QString kUnites[6] = {QString(),           QStringLiteral("m"),  QStringLiteral("g"), QStringLiteral("l"),
-                            QStringLiteral("m²"), QStringLiteral("m³")};
+const QString kUnites[6] = {QString(),           QStringLiteral("m"),  QStringLiteral("g"),
+                            QStringLiteral("l"), QStringLiteral("m²"), QStringLiteral("m³")};
 
 bool dansLesPrefixes(double index) { return index >= 1 && index <= 7; }
 
@@ -30,9 +30,10 @@ QString messageImpossibilite(Impossibilite cause, const Parametres_Exercice &par
 {
     switch (cause) {
     case Impossibilite::Somme_Mini:
-        return debutMessage() + QStringLiteral("la « Somme Mini » (%1) doit être inférieure à 10 + la « Table maxi » (%2).\n"
-                                               "Changer la Somme Mini dans les paramètres (F3).")
-                                    .arg(parametres.Somme_Mini, parametres.Table_Maxi());
+        return debutMessage() +
+               QStringLiteral("la « Somme Mini » (%1) doit être inférieure à 10 + la « Table maxi » (%2).\n"
+                              "Changer la Somme Mini dans les paramètres (F3).")
+                   .arg(parametres.Somme_Mini, parametres.Table_Maxi());
     case Impossibilite::Nb_Facteurs:
         return debutMessage() + QStringLiteral("le « Nb facteurs » (%1) doit être compris entre 1 et 6.\n"
                                                "Changer le Nb facteurs dans les paramètres (F3).")
@@ -67,7 +68,7 @@ double QuestionsRapides::relire(const QString &texte) const { return Nombres::va
 void QuestionsRapides::effacerPropositions() { propositions_.fill(kSansProposition); }
 
 QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametres_Exercice &parametres, int niveau,
-                                                       const QString &nb1Affiche)
+                                                      const QString &nb1Affiche)
 {
     impossibilite_ = Impossibilite::Aucune;
     if (!Question_Ratee.vide() && Question_Ratee.Nb1 != nb1Affiche && module != 16 && tirage() * 10 > 6) {
@@ -82,13 +83,26 @@ QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametr
     Brouillon q{nb1_, operation_, nb2_, QString(), attendu_, propositions_};
     bool tiree = true;
     switch (module) {
-    case 11: tiree = tables(parametres, q); break;
-    case 12: puissancesDeDix(parametres, niveau, q); break;
-    case 13: relatifsAdditifs(parametres, q); break;
-    case 14: calculMental(parametres, niveau, q); break;
-    case 15: relatifsMultiplicatifs(parametres, q); break;
-    case 16: tiree = unites(parametres, q); break;
-    default: break;
+    case 11:
+        tiree = tables(parametres, q);
+        break;
+    case 12:
+        puissancesDeDix(parametres, niveau, q);
+        break;
+    case 13:
+        relatifsAdditifs(parametres, q);
+        break;
+    case 14:
+        calculMental(parametres, niveau, q);
+        break;
+    case 15:
+        relatifsMultiplicatifs(parametres, q);
+        break;
+    case 16:
+        tiree = unites(parametres, q);
+        break;
+    default:
+        break;
     }
     if (!tiree)
         return Resultat::Impossible;

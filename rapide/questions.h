@@ -20,9 +20,9 @@ struct QuestionRatee {
 // Why no question could be drawn: the parameter the teacher has to change.
 enum class Impossibilite {
     Aucune,
-    Somme_Mini,   // module 11: no pair of factors adds up to more than it
-    Nb_Facteurs,  // module 16: the shown and the asked unit would always be the same
-    Table_Maxi,   // module 16: no kind of unit has that number
+    Somme_Mini,  // module 11: no pair of factors adds up to more than it
+    Nb_Facteurs, // module 16: the shown and the asked unit would always be the same
+    Table_Maxi,  // module 16: no kind of unit has that number
 };
 
 // The message that names the parameter to change.

@@ -51,12 +51,15 @@ QString messageFaux(const QString &nb1, const QString &operation, const QString 
                     const QString &texteUnite, QChar separateur)
 {
     const QString resultat = std::fabs(attendu) >= 1 ? Nombres::nu(attendu) : Nombres::dieses(attendu, separateur, 11);
-    return QStringLiteral("Non, la réponse était") + QLatin1Char('\n') + QStringLiteral("### ") + nb1 + QLatin1Char(' ') +
-           operation + QLatin1Char(' ') + nb2 + QStringLiteral(" = ") + resultat + QLatin1Char(' ') + texteUnite +
-           QStringLiteral("  ###");
+    return QStringLiteral("Non, la réponse était") + QLatin1Char('\n') + QStringLiteral("### ") + nb1 +
+           QLatin1Char(' ') + operation + QLatin1Char(' ') + nb2 + QStringLiteral(" = ") + resultat + QLatin1Char(' ') +
+           texteUnite + QStringLiteral("  ###");
 }
 
-QString messageTropTard(double attendu) { return QStringLiteral("Trop tard. Le résultat était :") + Nombres::nu(attendu); }
+QString messageTropTard(double attendu)
+{
+    return QStringLiteral("Trop tard. Le résultat était :") + Nombres::nu(attendu);
+}
 
 Duel noterDuel(int premierChoix, int secondChoix, int bonneProposition)
 {
@@ -106,8 +109,9 @@ QString verdictUnJoueur(int justes, const QString &texteJustes, const QString &p
     const QChar lf = QLatin1Char('\n');
     if (justes > 17)
         return QStringLiteral("Bravo : ") + texteJustes + QStringLiteral("/20 !") + lf +
-               QStringLiteral("Si le score ne te plait pas ou si tu veux améliorer ton temps, tu peux recommencer,") + lf +
-               QStringLiteral("sinon, appelle ") + professeur + QStringLiteral(" : tu vas pouvoir changer de niveau...");
+               QStringLiteral("Si le score ne te plait pas ou si tu veux améliorer ton temps, tu peux recommencer,") +
+               lf + QStringLiteral("sinon, appelle ") + professeur +
+               QStringLiteral(" : tu vas pouvoir changer de niveau...");
     if (justes > 12)
         return QStringLiteral("C'est fini : ") + texteJustes + QStringLiteral("/20 !") + lf +
                QStringLiteral("C'est pas mal, mais tu dois pouvoir faire mieux...") + lf +
@@ -115,7 +119,8 @@ QString verdictUnJoueur(int justes, const QString &texteJustes, const QString &p
     const QString debut = QStringLiteral("C'est enfin fini : ") + texteJustes + QStringLiteral("/20 !") + lf +
                           QStringLiteral("Tu sembles avoir un peu de mal...") + lf;
     if (justes > 9)
-        return debut + QStringLiteral("Recommence...(Si tu bloques, tu peux appeler ") + professeur + QStringLiteral("...)");
+        return debut + QStringLiteral("Recommence...(Si tu bloques, tu peux appeler ") + professeur +
+               QStringLiteral("...)");
     return debut + QStringLiteral("Appelle ") + professeur + QStringLiteral(" pour quelques explications...");
 }
 

@@ -38,7 +38,7 @@ struct Duel {
     bool secondJuste = false;
     int pointsPremier = 0;
     int pointsSecond = 0;
-    QString finPremier;  // " : Juste + 2 points" ...
+    QString finPremier; // " : Juste + 2 points" ...
     QString finSecond;
 };
 Duel noterDuel(int premierChoix, int secondChoix, int bonneProposition);

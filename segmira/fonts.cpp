@@ -4,8 +4,7 @@ namespace segmira {
 
 QStringList fontSubstitutes()
 {
-    return {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic"),
-            QStringLiteral("Liberation Sans")};
+    return {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Liberation Sans")};
 }
 
 void installFontSubstitutions()
@@ -26,4 +25,4 @@ QFont lessonFont(double points, bool bold)
     return f;
 }
 
-}  // namespace segmira
+} // namespace segmira

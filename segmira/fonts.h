@@ -8,7 +8,7 @@
 namespace segmira {
 
 inline constexpr auto Police_Lecon = "MS Sans Serif";
-inline constexpr double Taille_Par_Defaut = 8.25;  // the size of a control that names none
+inline constexpr double Taille_Par_Defaut = 8.25; // the size of a control that names none
 
 // The families tried for "MS Sans Serif", in order (the later ones fill missing glyphs).
 QStringList fontSubstitutes();
@@ -17,4 +17,4 @@ void installFontSubstitutions();
 // "MS Sans Serif" at the given size (installs the substitutions if not yet done).
 QFont lessonFont(double points = Taille_Par_Defaut, bool bold = false);
 
-}  // namespace segmira
+} // namespace segmira

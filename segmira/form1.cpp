@@ -10,8 +10,7 @@
 
 namespace segmira {
 
-Form1::Form1(SegmiraWindows& windows)
-    : LessonWindow(windows, textes::Titre_Form1, QSize(10965, 6960))
+Form1::Form1(SegmiraWindows &windows) : LessonWindow(windows, textes::Titre_Form1, QSize(10965, 6960))
 {
     setObjectName(QStringLiteral("Form1"));
     setBackground(QColor(176, 92, 52), QColor(96, 40, 36));
@@ -21,8 +20,8 @@ Form1::Form1(SegmiraWindows& windows)
 
     Command2 = addButton(QStringLiteral("Command2"), textes::Form1_Command2, QRect(7200, 1560, 1335, 615),
                          Taille_Par_Defaut, QColor(192, 255, 255));
-    Command1 = addButton(QStringLiteral("Command1"), textes::Form1_Command1, QRect(8760, 1560, 1335, 615),
-                         12, QColor(255, 255, 0));
+    Command1 = addButton(QStringLiteral("Command1"), textes::Form1_Command1, QRect(8760, 1560, 1335, 615), 12,
+                         QColor(255, 255, 0));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -49,9 +48,6 @@ void Form1::Command1_Click()
     close();
 }
 
-void Form1::Command2_Click()
-{
-    windows().showForm3();
-}
+void Form1::Command2_Click() { windows().showForm3(); }
 
-}  // namespace segmira
+} // namespace segmira

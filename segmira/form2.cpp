@@ -20,15 +20,14 @@ constexpr double Taille_Signe = 24;
 constexpr double Taille_Graduation = 9.75;
 constexpr double Taille_Nom_Axe = 18;
 constexpr double Taille_Croix = 12;
-constexpr int Hauteur_Graduation = 285;   // one line of 9.75 pt
-constexpr int Hauteur_Nom_Axe = 540;      // one line of 18 pt
+constexpr int Hauteur_Graduation = 285; // one line of 9.75 pt
+constexpr int Hauteur_Nom_Axe = 540;    // one line of 18 pt
 constexpr int Largeur_Signe_Milieu = 360;
-constexpr int Hauteur_Ligne_Milieu = 495;  // the height of the panel's text boxes
+constexpr int Hauteur_Ligne_Milieu = 495; // the height of the panel's text boxes
 constexpr int Debord_Signe_Milieu = 120;
-}  // namespace
+} // namespace
 
-Form2::Form2(SegmiraWindows& windows)
-    : LessonWindow(windows, textes::Titre_Form2, QSize(11880, 7575))
+Form2::Form2(SegmiraWindows &windows) : LessonWindow(windows, textes::Titre_Form2, QSize(11880, 7575))
 {
     setObjectName(QStringLiteral("Form2"));
     setBackground(QColor(178, 104, 150), QColor(112, 66, 124));
@@ -41,9 +40,9 @@ Form2::Form2(SegmiraWindows& windows)
     raiseControls();
 }
 
-TextLabel* Form2::signe(const QString& texte, const QRect& twips, const QColor& couleur)
+TextLabel *Form2::signe(const QString &texte, const QRect &twips, const QColor &couleur)
 {
-    TextLabel* label = addLabel(QString(), texte, twips, Taille_Signe, couleur);
+    TextLabel *label = addLabel(QString(), texte, twips, Taille_Signe, couleur);
     // A sign stands at the left of its label, next to the box it closes or opens. A lone
     // bracket is not mirrored: the row looks "( y ، x )" and reads, right to left, (x ، y).
     label->setLayoutDirection(Qt::LeftToRight);
@@ -53,15 +52,15 @@ TextLabel* Form2::signe(const QString& texte, const QRect& twips, const QColor& 
 
 void Form2::creerGrille()
 {
-    for (const Graduation& g : Graduations()) {
-        TextLabel* label = addLabel(g.nom, g.texte, QRect(g.coin, QSize(Largeur_Graduation, Hauteur_Graduation)),
+    for (const Graduation &g : Graduations()) {
+        TextLabel *label = addLabel(g.nom, g.texte, QRect(g.coin, QSize(Largeur_Graduation, Hauteur_Graduation)),
                                     Taille_Graduation, Vert_Graduation);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     // Axis names. Their widths are ours: each name ends where its axis ends.
     struct Nom {
-        const char* objet;
-        const QString& texte;
+        const char *objet;
+        const QString &texte;
         QRect twips;
     };
     const Nom noms[] = {
@@ -70,7 +69,7 @@ void Form2::creerGrille()
         {"Axe_Y_Haut", textes::Axe_Y_Haut, QRect(2520, 600, 960, Hauteur_Nom_Axe)},
         {"Axe_Y_Bas", textes::Axe_Y_Bas, QRect(3000, 5760, 480, Hauteur_Nom_Axe)},
     };
-    for (const Nom& n : noms)
+    for (const Nom &n : noms)
         addLabel(QString::fromLatin1(n.objet), n.texte, n.twips, Taille_Nom_Axe, Jaune);
 
     const QColor couleurCroix = QApplication::palette().color(QPalette::HighlightedText);
@@ -80,7 +79,7 @@ void Form2::creerGrille()
         for (int y = Coordonnee_Mini; y <= Coordonnee_Maxi; ++y) {
             const QRect geometrie = twips().rect(Rect_Marqueur(x, y));
             const QPoint point = twips().point(Point_Twips(x, y));
-            auto* m = new Marqueur(x, y, point - geometrie.topLeft(), this);
+            auto *m = new Marqueur(x, y, point - geometrie.topLeft(), this);
             m->setFont(policeCroix);
             QPalette p = m->palette();
             p.setColor(QPalette::WindowText, couleurCroix);
@@ -114,15 +113,14 @@ void Form2::creerMilieu()
 {
     Label6_0 = addLabel(QStringLiteral("Label6_0"), textes::Label6_0, QRect(6720, 2520, 3735, 495), 12, Jaune);
 
-    const auto signeMilieu = [this](const QString& texte, int gauche, int haut) {
+    const auto signeMilieu = [this](const QString &texte, int gauche, int haut) {
         // Centred on the row's text boxes, tall enough for one line of 24 pt.
-        TextLabel* label = signe(texte, QRect(gauche, haut - Debord_Signe_Milieu, Largeur_Signe_Milieu,
+        TextLabel *label = signe(texte, QRect(gauche, haut - Debord_Signe_Milieu, Largeur_Signe_Milieu,
                                               Hauteur_Ligne_Milieu + 2 * Debord_Signe_Milieu));
         label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     };
-    const auto boite = [this](const char* nom, int gauche, int haut) {
-        return addTextBox(QString::fromLatin1(nom), QRect(gauche, haut, 615, Hauteur_Ligne_Milieu),
-                          Taille_Par_Defaut);
+    const auto boite = [this](const char *nom, int gauche, int haut) {
+        return addTextBox(QString::fromLatin1(nom), QRect(gauche, haut, 615, Hauteur_Ligne_Milieu), Taille_Par_Defaut);
     };
 
     // First endpoint, then a "،" separating the two endpoints.
@@ -151,7 +149,7 @@ void Form2::creerMilieu()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
-Marqueur* Form2::marqueur(int x, int y) const
+Marqueur *Form2::marqueur(int x, int y) const
 {
     if (x < Coordonnee_Mini || x > Coordonnee_Maxi || y < Coordonnee_Mini || y > Coordonnee_Maxi)
         return nullptr;
@@ -182,14 +180,14 @@ void Form2::Command3_Click()
     close();
 }
 
-void Form2::paintLines(QPainter& painter)
+void Form2::paintLines(QPainter &painter)
 {
-    for (const QList<Trait>& liste : {Traits_Grille(), Traits_Cadre_Milieu()}) {
-        for (const Trait& t : liste) {
+    for (const QList<Trait> &liste : {Traits_Grille(), Traits_Cadre_Milieu()}) {
+        for (const Trait &t : liste) {
             painter.setPen(QPen(t.couleur, t.epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawLine(twips().point(t.ligne.p1()), twips().point(t.ligne.p2()));
         }
     }
 }
 
-}  // namespace segmira
+} // namespace segmira

@@ -6,8 +6,7 @@
 
 namespace segmira {
 
-Form3::Form3(SegmiraWindows& windows)
-    : LessonWindow(windows, textes::Titre_Form3, QSize(4680, 3285))
+Form3::Form3(SegmiraWindows &windows) : LessonWindow(windows, textes::Titre_Form3, QSize(4680, 3285))
 {
     setObjectName(QStringLiteral("Form3"));
     setBackground(Vert, Vert);
@@ -23,9 +22,6 @@ Form3::Form3(SegmiraWindows& windows)
     raiseControls();
 }
 
-void Form3::Command1_Click()
-{
-    close();
-}
+void Form3::Command1_Click() { close(); }
 
-}  // namespace segmira
+} // namespace segmira

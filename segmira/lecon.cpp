@@ -6,10 +6,7 @@
 
 namespace segmira {
 
-QPoint Point_Twips(int x, int y)
-{
-    return {Origine_X + Twips_Par_Unite * x, Origine_Y - Twips_Par_Unite * y};
-}
+QPoint Point_Twips(int x, int y) { return {Origine_X + Twips_Par_Unite * x, Origine_Y - Twips_Par_Unite * y}; }
 
 QRect Rect_Marqueur(int x, int y)
 {
@@ -17,17 +14,11 @@ QRect Rect_Marqueur(int x, int y)
     return {p.x() - Croix_Dans_Marqueur.x(), p.y() - Croix_Dans_Marqueur.y(), 495, 375};
 }
 
-int Index_Marqueur(int x, int y)
-{
-    return (x - Coordonnee_Mini) * 11 + (y - Coordonnee_Mini);
-}
+int Index_Marqueur(int x, int y) { return (x - Coordonnee_Mini) * 11 + (y - Coordonnee_Mini); }
 
-QPoint Coordonnees_Marqueur(int index)
-{
-    return {index / 11 + Coordonnee_Mini, index % 11 + Coordonnee_Mini};
-}
+QPoint Coordonnees_Marqueur(int index) { return {index / 11 + Coordonnee_Mini, index % 11 + Coordonnee_Mini}; }
 
-bool Texte_De_Coordonnee(QStringView texte, int* valeur)
+bool Texte_De_Coordonnee(QStringView texte, int *valeur)
 {
     const QString chiffres = Chiffres_Occidentaux(texte);
     for (int v = Coordonnee_Mini; v <= Coordonnee_Maxi; ++v) {
@@ -142,4 +133,4 @@ Milieu Calculer_Milieu(QStringView x1, QStringView y1, QStringView x2, QStringVi
     return {milieu(Valeur_Texte(x1), Valeur_Texte(x2)), milieu(Valeur_Texte(y1), Valeur_Texte(y2))};
 }
 
-}  // namespace segmira
+} // namespace segmira

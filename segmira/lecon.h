@@ -14,10 +14,10 @@
 
 namespace segmira {
 
-inline constexpr int Origine_X = 3480;   // the origin O, in twips
+inline constexpr int Origine_X = 3480; // the origin O, in twips
 inline constexpr int Origine_Y = 3240;
 inline constexpr int Twips_Par_Unite = 360;
-inline constexpr int Coordonnee_Mini = -5;  // the grid points have whole coordinates -5..5
+inline constexpr int Coordonnee_Mini = -5; // the grid points have whole coordinates -5..5
 inline constexpr int Coordonnee_Maxi = 5;
 inline constexpr int Nombre_Marqueurs = 121;
 
@@ -34,7 +34,7 @@ int Index_Marqueur(int x, int y);
 QPoint Coordonnees_Marqueur(int index);
 
 // The texts that name a grid coordinate: "-5" .. "5", compared exactly.
-bool Texte_De_Coordonnee(QStringView texte, int* valeur);
+bool Texte_De_Coordonnee(QStringView texte, int *valeur);
 
 // Step 2 of the plotting: the grid point whose marker the two texts, as typed, designate.
 std::optional<QPoint> Point_A_Placer(QStringView texteX, QStringView texteY);
@@ -59,7 +59,7 @@ struct Trait {
 };
 
 inline const QColor Bleu_Fonce{0, 0, 192};
-inline const QColor Couleur_Grille{255, 255, 255};  // system colour 9 (caption text), classic
+inline const QColor Couleur_Grille{255, 255, 255}; // system colour 9 (caption text), classic
 inline const QColor Couleur_Cadre{192, 192, 0};
 inline const QColor Vert_Graduation{0, 255, 0};
 
@@ -87,4 +87,4 @@ struct Milieu {
 };
 Milieu Calculer_Milieu(QStringView x1, QStringView y1, QStringView x2, QStringView y2);
 
-}  // namespace segmira
+} // namespace segmira

@@ -9,7 +9,7 @@
 
 namespace segmira {
 
-LessonWindow::LessonWindow(SegmiraWindows& windows, const QString& title, QSize clientTwips)
+LessonWindow::LessonWindow(SegmiraWindows &windows, const QString &title, QSize clientTwips)
     : QWidget(nullptr), windows_(windows), twips_(Twips::of(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -19,17 +19,17 @@ LessonWindow::LessonWindow(SegmiraWindows& windows, const QString& title, QSize 
     resize(twips_.size(clientTwips));
 }
 
-void LessonWindow::setBackground(const QColor& from, const QColor& to)
+void LessonWindow::setBackground(const QColor &from, const QColor &to)
 {
     from_ = from;
     to_ = to;
     update();
 }
 
-TextLabel* LessonWindow::addLabel(const QString& name, const QString& text, const QRect& twips,
-                                  double points, const QColor& color)
+TextLabel *LessonWindow::addLabel(const QString &name, const QString &text, const QRect &twips, double points,
+                                  const QColor &color)
 {
-    auto* label = new TextLabel(text, this);
+    auto *label = new TextLabel(text, this);
     label->setObjectName(name);
     label->setFont(lessonFont(points));
     label->setGeometry(twips_.rect(twips));
@@ -38,10 +38,10 @@ TextLabel* LessonWindow::addLabel(const QString& name, const QString& text, cons
     return label;
 }
 
-TextButton* LessonWindow::addButton(const QString& name, const QString& text, const QRect& twips,
-                                    double points, const QColor& color)
+TextButton *LessonWindow::addButton(const QString &name, const QString &text, const QRect &twips, double points,
+                                    const QColor &color)
 {
-    auto* button = new TextButton(text, this);
+    auto *button = new TextButton(text, this);
     button->setObjectName(name);
     button->setFont(lessonFont(points));
     button->setGeometry(twips_.rect(twips));
@@ -50,9 +50,9 @@ TextButton* LessonWindow::addButton(const QString& name, const QString& text, co
     return button;
 }
 
-QLineEdit* LessonWindow::addTextBox(const QString& name, const QRect& twips, double points)
+QLineEdit *LessonWindow::addTextBox(const QString &name, const QRect &twips, double points)
 {
-    auto* box = new QLineEdit(this);
+    auto *box = new QLineEdit(this);
     box->setObjectName(name);
     box->setFont(lessonFont(points));
     box->setAlignment(Qt::AlignCenter);
@@ -62,13 +62,13 @@ QLineEdit* LessonWindow::addTextBox(const QString& name, const QRect& twips, dou
 
 void LessonWindow::raiseControls()
 {
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w))
             w->raise();
     }
 }
 
-void LessonWindow::paintEvent(QPaintEvent*)
+void LessonWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (from_.isValid()) {
@@ -80,6 +80,6 @@ void LessonWindow::paintEvent(QPaintEvent*)
     paintLines(painter);
 }
 
-void LessonWindow::paintLines(QPainter&) {}
+void LessonWindow::paintLines(QPainter &) {}
 
-}  // namespace segmira
+} // namespace segmira

@@ -17,32 +17,32 @@ class TextLabel;
 class LessonWindow : public QWidget {
     Q_OBJECT
 public:
-    LessonWindow(SegmiraWindows& windows, const QString& title, QSize clientTwips);
+    LessonWindow(SegmiraWindows &windows, const QString &title, QSize clientTwips);
 
-    const Twips& twips() const { return twips_; }
-    SegmiraWindows& windows() const { return windows_; }
+    const Twips &twips() const { return twips_; }
+    SegmiraWindows &windows() const { return windows_; }
 
     // A decorative background: a diagonal gradient between two colours, or one colour.
-    void setBackground(const QColor& from, const QColor& to);
+    void setBackground(const QColor &from, const QColor &to);
 
 protected:
-    TextLabel* addLabel(const QString& name, const QString& text, const QRect& twips,
-                        double points, const QColor& color = QColor());
-    TextButton* addButton(const QString& name, const QString& text, const QRect& twips,
-                          double points, const QColor& color = QColor());
-    QLineEdit* addTextBox(const QString& name, const QRect& twips, double points);
+    TextLabel *addLabel(const QString &name, const QString &text, const QRect &twips, double points,
+                        const QColor &color = QColor());
+    TextButton *addButton(const QString &name, const QString &text, const QRect &twips, double points,
+                          const QColor &color = QColor());
+    QLineEdit *addTextBox(const QString &name, const QRect &twips, double points);
     // As on the original forms, text boxes and buttons lie above every label.
     void raiseControls();
 
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
     // Lines drawn on the window itself, under every control.
-    virtual void paintLines(class QPainter& painter);
+    virtual void paintLines(class QPainter &painter);
 
 private:
-    SegmiraWindows& windows_;
+    SegmiraWindows &windows_;
     Twips twips_;
     QColor from_;
     QColor to_;
 };
 
-}  // namespace segmira
+} // namespace segmira

@@ -38,7 +38,8 @@ int afficherAide(const char *)
                  "Leçon en arabe : placer des points dans un repère et trouver le milieu d'un segment.\n"
                  "Sans option, segmira ouvre sa fenêtre ; il ne lit ni n'écrit aucun fichier.\n\nOptions :\n";
     for (const Option &option : kOptions)
-        std::cout << "  " << option.nom << std::string(largeur - std::strlen(option.nom) + 2, ' ') << option.aide << '\n';
+        std::cout << "  " << option.nom << std::string(largeur - std::strlen(option.nom) + 2, ' ') << option.aide
+                  << '\n';
     return 0;
 }
 

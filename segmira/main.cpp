@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (const auto statut = segmira::executerLigneDeCommande(argc, argv, SEGMIRA_VERSION))
         return *statut;
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Segmira"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     segmira::installFontSubstitutions();
-    QApplication::setFont(segmira::lessonFont(9.75));  // the message boxes
+    QApplication::setFont(segmira::lessonFont(9.75)); // the message boxes
 
     // Qt's own texts (the OK of the message boxes) in Arabic, when the translation is there.
     QTranslator qtArabic;

@@ -7,14 +7,14 @@
 
 namespace segmira {
 
-Marqueur::Marqueur(int x, int y, QPoint croix, QWidget* parent)
+Marqueur::Marqueur(int x, int y, QPoint croix, QWidget *parent)
     : QLabel(textes::Croix, parent), x_(x), y_(y), croix_(croix)
 {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setObjectName(QStringLiteral("Marqueur_%1_%2").arg(x).arg(y));
 }
 
-void Marqueur::paintEvent(QPaintEvent*)
+void Marqueur::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -24,4 +24,4 @@ void Marqueur::paintEvent(QPaintEvent*)
     painter.drawText(QPointF(croix_) + QPointF(0.5, 0.5) - ink.center(), text());
 }
 
-}  // namespace segmira
+} // namespace segmira

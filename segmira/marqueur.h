@@ -11,14 +11,14 @@ class Marqueur : public QLabel {
     Q_OBJECT
 public:
     // `croix`: where the grid point lies inside the label, in pixels.
-    Marqueur(int x, int y, QPoint croix, QWidget* parent = nullptr);
+    Marqueur(int x, int y, QPoint croix, QWidget *parent = nullptr);
 
     int coordX() const { return x_; }
     int coordY() const { return y_; }
     QPoint croix() const { return croix_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int x_;
@@ -26,4 +26,4 @@ private:
     QPoint croix_;
 };
 
-}  // namespace segmira
+} // namespace segmira

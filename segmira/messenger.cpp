@@ -5,7 +5,7 @@
 
 namespace segmira {
 
-void QtMessenger::showMessage(QWidget* parent, const QString& text, MessageIcon icon)
+void QtMessenger::showMessage(QWidget *parent, const QString &text, MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
@@ -13,7 +13,7 @@ void QtMessenger::showMessage(QWidget* parent, const QString& text, MessageIcon 
     box.exec();
 }
 
-void ScriptedMessenger::showMessage(QWidget*, const QString& text, MessageIcon icon)
+void ScriptedMessenger::showMessage(QWidget *, const QString &text, MessageIcon icon)
 {
     shown.append(text);
     icons.append(icon);
@@ -21,4 +21,4 @@ void ScriptedMessenger::showMessage(QWidget*, const QString& text, MessageIcon i
         onShow(text);
 }
 
-}  // namespace segmira
+} // namespace segmira

@@ -16,24 +16,24 @@ class Messenger {
 public:
     virtual ~Messenger() = default;
     // A modal message box with a single OK button; returns once it is closed.
-    virtual void showMessage(QWidget* parent, const QString& text, MessageIcon icon) = 0;
+    virtual void showMessage(QWidget *parent, const QString &text, MessageIcon icon) = 0;
 };
 
 // The real one: a QMessageBox, right to left, titled with the application name.
 class QtMessenger final : public Messenger {
 public:
-    void showMessage(QWidget* parent, const QString& text, MessageIcon icon) override;
+    void showMessage(QWidget *parent, const QString &text, MessageIcon icon) override;
 };
 
 // For tests: records every message in order; onShow runs while the "box" is open, so a test
 // can look at the window at that moment.
 class ScriptedMessenger final : public Messenger {
 public:
-    void showMessage(QWidget* parent, const QString& text, MessageIcon icon) override;
+    void showMessage(QWidget *parent, const QString &text, MessageIcon icon) override;
 
     QStringList shown;
     QList<MessageIcon> icons;
-    std::function<void(const QString& text)> onShow;
+    std::function<void(const QString &text)> onShow;
 };
 
-}  // namespace segmira
+} // namespace segmira

@@ -24,26 +24,17 @@ int valeurChiffre(QChar c)
     return -1;
 }
 
-bool estChiffre(QChar c)
-{
-    return valeurChiffre(c) >= 0;
-}
+bool estChiffre(QChar c) { return valeurChiffre(c) >= 0; }
 
-char chiffreAscii(QChar c)
-{
-    return char('0' + valeurChiffre(c));
-}
+char chiffreAscii(QChar c) { return char('0' + valeurChiffre(c)); }
 
-bool estBlanc(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00A0);
-}
+bool estBlanc(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00A0); }
 
 // A number in ASCII ("123.45e-6", no sign) and its sign, as found by a scan.
 struct Scanne {
     std::string chiffres;
     bool negatif = false;
-    qsizetype fin = 0;  // index just past the number in the text
+    qsizetype fin = 0; // index just past the number in the text
     bool trouve = false;
     // Decimal magnitude estimate, used to tell an overflow from an underflow.
     long long ordre = 0;
@@ -51,8 +42,7 @@ struct Scanne {
 
 // Scans a number at `debut`: optional sign, digits, optional decimal mark, digits, optional
 // exponent. `marque` tells whether a character is a decimal mark and how long it is.
-template <typename EstMarque>
-Scanne scanner(QStringView t, qsizetype debut, EstMarque estMarque)
+template <typename EstMarque> Scanne scanner(QStringView t, qsizetype debut, EstMarque estMarque)
 {
     Scanne s;
     qsizetype i = debut;
@@ -128,11 +118,11 @@ Scanne scanner(QStringView t, qsizetype debut, EstMarque estMarque)
     return s;
 }
 
-double valeur(const Scanne& s)
+double valeur(const Scanne &s)
 {
     double v = 0.0;
-    const char* debut = s.chiffres.data();
-    const char* fin = debut + s.chiffres.size();
+    const char *debut = s.chiffres.data();
+    const char *fin = debut + s.chiffres.size();
     auto [p, erreur] = std::from_chars(debut, fin, v, std::chars_format::general);
     if (erreur == std::errc::result_out_of_range)
         v = s.ordre > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -141,7 +131,7 @@ double valeur(const Scanne& s)
     return s.negatif ? -v : v;
 }
 
-}  // namespace
+} // namespace
 
 QString Chiffres_Occidentaux(QStringView texte)
 {
@@ -157,9 +147,8 @@ double Valeur_Texte(QStringView texte)
     qsizetype i = 0;
     while (i < texte.size() && estBlanc(texte[i]))
         ++i;
-    const Scanne s = scanner(texte, i, [](QStringView t, qsizetype k) -> qsizetype {
-        return k < t.size() && t[k] == u'.' ? 1 : 0;
-    });
+    const Scanne s = scanner(
+        texte, i, [](QStringView t, qsizetype k) -> qsizetype { return k < t.size() && t[k] == u'.' ? 1 : 0; });
     return s.trouve ? valeur(s) : 0.0;
 }
 
@@ -187,10 +176,9 @@ QString Texte_Nombre(double valeur, QStringView separateur)
     if (!std::isfinite(valeur))
         return QString::number(valeur);
     if (valeur == 0.0)
-        valeur = 0.0;  // no "-0"
+        valeur = 0.0; // no "-0"
     char tampon[64];
-    auto [p, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur,
-                                     std::chars_format::general, 15);
+    auto [p, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 15);
     if (erreur != std::errc())
         return QString::number(valeur);
     QString texte = QString::fromLatin1(tampon, p - tampon);
@@ -199,4 +187,4 @@ QString Texte_Nombre(double valeur, QStringView separateur)
     return texte;
 }
 
-}  // namespace segmira
+} // namespace segmira

@@ -27,4 +27,4 @@ std::optional<double> Lire_Nombre(QStringView texte, QStringView separateur);
 // An infinity or a not-a-number is written as the platform writes it ("inf", "-inf", "nan").
 QString Texte_Nombre(double valeur, QStringView separateur);
 
-}  // namespace segmira
+} // namespace segmira

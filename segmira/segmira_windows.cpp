@@ -8,8 +8,7 @@ namespace segmira {
 
 namespace {
 
-template <typename Form>
-Form* showWindow(QPointer<Form>& pointer, SegmiraWindows& windows)
+template <typename Form> Form *showWindow(QPointer<Form> &pointer, SegmiraWindows &windows)
 {
     // A window that was closed is hidden until its deferred deletion: it counts as gone.
     if (!pointer || pointer->isHidden()) {
@@ -22,9 +21,9 @@ Form* showWindow(QPointer<Form>& pointer, SegmiraWindows& windows)
     return pointer;
 }
 
-}  // namespace
+} // namespace
 
-SegmiraWindows::SegmiraWindows(Messenger& messenger, QString decimalSeparator)
+SegmiraWindows::SegmiraWindows(Messenger &messenger, QString decimalSeparator)
     : messenger_(messenger), separator_(std::move(decimalSeparator))
 {
 }
@@ -36,34 +35,16 @@ SegmiraWindows::~SegmiraWindows()
     delete form1_.data();
 }
 
-Form1* SegmiraWindows::form1() const
-{
-    return form1_.data();
-}
+Form1 *SegmiraWindows::form1() const { return form1_.data(); }
 
-Form2* SegmiraWindows::form2() const
-{
-    return form2_.data();
-}
+Form2 *SegmiraWindows::form2() const { return form2_.data(); }
 
-Form3* SegmiraWindows::form3() const
-{
-    return form3_.data();
-}
+Form3 *SegmiraWindows::form3() const { return form3_.data(); }
 
-Form1* SegmiraWindows::showForm1()
-{
-    return showWindow(form1_, *this);
-}
+Form1 *SegmiraWindows::showForm1() { return showWindow(form1_, *this); }
 
-Form2* SegmiraWindows::showForm2()
-{
-    return showWindow(form2_, *this);
-}
+Form2 *SegmiraWindows::showForm2() { return showWindow(form2_, *this); }
 
-Form3* SegmiraWindows::showForm3()
-{
-    return showWindow(form3_, *this);
-}
+Form3 *SegmiraWindows::showForm3() { return showWindow(form3_, *this); }
 
-}  // namespace segmira
+} // namespace segmira

@@ -14,30 +14,30 @@ class Messenger;
 
 class SegmiraWindows {
 public:
-    SegmiraWindows(Messenger& messenger, QString decimalSeparator);
-    ~SegmiraWindows();  // destroys the windows still open
-    SegmiraWindows(const SegmiraWindows&) = delete;
-    SegmiraWindows& operator=(const SegmiraWindows&) = delete;
+    SegmiraWindows(Messenger &messenger, QString decimalSeparator);
+    ~SegmiraWindows(); // destroys the windows still open
+    SegmiraWindows(const SegmiraWindows &) = delete;
+    SegmiraWindows &operator=(const SegmiraWindows &) = delete;
 
     // Shows the window, creating it when none is alive (a window being closed counts as gone).
-    Form1* showForm1();
-    Form2* showForm2();
-    Form3* showForm3();
+    Form1 *showForm1();
+    Form2 *showForm2();
+    Form3 *showForm3();
 
     // The window alive, or null.
-    Form1* form1() const;
-    Form2* form2() const;
-    Form3* form3() const;
+    Form1 *form1() const;
+    Form2 *form2() const;
+    Form3 *form3() const;
 
-    Messenger& messenger() const { return messenger_; }
-    const QString& decimalSeparator() const { return separator_; }
+    Messenger &messenger() const { return messenger_; }
+    const QString &decimalSeparator() const { return separator_; }
 
 private:
-    Messenger& messenger_;
+    Messenger &messenger_;
     QString separator_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
 };
 
-}  // namespace segmira
+} // namespace segmira

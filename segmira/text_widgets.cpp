@@ -21,7 +21,7 @@ struct Ink {
 
 // The ink of tall and deep Arabic letters, digits and brackets, rather than the declared
 // ascent and descent.
-Ink inkOf(const QFont& font)
+Ink inkOf(const QFont &font)
 {
     const QFontMetricsF fm(font);
     const QRectF r = fm.tightBoundingRect(QStringLiteral("أإآلطكقجيمع0()"));
@@ -29,7 +29,7 @@ Ink inkOf(const QFont& font)
     return {-r.top(), r.bottom(), 0.06 * em};
 }
 
-int layoutLines(QTextLayout& layout, double width, double* widest, double lineStep, double baseline)
+int layoutLines(QTextLayout &layout, double width, double *widest, double lineStep, double baseline)
 {
     layout.beginLayout();
     int n = 0;
@@ -47,7 +47,7 @@ int layoutLines(QTextLayout& layout, double width, double* widest, double lineSt
     return n;
 }
 
-void prepare(QTextLayout& layout, Qt::Alignment alignment, Qt::LayoutDirection direction)
+void prepare(QTextLayout &layout, Qt::Alignment alignment, Qt::LayoutDirection direction)
 {
     // QTextLayout takes the alignment as it is: "leading" is made visual here.
     QTextOption option(QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask);
@@ -57,15 +57,15 @@ void prepare(QTextLayout& layout, Qt::Alignment alignment, Qt::LayoutDirection d
     layout.setCacheEnabled(true);
 }
 
-}  // namespace
+} // namespace
 
-double lineHeight(const QFont& font)
+double lineHeight(const QFont &font)
 {
     const Ink ink = inkOf(font);
     return ink.ascent + ink.descent + 2 * ink.gap;
 }
 
-TextFit fitText(const QFont& font, const QString& text, const QSizeF& box)
+TextFit fitText(const QFont &font, const QString &text, const QSizeF &box)
 {
     TextFit fit{font, true, 0};
     if (text.isEmpty())
@@ -86,7 +86,7 @@ TextFit fitText(const QFont& font, const QString& text, const QSizeF& box)
     }
 }
 
-void drawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+void drawFittedText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                     Qt::Alignment alignment, Qt::LayoutDirection direction)
 {
     if (text.isEmpty())
@@ -107,13 +107,13 @@ void drawFittedText(QPainter& painter, const QRectF& box, const QString& text, c
 
 // --- TextLabel ---
 
-TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setWordWrap(true);
 }
 
-void TextLabel::setTextColor(const QColor& color)
+void TextLabel::setTextColor(const QColor &color)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
@@ -121,7 +121,7 @@ void TextLabel::setTextColor(const QColor& color)
     update();
 }
 
-void TextLabel::setBackgroundColor(const QColor& color)
+void TextLabel::setBackgroundColor(const QColor &color)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
@@ -133,9 +133,8 @@ void TextLabel::setBackgroundColor(const QColor& color)
 
 TextFit TextLabel::displayedFit() const
 {
-    const QString key = text() + QChar(0x1f) + font().toString() + QChar(0x1f)
-                        + QString::number(contentsRect().width()) + u'x'
-                        + QString::number(contentsRect().height());
+    const QString key = text() + QChar(0x1f) + font().toString() + QChar(0x1f) +
+                        QString::number(contentsRect().width()) + u'x' + QString::number(contentsRect().height());
     if (key != key_) {
         key_ = key;
         fit_ = fitText(font(), text(), contentsRect().size());
@@ -143,7 +142,7 @@ TextFit TextLabel::displayedFit() const
     return fit_;
 }
 
-void TextLabel::paintEvent(QPaintEvent*)
+void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
@@ -152,9 +151,9 @@ void TextLabel::paintEvent(QPaintEvent*)
 
 // --- TextButton ---
 
-TextButton::TextButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+TextButton::TextButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
 
-void TextButton::setButtonColor(const QColor& color)
+void TextButton::setButtonColor(const QColor &color)
 {
     QPalette p = palette();
     p.setColor(QPalette::Button, color);
@@ -171,8 +170,8 @@ QRect TextButton::textBox() const
 TextFit TextButton::displayedFit() const
 {
     const QRect box = textBox();
-    const QString key = text() + QChar(0x1f) + font().toString() + QChar(0x1f)
-                        + QString::number(box.width()) + u'x' + QString::number(box.height());
+    const QString key = text() + QChar(0x1f) + font().toString() + QChar(0x1f) + QString::number(box.width()) + u'x' +
+                        QString::number(box.height());
     if (key != key_) {
         key_ = key;
         fit_ = fitText(font(), text(), box.size());
@@ -180,7 +179,7 @@ TextFit TextButton::displayedFit() const
     return fit_;
 }
 
-void TextButton::paintEvent(QPaintEvent*)
+void TextButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -188,8 +187,7 @@ void TextButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(QPalette::ButtonText));
-    drawFittedText(painter, textBox(), text(), displayedFit().font, Qt::AlignCenter,
-                   layoutDirection());
+    drawFittedText(painter, textBox(), text(), displayedFit().font, Qt::AlignCenter, layoutDirection());
 }
 
-}  // namespace segmira
+} // namespace segmira

@@ -13,33 +13,33 @@ class QPainter;
 namespace segmira {
 
 struct TextFit {
-    QFont font;         // the font the text is drawn with
-    bool fits = true;   // false when even the smallest step does not fit
+    QFont font;       // the font the text is drawn with
+    bool fits = true; // false when even the smallest step does not fit
     int lines = 0;
 };
 
 // The font, at most the given one, at which the text fits the box (steps of 0.25 pt, down to
 // 60 % of the given size).
-TextFit fitText(const QFont& font, const QString& text, const QSizeF& box);
+TextFit fitText(const QFont &font, const QString &text, const QSizeF &box);
 // The height of one line of text in this font, in pixels.
-double lineHeight(const QFont& font);
+double lineHeight(const QFont &font);
 // Draws the text with a font from fitText inside the box, with the painter's pen.
-void drawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+void drawFittedText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                     Qt::Alignment alignment, Qt::LayoutDirection direction);
 
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
     // Top-aligned, leading-aligned (right, in a right-to-left window), transparent.
-    explicit TextLabel(const QString& text, QWidget* parent = nullptr);
+    explicit TextLabel(const QString &text, QWidget *parent = nullptr);
 
-    void setTextColor(const QColor& color);
-    void setBackgroundColor(const QColor& color);  // makes the label opaque
+    void setTextColor(const QColor &color);
+    void setBackgroundColor(const QColor &color); // makes the label opaque
 
     TextFit displayedFit() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     mutable QString key_;
@@ -49,13 +49,13 @@ private:
 class TextButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit TextButton(const QString& text, QWidget* parent = nullptr);
+    explicit TextButton(const QString &text, QWidget *parent = nullptr);
 
-    void setButtonColor(const QColor& color);
+    void setButtonColor(const QColor &color);
     TextFit displayedFit() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QRect textBox() const;
@@ -63,4 +63,4 @@ private:
     mutable TextFit fit_;
 };
 
-}  // namespace segmira
+} // namespace segmira

@@ -12,8 +12,7 @@ inline const QString Form1_Command1 = QStringLiteral("ابدأ على بركة �
 inline const QString Form1_Command2 = QStringLiteral("حول البرنامج");
 
 // Form2, the lesson window (two blanks after the first word of the caption).
-inline const QString Titre_Form2 =
-    QStringLiteral("حساب  منصف قطعة مستقيمة وتمثيل الاحداثيات في المستوى ح×ح");
+inline const QString Titre_Form2 = QStringLiteral("حساب  منصف قطعة مستقيمة وتمثيل الاحداثيات في المستوى ح×ح");
 inline const QString Label2_0 = QStringLiteral("تمثيل نقطة على المستوى");
 inline const QString Label2_1 = QStringLiteral("اكتب احداثيي أي نقطة لترى أين موقعها على المستوى");
 inline const QString Form2_Command1 = QStringLiteral("اضغط هنا ");
@@ -47,4 +46,4 @@ inline const QString Form3_Salutation = QStringLiteral("مع أطيب التحي
 inline const QString Form3_Ville = QStringLiteral("مدينة النخيل");
 inline const QString Form3_Command1 = QStringLiteral("موافق");
 
-}  // namespace segmira::textes
+} // namespace segmira::textes

@@ -11,44 +11,20 @@ constexpr double Twips_Par_Pouce = 1440.0;
 
 Twips::Twips(double dpiX, double dpiY) : dpiX_(dpiX > 0 ? dpiX : 96.0), dpiY_(dpiY > 0 ? dpiY : 96.0) {}
 
-Twips Twips::of(const QWidget* widget)
-{
-    return Twips(widget->logicalDpiX(), widget->logicalDpiY());
-}
+Twips Twips::of(const QWidget *widget) { return Twips(widget->logicalDpiX(), widget->logicalDpiY()); }
 
-int Twips::x(int twips) const
-{
-    return qRound(twips * dpiX_ / Twips_Par_Pouce);
-}
+int Twips::x(int twips) const { return qRound(twips * dpiX_ / Twips_Par_Pouce); }
 
-int Twips::y(int twips) const
-{
-    return qRound(twips * dpiY_ / Twips_Par_Pouce);
-}
+int Twips::y(int twips) const { return qRound(twips * dpiY_ / Twips_Par_Pouce); }
 
-QPoint Twips::point(QPoint twips) const
-{
-    return {x(twips.x()), y(twips.y())};
-}
+QPoint Twips::point(QPoint twips) const { return {x(twips.x()), y(twips.y())}; }
 
-QSize Twips::size(QSize twips) const
-{
-    return {x(twips.width()), y(twips.height())};
-}
+QSize Twips::size(QSize twips) const { return {x(twips.width()), y(twips.height())}; }
 
-QRect Twips::rect(const QRect& twips) const
-{
-    return rect(twips.left(), twips.top(), twips.width(), twips.height());
-}
+QRect Twips::rect(const QRect &twips) const { return rect(twips.left(), twips.top(), twips.width(), twips.height()); }
 
-QRect Twips::rect(int left, int top, int width, int height) const
-{
-    return {x(left), y(top), x(width), y(height)};
-}
+QRect Twips::rect(int left, int top, int width, int height) const { return {x(left), y(top), x(width), y(height)}; }
 
-double Twips::pointsToPixels(double points) const
-{
-    return points * dpiY_ / 72.0;
-}
+double Twips::pointsToPixels(double points) const { return points * dpiY_ / 72.0; }
 
-}  // namespace segmira
+} // namespace segmira

@@ -14,13 +14,13 @@ class Twips {
 public:
     explicit Twips(double dpiX = 96.0, double dpiY = 96.0);
     // The logical DPI of the screen the widget is on.
-    static Twips of(const QWidget* widget);
+    static Twips of(const QWidget *widget);
 
-    int x(int twips) const;  // a horizontal length or position, in pixels
-    int y(int twips) const;  // a vertical one
+    int x(int twips) const; // a horizontal length or position, in pixels
+    int y(int twips) const; // a vertical one
     QPoint point(QPoint twips) const;
     QSize size(QSize twips) const;
-    QRect rect(const QRect& twips) const;  // left, top, width and height each converted
+    QRect rect(const QRect &twips) const; // left, top, width and height each converted
     QRect rect(int left, int top, int width, int height) const;
     double pointsToPixels(double points) const;
 
@@ -32,4 +32,4 @@ private:
     double dpiY_;
 };
 
-}  // namespace segmira
+} // namespace segmira

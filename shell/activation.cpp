@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule)
 {

@@ -18,9 +18,9 @@ Fenetre fenetreDeFamille(Famille famille);
 struct Module {
     int numero;
     Famille famille;
-    QString titre;       // caption of the main-window button, and the module window's title
+    QString titre; // caption of the main-window button, and the module window's title
     QString infoBulle;
-    QChar lettre;        // letter shown beside the button and used as its key
+    QChar lettre; // letter shown beside the button and used as its key
 };
 
 // The fifteen modules, Rapide rows in their screen order (14 above 13).
@@ -28,5 +28,5 @@ std::span<const Module> catalogue();
 const Module *moduleNumero(int numero);
 const Module *moduleLettre(QChar lettre);
 
-QString titreProgramme();               // "Maths à Zoum..."
+QString titreProgramme();                         // "Maths à Zoum..."
 QString titreFenetre(const QString &titreModule); // "Maths à Zoum... [" + title + "]"

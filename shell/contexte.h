@@ -21,6 +21,6 @@ struct Contexte {
     EtatPartage &etat;
     Parametres_Exercice &parametres;
     Fenetres &fenetres;
-    QChar separateur; // decimal separator of the user's locale
+    QChar separateur;                 // decimal separator of the user's locale
     Imprimante *imprimante = nullptr; // where worksheets are printed
 };

@@ -13,7 +13,7 @@ namespace Dossiers {
 // share/chiffrix of the installation (../share/chiffrix from the program's folder).
 QString donnees();
 QString donnees(const QString &dossierProgramme);
-QString exemples();  // the sample quizzes and interros.txt, in exemples/ of the above
+QString exemples(); // the sample quizzes and interros.txt, in exemples/ of the above
 
 // The class folder kept in the settings, or ~/Chiffrix when none was chosen.
 inline const QString kCleDossierClasse = QStringLiteral("Classe/Dossier");

@@ -1,8 +1,8 @@
 #include "shell/fenetres.h"
 
 #include <QDialog>
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 
 namespace {
 

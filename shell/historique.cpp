@@ -23,7 +23,8 @@ QString ligneNiveau(const EtatPartage &etat) { return QStringLiteral("Niveau ") 
 
 QStringList debutPartie(const QString &titre, const QDateTime &quand, const EtatPartage &etat)
 {
-    return {separateur(), titre + QStringLiteral(" du ") + date(quand), ligneNiveau(etat), ligneJoueur(1, etat),
+    return {separateur(),         titre + QStringLiteral(" du ") + date(quand),
+            ligneNiveau(etat),    ligneJoueur(1, etat),
             ligneJoueur(2, etat), QString()};
 }
 
@@ -85,7 +86,8 @@ QStringList inscriptionJoueurs(const EtatPartage &etat, const QDateTime &quand)
             ligneJoueur(2, etat)};
 }
 
-QStringList partieRapide(const QString &titre, const QDateTime &quand, const EtatPartage &etat, const ScoreRapide &score)
+QStringList partieRapide(const QString &titre, const QDateTime &quand, const EtatPartage &etat,
+                         const ScoreRapide &score)
 {
     return debutPartie(titre, quand, etat) + lignesScore(score);
 }
@@ -137,7 +139,8 @@ QString ligneDuel(const QString &nb1, const QString &operation, const QString &n
 QString ligneQuizz(const QString &question, const QString &tape, bool juste, const QString &attendu)
 {
     const QString debut = question + QStringLiteral(" : ") + tape;
-    return juste ? debut + QStringLiteral(" : OK") : debut + QStringLiteral(" : NON, la bonne réponse était :") + attendu;
+    return juste ? debut + QStringLiteral(" : OK")
+                 : debut + QStringLiteral(" : NON, la bonne réponse était :") + attendu;
 }
 
 bool ecrireHistorique(const QStringList &lignes) { return TextFiles::appendLines(kFichierHistorique, lignes); }
@@ -149,7 +152,10 @@ bool ecrireReponses(const QString &fichier, const QStringList &lignes)
     return TextFiles::appendLines(fichier, lignes);
 }
 
-void consulterHistorique(Launcher &lanceur) { lanceur.openTextFile(TextFiles::existingName(QStringLiteral("resultat.mat"))); }
+void consulterHistorique(Launcher &lanceur)
+{
+    lanceur.openTextFile(TextFiles::existingName(QStringLiteral("resultat.mat")));
+}
 
 void consulterReponses(Launcher &lanceur, const EtatPartage &etat)
 {

@@ -14,8 +14,8 @@ namespace Historique {
 
 inline const QString kFichierHistorique = QStringLiteral("RESULTAT.MAT");
 
-QString separateur();                      // 42 hyphens
-QString date(const QDateTime &quand);      // "dd/mm/yy à hh:mm"
+QString separateur();                                         // 42 hyphens
+QString date(const QDateTime &quand);                         // "dd/mm/yy à hh:mm"
 QString tempsMoyen(double secondes, QChar separateurDecimal); // "##.##": 3 -> "3,", 0.25 -> ",25"
 
 // Player names as they go into the answers-file name: characters that would leave the working
@@ -28,13 +28,15 @@ QStringList inscriptionJoueurs(const EtatPartage &etat, const QDateTime &quand);
 struct ScoreRapide {
     QString justes;
     QString mauvaises;
-    QString tempsMoyen;   // already in the "##.##" form
-    QString points;       // duel only
+    QString tempsMoyen; // already in the "##.##" form
+    QString points;     // duel only
 };
-QStringList partieRapide(const QString &titre, const QDateTime &quand, const EtatPartage &etat, const ScoreRapide &score);
+QStringList partieRapide(const QString &titre, const QDateTime &quand, const EtatPartage &etat,
+                         const ScoreRapide &score);
 QStringList duelRapide(const QString &titre, const QDateTime &quand, const EtatPartage &etat,
                        const ScoreRapide &joueur1, const ScoreRapide &joueur2);
-QStringList partieAvecTotal(const QString &titre, const QDateTime &quand, const EtatPartage &etat, const QString &total);
+QStringList partieAvecTotal(const QString &titre, const QDateTime &quand, const EtatPartage &etat,
+                            const QString &total);
 QStringList partieTatonner(const QString &titre, const QDateTime &quand, const QString &essaisMoyens,
                            const QString &tempsMoyen);
 

@@ -19,23 +19,40 @@ bool Parametres_Exercice::estOuiNon(Champ champ)
 QString Parametres_Exercice::nom(Champ champ)
 {
     switch (champ) {
-    case Champ::Dividende_Maxi: return QStringLiteral("Dividende_Maxi");
-    case Champ::Diviseur_Maxi: return QStringLiteral("Diviseur_Maxi");
-    case Champ::Virgule: return QStringLiteral("Virgule");
-    case Champ::Facteur_Maxi: return QStringLiteral("Facteur_Maxi");
-    case Champ::Nb_Facteurs: return QStringLiteral("Nb_Facteurs");
-    case Champ::Base_Maxi: return QStringLiteral("Base_Maxi");
-    case Champ::Table_Maxi: return QStringLiteral("Table_Maxi");
-    case Champ::Somme_Mini: return QStringLiteral("Somme_Mini");
-    case Champ::Delai_Maxi: return QStringLiteral("Delai_Maxi");
-    case Champ::Valeur_Maxi: return QStringLiteral("Valeur_Maxi");
-    case Champ::Soustraction: return QStringLiteral("Soustraction");
-    case Champ::Multiplication: return QStringLiteral("Multiplication");
-    case Champ::Division: return QStringLiteral("Division");
-    case Champ::Decimaux: return QStringLiteral("Decimaux");
-    case Champ::Nb_Maxi: return QStringLiteral("Nb_Maxi");
-    case Champ::Decimal: return QStringLiteral("Decimal");
-    case Champ::Relatif: return QStringLiteral("Relatif");
+    case Champ::Dividende_Maxi:
+        return QStringLiteral("Dividende_Maxi");
+    case Champ::Diviseur_Maxi:
+        return QStringLiteral("Diviseur_Maxi");
+    case Champ::Virgule:
+        return QStringLiteral("Virgule");
+    case Champ::Facteur_Maxi:
+        return QStringLiteral("Facteur_Maxi");
+    case Champ::Nb_Facteurs:
+        return QStringLiteral("Nb_Facteurs");
+    case Champ::Base_Maxi:
+        return QStringLiteral("Base_Maxi");
+    case Champ::Table_Maxi:
+        return QStringLiteral("Table_Maxi");
+    case Champ::Somme_Mini:
+        return QStringLiteral("Somme_Mini");
+    case Champ::Delai_Maxi:
+        return QStringLiteral("Delai_Maxi");
+    case Champ::Valeur_Maxi:
+        return QStringLiteral("Valeur_Maxi");
+    case Champ::Soustraction:
+        return QStringLiteral("Soustraction");
+    case Champ::Multiplication:
+        return QStringLiteral("Multiplication");
+    case Champ::Division:
+        return QStringLiteral("Division");
+    case Champ::Decimaux:
+        return QStringLiteral("Decimaux");
+    case Champ::Nb_Maxi:
+        return QStringLiteral("Nb_Maxi");
+    case Champ::Decimal:
+        return QStringLiteral("Decimal");
+    case Champ::Relatif:
+        return QStringLiteral("Relatif");
     }
     return {};
 }
@@ -44,17 +61,28 @@ template <class Self> auto Parametres_Exercice::texteDe(Self &self, Champ champ)
 {
     using Pointeur = decltype(&self.Dividende_Maxi);
     switch (champ) {
-    case Champ::Dividende_Maxi: return &self.Dividende_Maxi;
-    case Champ::Diviseur_Maxi: return &self.Diviseur_Maxi;
-    case Champ::Facteur_Maxi: return &self.Facteur_Maxi;
-    case Champ::Nb_Facteurs: return &self.Nb_Facteurs;
-    case Champ::Base_Maxi: return &self.Base_Maxi;
-    case Champ::Table_Maxi: return &self.tableMaxi_;
-    case Champ::Somme_Mini: return &self.Somme_Mini;
-    case Champ::Delai_Maxi: return &self.Delai_Maxi;
-    case Champ::Valeur_Maxi: return &self.Valeur_Maxi;
-    case Champ::Nb_Maxi: return &self.Nb_Maxi;
-    default: return Pointeur(nullptr);
+    case Champ::Dividende_Maxi:
+        return &self.Dividende_Maxi;
+    case Champ::Diviseur_Maxi:
+        return &self.Diviseur_Maxi;
+    case Champ::Facteur_Maxi:
+        return &self.Facteur_Maxi;
+    case Champ::Nb_Facteurs:
+        return &self.Nb_Facteurs;
+    case Champ::Base_Maxi:
+        return &self.Base_Maxi;
+    case Champ::Table_Maxi:
+        return &self.tableMaxi_;
+    case Champ::Somme_Mini:
+        return &self.Somme_Mini;
+    case Champ::Delai_Maxi:
+        return &self.Delai_Maxi;
+    case Champ::Valeur_Maxi:
+        return &self.Valeur_Maxi;
+    case Champ::Nb_Maxi:
+        return &self.Nb_Maxi;
+    default:
+        return Pointeur(nullptr);
     }
 }
 
@@ -62,14 +90,22 @@ template <class Self> auto Parametres_Exercice::ouiDe(Self &self, Champ champ)
 {
     using Pointeur = decltype(&self.Virgule);
     switch (champ) {
-    case Champ::Virgule: return &self.Virgule;
-    case Champ::Soustraction: return &self.Soustraction;
-    case Champ::Multiplication: return &self.Multiplication;
-    case Champ::Division: return &self.Division;
-    case Champ::Decimaux: return &self.Decimaux;
-    case Champ::Decimal: return &self.Decimal;
-    case Champ::Relatif: return &self.Relatif;
-    default: return Pointeur(nullptr);
+    case Champ::Virgule:
+        return &self.Virgule;
+    case Champ::Soustraction:
+        return &self.Soustraction;
+    case Champ::Multiplication:
+        return &self.Multiplication;
+    case Champ::Division:
+        return &self.Division;
+    case Champ::Decimaux:
+        return &self.Decimaux;
+    case Champ::Decimal:
+        return &self.Decimal;
+    case Champ::Relatif:
+        return &self.Relatif;
+    default:
+        return Pointeur(nullptr);
     }
 }
 

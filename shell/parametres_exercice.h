@@ -68,7 +68,7 @@ public:
 
     // Access by field. A yes/no field is on when its "&Oui" is selected.
     static bool estOuiNon(Champ champ);
-    static QString nom(Champ champ); // the field's name, also the objectName of its text box or pair
+    static QString nom(Champ champ);  // the field's name, also the objectName of its text box or pair
     QString texte(Champ champ) const; // number fields only
     bool oui(Champ champ) const;      // yes/no fields only
     // Writing Table_Maxi goes through setTable_Maxi, so the coupling fires.

@@ -5,6 +5,6 @@
 // What the password unlocks, written to the tag `Form_Mot_De_Passe` by the window that opens the
 // password dialog and read by the dialog.
 namespace TagMotDePasse {
-inline const QString Parametres = QStringLiteral("PARAMETRES");          // the settings
+inline const QString Parametres = QStringLiteral("PARAMETRES");         // the settings
 inline const QString Total_Efficace = QStringLiteral("TOTAL EFFICACE"); // a new points total
 } // namespace TagMotDePasse

@@ -34,10 +34,7 @@ void placer(QWidget *controle, double gauche, double haut, double largeur, doubl
     controle->setGeometry(rectTwips(gauche, haut, largeur, hauteur));
 }
 
-void tailleClient(QWidget *fenetre, double largeur, double hauteur)
-{
-    fenetre->resize(twips(largeur), twips(hauteur));
-}
+void tailleClient(QWidget *fenetre, double largeur, double hauteur) { fenetre->resize(twips(largeur), twips(hauteur)); }
 
 QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
 {
@@ -61,7 +58,7 @@ std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize t
         police.setPointSizeF(points);
         const QFontMetricsF mesures(police);
         const QRectF boite = retour ? mesures.boundingRect(QRectF(0, 0, taille.width(), 1e6),
-                                                            Qt::TextWordWrap | Qt::AlignHCenter, texte)
+                                                           Qt::TextWordWrap | Qt::AlignHCenter, texte)
                                     : mesures.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, texte);
         if (boite.width() <= taille.width() && boite.height() <= taille.height())
             return points;

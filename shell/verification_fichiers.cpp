@@ -24,7 +24,10 @@ bool invisible(char32_t c)
     }
 }
 
-QString code(char32_t c) { return QStringLiteral("[U+%1]").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper(); }
+QString code(char32_t c)
+{
+    return QStringLiteral("[U+%1]").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
 
 QString nom(char32_t c)
 {
@@ -66,7 +69,8 @@ struct PointsVirgules {
 PointsVirgules pointsVirgules(const QString &texte)
 {
     PointsVirgules compte;
-    const QStringList lignes = QString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    const QStringList lignes = QString(texte)
+                                   .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                                    .replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                    .split(QLatin1Char('\n'));
     bool entreGuillemets = false;
@@ -152,8 +156,8 @@ bool estNombreSeul(const QString &texte)
 std::optional<QString> finDeQuestion(const QString &texte)
 {
     const QString fin = texte.trimmed();
-    for (const QString &marque : {QStringLiteral("..."), QStringLiteral("…"), QStringLiteral("?"), QStringLiteral(":"),
-                                  QStringLiteral("=")}) {
+    for (const QString &marque :
+         {QStringLiteral("..."), QStringLiteral("…"), QStringLiteral("?"), QStringLiteral(":"), QStringLiteral("=")}) {
         if (fin.endsWith(marque))
             return marque;
     }
@@ -163,10 +167,11 @@ std::optional<QString> finDeQuestion(const QString &texte)
 std::optional<Probleme> pasUnFichierTexte(const QByteArray &octets)
 {
     if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF"))
-        return Probleme{1,
-                        QStringLiteral("le fichier est enregistré en UTF-16 (« Unicode » dans le Bloc-notes de Windows), "
-                                       "que le programme ne lit pas : enregistrez-le en UTF-8."),
-                        true};
+        return Probleme{
+            1,
+            QStringLiteral("le fichier est enregistré en UTF-16 (« Unicode » dans le Bloc-notes de Windows), "
+                           "que le programme ne lit pas : enregistrez-le en UTF-8."),
+            true};
     const qsizetype zero = octets.indexOf('\0');
     if (zero < 0)
         return std::nullopt;
@@ -181,25 +186,27 @@ QList<Probleme> problemesDuFichier(const QByteArray &octets, const QString &text
     QList<Probleme> problemes;
     const TextFiles::MixedLines melange = TextFiles::mixedEncodingLines(octets);
     if (melange.utf8 > 0)
-        problemes << Probleme{qMin(melange.utf8, melange.windows1252),
-                              QStringLiteral("le fichier mélange deux encodages : la ligne %1 est en UTF-8 et la ligne %2 "
-                                             "en Windows-1252. Il est lu en Windows-1252, et les accents des lignes en UTF-8 "
-                                             "s'afficheront mal (« Ã© » au lieu de « é ») : corrigez-les, puis enregistrez "
-                                             "tout le fichier en UTF-8.")
-                                  .arg(melange.utf8)
-                                  .arg(melange.windows1252)};
+        problemes << Probleme{
+            qMin(melange.utf8, melange.windows1252),
+            QStringLiteral("le fichier mélange deux encodages : la ligne %1 est en UTF-8 et la ligne %2 "
+                           "en Windows-1252. Il est lu en Windows-1252, et les accents des lignes en UTF-8 "
+                           "s'afficheront mal (« Ã© » au lieu de « é ») : corrigez-les, puis enregistrez "
+                           "tout le fichier en UTF-8.")
+                .arg(melange.utf8)
+                .arg(melange.windows1252)};
     const PointsVirgules pv = pointsVirgules(texte);
     if (pv.lignes >= 2 && 2 * pv.lignes >= pv.lignesNonVides)
-        problemes << Probleme{pv.premiere,
-                              QStringLiteral("%1 lignes sur %2 contiennent un point-virgule « ; » hors des guillemets : "
-                                             "le fichier semble exporté d'un tableur en CSV à points-virgules, alors que le "
-                                             "programme sépare les éléments par des virgules. Dans le tableur, enregistrez-le "
-                                             "en CSV avec la virgule comme séparateur de champ et des guillemets autour des "
-                                             "textes ; ou bien, dans un éditeur, mettez entre guillemets les textes qui "
-                                             "contiennent une virgule, puis remplacez chaque « ; » par une virgule.")
-                                  .arg(pv.lignes)
-                                  .arg(pv.lignesNonVides),
-                              true};
+        problemes << Probleme{
+            pv.premiere,
+            QStringLiteral("%1 lignes sur %2 contiennent un point-virgule « ; » hors des guillemets : "
+                           "le fichier semble exporté d'un tableur en CSV à points-virgules, alors que le "
+                           "programme sépare les éléments par des virgules. Dans le tableur, enregistrez-le "
+                           "en CSV avec la virgule comme séparateur de champ et des guillemets autour des "
+                           "textes ; ou bien, dans un éditeur, mettez entre guillemets les textes qui "
+                           "contiennent une virgule, puis remplacez chaque « ; » par une virgule.")
+                .arg(pv.lignes)
+                .arg(pv.lignesNonVides),
+            true};
     return problemes;
 }
 

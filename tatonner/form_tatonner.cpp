@@ -68,8 +68,8 @@ Form_Tatonner::Form_Tatonner(Contexte &contexte, QWidget *parent)
     centrerSurEcran(this);
 }
 
-QLabel *Form_Tatonner::creerLabel(const QString &nom, const QString &texte, double gauche, double haut,
-                                  double largeur, double hauteur)
+QLabel *Form_Tatonner::creerLabel(const QString &nom, const QString &texte, double gauche, double haut, double largeur,
+                                  double hauteur)
 {
     auto *label = new QLabel(texte, this);
     label->setObjectName(nom);
@@ -108,7 +108,8 @@ void Form_Tatonner::creerEntete()
     QLabel *label20 = creerLabel(QStringLiteral("Label20"), QStringLiteral("Mathématiques à Zoum..."), 0, 0, 5175, 615);
     label20->setFont(police(kTNR, 18, true, true));
     label20->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QLabel *label19 = creerLabel(QStringLiteral("Label19"), QStringLiteral("Programme d'entrainement"), 4080, 360, 4080, 450);
+    QLabel *label19 = creerLabel(QStringLiteral("Label19"), QStringLiteral("Programme d'entrainement"), 4080, 360, 4080,
+                                 450);
     label19->setFont(police(kTNR, 18, false, true));
     colorer(label19, QPalette::WindowText, Qt::blue);
 
@@ -148,8 +149,8 @@ void Form_Tatonner::creerJeu()
     bulle->setObjectName(QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 5520, 2160, 3135, 1035);
     bulle->setPixmap(Tatonner::dessinBulle(bulle->size()));
-    commentaire_ = creerLabel(QStringLiteral("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."),
-                              5640, 2280, 2775, 735);
+    commentaire_ = creerLabel(QStringLiteral("commentaire"),
+                              QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."), 5640, 2280, 2775, 735);
     commentaire_->setAlignment(Qt::AlignCenter);
     commentaire_->setWordWrap(true);
 }
@@ -209,17 +210,22 @@ void Form_Tatonner::creerRegle()
         placer(label, gauche, haut, 9495 - gauche - 120, 345);
         return label;
     };
-    ligne(QStringLiteral("Label_Regle_0"), QStringLiteral("Tu vas devoir deviner un nombre le plus rapidement possible..."), 240, 600);
+    ligne(QStringLiteral("Label_Regle_0"),
+          QStringLiteral("Tu vas devoir deviner un nombre le plus rapidement possible..."), 240, 600);
     ligne(QStringLiteral("Label_Regle_1"), QStringLiteral("- A chaque essai, tu proposes un nombre..."), 480, 960);
-    ligne(QStringLiteral("Label_Regle_2"), QStringLiteral("- L'ordinateur te dit si ce nombre est trop petit ou trop grand."), 480, 1320);
-    ligne(QStringLiteral("Label_Regle_3"), QStringLiteral("- Tu t'approches ainsi chaque fois un peu mieux du nombre."), 480, 1680);
+    ligne(QStringLiteral("Label_Regle_2"),
+          QStringLiteral("- L'ordinateur te dit si ce nombre est trop petit ou trop grand."), 480, 1320);
+    ligne(QStringLiteral("Label_Regle_3"), QStringLiteral("- Tu t'approches ainsi chaque fois un peu mieux du nombre."),
+          480, 1680);
     QLabel *conseil = ligne(QStringLiteral("label_Conseil"),
-                            QStringLiteral("Pour les nombres à virgule, utilise le point au lieu de la virgule..."), 240, 2160);
+                            QStringLiteral("Pour les nombres à virgule, utilise le point au lieu de la virgule..."),
+                            240, 2160);
     conseil->setFont(police(kTNR, 12.75, false, true));
     ligne(QStringLiteral("Label_Objectif_0"),
           QStringLiteral("Il n'y a pas de temps limite. Mais à toi d'être le plus rapide possible..."), 240, 2640);
     ligne(QStringLiteral("Label_Objectif_1"),
-          QStringLiteral("Essaie de trouver une méthode qui te permet d'utiliser le moins d'étapes possibles..."), 240, 3000);
+          QStringLiteral("Essaie de trouver une méthode qui te permet d'utiliser le moins d'étapes possibles..."), 240,
+          3000);
 
     boutonRelire_ = new QPushButton(QStringLiteral("Relire la règle du jeu..."), frameRegle_);
     boutonRelire_->setObjectName(QStringLiteral("Bouton_Relire_Regle"));
@@ -345,9 +351,8 @@ void Form_Tatonner::proposer()
 void Form_Tatonner::enregistrerVictoire()
 {
     const Moyennes_Tatonner &moyennes = jeu_.moyennes();
-    Historique::ecrireHistorique(Historique::partieTatonner(labelTitre_->text(), ctx_.horloge.now(),
-                                                            texte(moyennes.Nb_Essais_Moyen()),
-                                                            texte(moyennes.Temps_Moyen())));
+    Historique::ecrireHistorique(Historique::partieTatonner(
+        labelTitre_->text(), ctx_.horloge.now(), texte(moyennes.Nb_Essais_Moyen()), texte(moyennes.Temps_Moyen())));
 }
 
 void Form_Tatonner::finDeProposition()
@@ -375,7 +380,8 @@ QString Form_Tatonner::texte(double valeur) const { return Nombres::general(vale
 
 void Form_Tatonner::quitter()
 {
-    if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...boite) { return ctx_.messages.message(boite...); })) {
+    if (confirmerQuitterModule(labelTitre_->text(),
+                               [this](auto &&...boite) { return ctx_.messages.message(boite...); })) {
         montrerRegle();
         hide();
         ctx_.fenetres.montrer(Fenetre::Chiffrix, false);

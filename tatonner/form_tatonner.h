@@ -6,8 +6,8 @@
 #include <QPointF>
 #include <QString>
 
-#include <optional>
 #include <QWidget>
+#include <optional>
 
 class Activateur;
 enum class Fenetre;

@@ -179,8 +179,7 @@ bool Jeu_Tatonner::penalite()
     return true;
 }
 
-std::optional<Partie_Tatonner::Avis> Jeu_Tatonner::proposer(int module, double x, const QString &tape,
-                                                            QChar separateur)
+std::optional<Partie_Tatonner::Avis> Jeu_Tatonner::proposer(int module, double x, const QString &tape, QChar separateur)
 {
     if (etat_ != Etat::Question)
         return std::nullopt;

@@ -39,9 +39,9 @@ class Partie_Tatonner {
 public:
     // What the computer answers to one proposal.
     struct Avis {
-        QString reproche;       // the useless-proposal message, empty when the proposal was useful
-        QStringList lignes;     // lines added to the list of proposals
-        QString commentaire;    // the computer's answer in its bubble (empty: unchanged)
+        QString reproche;    // the useless-proposal message, empty when the proposal was useful
+        QStringList lignes;  // lines added to the list of proposals
+        QString commentaire; // the computer's answer in its bubble (empty: unchanged)
         bool gagne = false;
     };
 

@@ -39,9 +39,12 @@ QString blancApres(const SourceFiche &source, const TirageFiche &tirage, int slo
 {
     const int longueur = std::max(50 - int(tirage.questions[slot - 1].size()), kBlancsMinimum);
     switch (source.type) {
-    case TypeFiche::Efficace: return blancs(15) + source.secondSigne + blancs(15);
-    case TypeFiche::Quizz: return blancs(longueur);
-    default: return blancs(longueur) + tirage.unites[slot - 1];
+    case TypeFiche::Efficace:
+        return blancs(15) + source.secondSigne + blancs(15);
+    case TypeFiche::Quizz:
+        return blancs(longueur);
+    default:
+        return blancs(longueur) + tirage.unites[slot - 1];
     }
 }
 
@@ -310,8 +313,8 @@ QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &
     for (int slot = 1; slot <= 20; ++slot) {
         const QString &a = tirage.reponses[slot - 1];
         const QString prefixe = rapide ? prefixeReponse(a) : QStringLiteral("  ");
-        lignes << enTete(slot) + QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  ") +
-                      prefixe + a + blancs(4)
+        lignes << enTete(slot) + QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  ") + prefixe +
+                      a + blancs(4)
                << QString();
     }
     lignes << QString();

@@ -18,7 +18,7 @@ enum class TypeFiche { Rapide, Progressive, Efficace, Quizz };
 struct QuestionFiche {
     QString question;
     QString reponse;
-    QString unite; // Rapide only: the unit printed at the end of the blank
+    QString unite;     // Rapide only: the unit printed at the end of the blank
     bool tiree = true; // false: the generator could not draw at all, the sheet stops as at the budget
 };
 
@@ -57,7 +57,7 @@ void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const T
 QStringList lignesQuestionsTexte(const SourceFiche &source, TirageFiche &tirage);
 QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &tirage);
 
-QString lignePied(); // the credit line at the foot of every sheet
+QString lignePied();        // the credit line at the foot of every sheet
 QString blancs(int nombre); // no blank for a negative number
 
 // The whole procedures behind the teacher's buttons: draw, print or write, offer the correction,

@@ -198,8 +198,7 @@ private:
             placerMots(coeur, true); // a core wider than the column: its words wrap
             return;
         }
-        const double facteur =
-            avant + apres > 0 ? std::min(1.0, (place - largeurCoeur) / (avant + apres)) : 1.0;
+        const double facteur = avant + apres > 0 ? std::min(1.0, (place - largeurCoeur) / (avant + apres)) : 1.0;
         const double de = x_;
         x_ += avant * facteur;
         if (!coeur.isEmpty())
@@ -238,8 +237,9 @@ public:
 private:
     static QPdfWriter *preparer(QPdfWriter &ecrivain)
     {
-        ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm),
-                                            QPageLayout::Millimeter));
+        ecrivain.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm), QPageLayout::Millimeter));
         ecrivain.setResolution(300);
         ecrivain.setCreator(QStringLiteral("Chiffrix"));
         return &ecrivain;
@@ -311,9 +311,12 @@ private:
 QString position(FluxImpression::Suite suite)
 {
     switch (suite) {
-    case FluxImpression::Suite::Reste: return QStringLiteral("reste");
-    case FluxImpression::Suite::ZoneSuivante: return QStringLiteral("zone");
-    case FluxImpression::Suite::FinDeLigne: return QStringLiteral("ligne");
+    case FluxImpression::Suite::Reste:
+        return QStringLiteral("reste");
+    case FluxImpression::Suite::ZoneSuivante:
+        return QStringLiteral("zone");
+    case FluxImpression::Suite::FinDeLigne:
+        return QStringLiteral("ligne");
     }
     return {};
 }

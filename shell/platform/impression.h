@@ -98,7 +98,10 @@ public:
     };
     FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
     explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}
-    void imprimer(const QString &texte, Suite suite) override { journal_->push_back({police_, texte, suite, colonne_}); }
+    void imprimer(const QString &texte, Suite suite) override
+    {
+        journal_->push_back({police_, texte, suite, colonne_});
+    }
     bool terminer() override
     {
         ++travauxTermines;
@@ -122,8 +125,8 @@ class ImprimanteEnregistreuse final : public Imprimante {
 public:
     std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
     void montrerDocuments() override { ++montres; }
-    QStringList documents;                                   // one name per job, in order
-    int montres = 0;                                         // calls of montrerDocuments()
+    QStringList documents;                                      // one name per job, in order
+    int montres = 0;                                            // calls of montrerDocuments()
     QList<std::shared_ptr<QList<FluxEnregistre::Pas>>> travaux; // the steps of each job
-    bool reussite = true;                                    // what terminer() answers
+    bool reussite = true;                                       // what terminer() answers
 };

@@ -10,11 +10,16 @@ namespace {
 QMessageBox::Icon iconeQt(Icone icone)
 {
     switch (icone) {
-    case Icone::Information: return QMessageBox::Information;
-    case Icone::Question: return QMessageBox::Question;
-    case Icone::Avertissement: return QMessageBox::Warning;
-    case Icone::Erreur: return QMessageBox::Critical;
-    case Icone::Aucune: break;
+    case Icone::Information:
+        return QMessageBox::Information;
+    case Icone::Question:
+        return QMessageBox::Question;
+    case Icone::Avertissement:
+        return QMessageBox::Warning;
+    case Icone::Erreur:
+        return QMessageBox::Critical;
+    case Icone::Aucune:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -22,9 +27,12 @@ QMessageBox::Icon iconeQt(Icone icone)
 QMessageBox::StandardButtons boutonsQt(Boutons boutons)
 {
     switch (boutons) {
-    case Boutons::OuiNon: return QMessageBox::Yes | QMessageBox::No;
-    case Boutons::OkAnnuler: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Boutons::Ok: break;
+    case Boutons::OuiNon:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Boutons::OkAnnuler:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Boutons::Ok:
+        break;
     }
     return QMessageBox::Ok;
 }
@@ -33,13 +41,16 @@ QMessageBox::StandardButtons boutonsQt(Boutons boutons)
 
 Reponse BoitesDeMessages::message(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
 {
-    QMessageBox boite(iconeQt(icone), titreOuProgramme(titre), texte, boutonsQt(boutons),
-                      QApplication::activeWindow());
+    QMessageBox boite(iconeQt(icone), titreOuProgramme(titre), texte, boutonsQt(boutons), QApplication::activeWindow());
     switch (boite.exec()) {
-    case QMessageBox::Yes: return Reponse::Oui;
-    case QMessageBox::No: return Reponse::Non;
-    case QMessageBox::Cancel: return Reponse::Annuler;
-    default: return boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
+    case QMessageBox::Yes:
+        return Reponse::Oui;
+    case QMessageBox::No:
+        return Reponse::Non;
+    case QMessageBox::Cancel:
+        return Reponse::Annuler;
+    default:
+        return boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
     }
 }
 

@@ -14,8 +14,8 @@ public:
     virtual ~Messages() = default;
 
     // An empty title means the program's own title.
-    virtual Reponse message(const QString &texte, Icone icone = Icone::Aucune,
-                            Boutons boutons = Boutons::Ok, const QString &titre = {}) = 0;
+    virtual Reponse message(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
+                            const QString &titre = {}) = 0;
     // The text typed, or nothing when the box was cancelled.
     virtual std::optional<QString> saisie(const QString &invite, const QString &titre = {},
                                           const QString &defaut = {}) = 0;

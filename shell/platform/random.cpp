@@ -10,7 +10,4 @@ double SystemRandom::draw()
     return value < 1.0 ? value : 0.0;
 }
 
-void SystemRandom::seedFromClock()
-{
-    engine_.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-}
+void SystemRandom::seedFromClock() { engine_.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())); }

@@ -21,9 +21,10 @@
 namespace {
 
 // Windows-1252 in 0x80..0x9F; 0 where the code page has no character.
-constexpr std::array<char16_t, 32> kHighTable = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighTable = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char encodeChar(char16_t c)
 {
@@ -72,7 +73,7 @@ int openRegular(const QString &name, int flags, TextFiles::ReadStatus *status = 
     const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (status)
-            *status = errno == ENOENT ? TextFiles::ReadStatus::Missing
+            *status = errno == ENOENT                     ? TextFiles::ReadStatus::Missing
                       : errno == ENXIO || errno == EISDIR ? TextFiles::ReadStatus::NotRegular
                                                           : TextFiles::ReadStatus::Failed;
         return -1;
@@ -321,7 +322,8 @@ int LineCounter::lineAt(const QString &text, qsizetype pos)
 {
     for (; counted_ < pos && counted_ < text.size(); ++counted_) {
         const QChar c = text[counted_];
-        const bool crBeforeLf = c == QLatin1Char('\r') && counted_ + 1 < text.size() && text[counted_ + 1] == QLatin1Char('\n');
+        const bool crBeforeLf = c == QLatin1Char('\r') && counted_ + 1 < text.size() &&
+                                text[counted_ + 1] == QLatin1Char('\n');
         if ((c == QLatin1Char('\r') || c == QLatin1Char('\n')) && !crBeforeLf)
             ++line_;
     }
@@ -359,10 +361,7 @@ QStringList matching(const QString &pattern, const QString &folder)
     return found;
 }
 
-bool appendLines(const QString &name, const QStringList &lines)
-{
-    return appendBytes(name, linesWithEnds(lines));
-}
+bool appendLines(const QString &name, const QStringList &lines) { return appendBytes(name, linesWithEnds(lines)); }
 
 bool replaceable(const QString &name)
 {
@@ -385,10 +384,7 @@ bool replaceBytes(const QString &name, const QByteArray &bytes)
     return file.commit();
 }
 
-bool replaceLines(const QString &name, const QStringList &lines)
-{
-    return replaceBytes(name, linesWithEnds(lines));
-}
+bool replaceLines(const QString &name, const QStringList &lines) { return replaceBytes(name, linesWithEnds(lines)); }
 
 ReadResult readRegularFile(const QString &name, qint64 maxBytes)
 {
@@ -482,9 +478,6 @@ bool copyReplacing(const QString &from, const QString &to)
     return file.commit();
 }
 
-bool remove(const QString &name)
-{
-    return QFile::remove(existingName(name));
-}
+bool remove(const QString &name) { return QFile::remove(existingName(name)); }
 
 } // namespace TextFiles

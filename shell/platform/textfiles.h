@@ -8,7 +8,7 @@
 // names looked up without regard to case and created with the exact case given.
 namespace TextFiles {
 
-QByteArray encode(const QString &text);   // a character outside the code page becomes '?'
+QByteArray encode(const QString &text); // a character outside the code page becomes '?'
 QString decode(const QByteArray &bytes);
 // Whether the code page holds the character.
 bool encodable(QChar c);

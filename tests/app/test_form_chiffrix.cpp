@@ -1,7 +1,7 @@
 #include "app/disposition_chiffrix.h"
 #include "app/form_chiffrix.h"
-#include "shell/dossiers.h"
 #include "shell/catalogue.h"
+#include "shell/dossiers.h"
 #include "shell/platform/textfiles.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
@@ -50,11 +50,11 @@ struct Banc {
 
     Banc()
     {
-        for (auto [f, nom] : {std::pair{Fenetre::Rapide, "Form_Rapide"}, {Fenetre::Efficace, "Form_Efficace"},
-                              {Fenetre::Tatonner, "Form_Tatonner"}, {Fenetre::Quizz, "Form_Quizz"}}) {
-            t.fenetres.enregistrer(f, [nom](Contexte &c) {
-                return new FenetreModuleFictive(c, nom);
-            });
+        for (auto [f, nom] : {std::pair{Fenetre::Rapide, "Form_Rapide"},
+                              {Fenetre::Efficace, "Form_Efficace"},
+                              {Fenetre::Tatonner, "Form_Tatonner"},
+                              {Fenetre::Quizz, "Form_Quizz"}}) {
+            t.fenetres.enregistrer(f, [nom](Contexte &c) { return new FenetreModuleFictive(c, nom); });
         }
         t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) {
             auto *w = new QWidget;
@@ -236,8 +236,8 @@ void TestFormChiffrix::questionQuitter()
     const auto parLeBouton = [&] { b.fenetre->findChild<QPushButton *>("Bouton_Quitter")->click(); };
     const auto parEchap = [&] { QTest::keyClick(b.fenetre->boutonModule(11), Qt::Key_Escape); };
     const auto parF8 = [&] { b.fenetre->findChild<QAction *>("SbMnu_Quitter")->trigger(); };
-    for (const auto &demande : {std::function<void()>(parLeBouton), std::function<void()>(parEchap),
-                                std::function<void()>(parF8)}) {
+    for (const auto &demande :
+         {std::function<void()>(parLeBouton), std::function<void()>(parEchap), std::function<void()>(parF8)}) {
         b.t.messages.answer(Reponse(reponse));
         demande();
     }
@@ -351,10 +351,11 @@ void TestFormChiffrix::surbrillanceSousLaSouris()
         for (QWidget *w : f.findChildren<QWidget *>()) {
             const bool attendu = std::find(attendus.begin(), attendus.end(), w) != attendus.end();
             const bool surveille = qobject_cast<QGroupBox *>(w) ? w == rapide || w == efficace || w == tatonner
-                                   : qobject_cast<QPushButton *>(w) ? w->objectName().startsWith("Bouton_Rapide") ||
-                                                                          w->objectName().startsWith("Bouton_Efficace") ||
-                                                                          w->objectName().startsWith("Bouton_Tatonner")
-                                                                    : false;
+                                   : qobject_cast<QPushButton *>(w)
+                                       ? w->objectName().startsWith("Bouton_Rapide") ||
+                                             w->objectName().startsWith("Bouton_Efficace") ||
+                                             w->objectName().startsWith("Bouton_Tatonner")
+                                       : false;
             if (surveille && gras(w) != attendu)
                 faux << w->objectName();
         }

@@ -29,7 +29,11 @@ QStringList resumes(const QList<Partie> &parties)
 {
     QStringList r;
     for (const Partie &p : parties)
-        r << QStringList{p.eleve, p.module, genre(p.genre), p.texteValeur, p.quand.toString("dd/MM/yy HH:mm"),
+        r << QStringList{p.eleve,
+                         p.module,
+                         genre(p.genre),
+                         p.texteValeur,
+                         p.quand.toString("dd/MM/yy HH:mm"),
                          p.tempsMoyen ? QString::number(*p.tempsMoyen) : "-"}
                  .join('|');
     return r;
@@ -75,16 +79,16 @@ void TestLectureBilan::historique_data()
     QTest::newRow("Rapide, temps \",25\" en locale point")
         << crlf(partieRapide("Calcul Mental", kQuand, joueurs("Léa"), {"0", "20", ".25", ""}))
         << QStringList{"Léa|Calcul Mental|R|0|05/03/06 09:07|0.25"} << 0;
-    QTest::newRow("duel: chacun sa ligne")
-        << crlf(duelRapide("Tables de Multiplication", kQuand, joueurs("Léa", "Tom"), {"12", "8", "4,", "20"},
-                           {"7", "13", "5,5", "9"}))
-        << QStringList{"Léa|Tables de Multiplication|R|12|05/03/06 09:07|4",
-                       "Tom|Tables de Multiplication|R|7|05/03/06 09:07|5.5"}
-        << 0;
-    QTest::newRow("duel sans noms")
-        << crlf(duelRapide("Calcul Mental", kQuand, joueurs(""), {"1", "0", "1,", "2"}, {"0", "1", "2,", "0"}))
-        << QStringList{"(sans nom)|Calcul Mental|R|1|05/03/06 09:07|1", "(sans nom)|Calcul Mental|R|0|05/03/06 09:07|2"}
-        << 0;
+    QTest::newRow("duel: chacun sa ligne") << crlf(duelRapide("Tables de Multiplication", kQuand, joueurs("Léa", "Tom"),
+                                                              {"12", "8", "4,", "20"}, {"7", "13", "5,5", "9"}))
+                                           << QStringList{"Léa|Tables de Multiplication|R|12|05/03/06 09:07|4",
+                                                          "Tom|Tables de Multiplication|R|7|05/03/06 09:07|5.5"}
+                                           << 0;
+    QTest::newRow("duel sans noms") << crlf(duelRapide("Calcul Mental", kQuand, joueurs(""), {"1", "0", "1,", "2"},
+                                                       {"0", "1", "2,", "0"}))
+                                    << QStringList{"(sans nom)|Calcul Mental|R|1|05/03/06 09:07|1",
+                                                   "(sans nom)|Calcul Mental|R|0|05/03/06 09:07|2"}
+                                    << 0;
     QTest::newRow("total négatif d'un quizz dont le nom contient « du »")
         << crlf(partieAvecTotal("Questions du jour", kQuand, joueurs("Léa", "Tom"), "-5"))
         << QStringList{"Léa|Questions du jour|P|-5|05/03/06 09:07|-", "Tom|Questions du jour|P|-5|05/03/06 09:07|-"}
@@ -99,17 +103,17 @@ void TestLectureBilan::historique_data()
     QTest::newRow("enregistrement coupé, puis une partie")
         << crlf(coupe + rapide) << QStringList{"Léa|Calcul Mental|R|18|05/03/06 09:07|3"} << 1;
     QTest::newRow("texte étranger avant le premier séparateur")
-        << crlf(QStringList{"Notes du professeur", ""} + rapide) << QStringList{"Léa|Calcul Mental|R|18|05/03/06 09:07|3"}
-        << 1;
+        << crlf(QStringList{"Notes du professeur", ""} + rapide)
+        << QStringList{"Léa|Calcul Mental|R|18|05/03/06 09:07|3"} << 1;
     QStringList dateImpossible = rapide;
     dateImpossible[1] = "Calcul Mental du 32/13/06 à 25:00";
     QTest::newRow("date impossible") << crlf(dateImpossible) << QStringList{} << 1;
     QStringList tropDeReponses = partieRapide("Calcul Mental", kQuand, joueurs("Léa"), {"19", "2", "3,", ""});
     QTest::newRow("plus de vingt réponses") << crlf(tropDeReponses) << QStringList{} << 1;
-    QTest::newRow("total illisible")
-        << crlf(partieAvecTotal("Additions...", kQuand, joueurs("Léa"), "beaucoup")) << QStringList{} << 1;
-    QTest::newRow("nombre en exposant")
-        << crlf(partieAvecTotal("Additions...", kQuand, joueurs("Léa"), "1e300")) << QStringList{} << 1;
+    QTest::newRow("total illisible") << crlf(partieAvecTotal("Additions...", kQuand, joueurs("Léa"), "beaucoup"))
+                                     << QStringList{} << 1;
+    QTest::newRow("nombre en exposant") << crlf(partieAvecTotal("Additions...", kQuand, joueurs("Léa"), "1e300"))
+                                        << QStringList{} << 1;
     QStringList ligneEnTrop = rapide;
     ligneEnTrop.insert(7, "  Réponses Justes :    3");
     QTest::newRow("ligne en trop") << crlf(ligneEnTrop) << QStringList{} << 1;
@@ -133,12 +137,18 @@ void TestLectureBilan::titres_data()
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("titre"); // empty: not a title line
     QTest::addColumn<QDateTime>("quand");
-    QTest::newRow("module") << "Calcul Mental du 05/03/06 à 09:07" << "Calcul Mental" << kQuand;
-    QTest::newRow("autres séparateurs du système") << "Calcul Mental du 05.03.06 à 09.07" << "Calcul Mental" << kQuand;
-    QTest::newRow("29 février d'une année non bissextile") << "X du 29/02/07 à 09:07" << "" << QDateTime();
-    QTest::newRow("sans titre") << " du 05/03/06 à 09:07" << "" << QDateTime();
-    QTest::newRow("sans « à »") << "X du 05/03/06 a 09:07" << "" << QDateTime();
-    QTest::newRow("trop court") << "du 05/03/06" << "" << QDateTime();
+    QTest::newRow("module") << "Calcul Mental du 05/03/06 à 09:07"
+                            << "Calcul Mental" << kQuand;
+    QTest::newRow("autres séparateurs du système") << "Calcul Mental du 05.03.06 à 09.07"
+                                                   << "Calcul Mental" << kQuand;
+    QTest::newRow("29 février d'une année non bissextile") << "X du 29/02/07 à 09:07"
+                                                           << "" << QDateTime();
+    QTest::newRow("sans titre") << " du 05/03/06 à 09:07"
+                                << "" << QDateTime();
+    QTest::newRow("sans « à »") << "X du 05/03/06 a 09:07"
+                                << "" << QDateTime();
+    QTest::newRow("trop court") << "du 05/03/06"
+                                << "" << QDateTime();
 }
 
 void TestLectureBilan::titres()
@@ -194,10 +204,11 @@ void TestLectureBilan::reponsesEtrangeres()
     Lecture lecture;
     const EtatPartage etat = joueurs("Léa");
     lireReponses(crlf(QStringList{"lignes sans en-tête : NON, la bonne réponse était :3"} +
-                      enteteReponses("Journal de bord", kQuand, etat) + QStringList{"7 x 8 = 5 : NON, la bonne réponse était :56"} +
+                      enteteReponses("Journal de bord", kQuand, etat) +
+                      QStringList{"7 x 8 = 5 : NON, la bonne réponse était :56"} +
                       enteteReponses("Calcul Mental", kQuand, etat) +
-                      QStringList{"7 x 8 = 5 : NON, la bonne réponse était :56", "ligne abîmée", "", "3 x 3 =",
-                                  ligneRapideJuste("2", "x", "2", "4")}),
+                      QStringList{"7 x 8 = 5 : NON, la bonne réponse était :56", "ligne abîmée", "",
+                                  "3 x 3 =", ligneRapideJuste("2", "x", "2", "4")}),
                  lecture);
     QCOMPARE(lecture.ratees, (QHash<CleRatee, int>{{{"Léa", "Calcul Mental", "7 x 8"}, 1}}));
     // The lines before any header, the foreign game, and the damaged line.

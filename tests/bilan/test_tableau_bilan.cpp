@@ -67,14 +67,20 @@ void TestTableauBilan::filtres_data()
     QTest::addColumn<QDate>("du");
     QTest::addColumn<QDate>("au");
     QTest::addColumn<QStringList>("lignes"); // pupil|module|games|last|best
-    QTest::newRow("un élève") << "Léa" << "" << QDate() << QDate()
-                              << QStringList{"Léa|Tables de Multiplication|2|14/20|15/20", "Léa|Tâtonner|1|7 essais|7 essais"};
-    QTest::newRow("un module") << "" << "Additions..." << QDate() << QDate()
+    QTest::newRow("un élève") << "Léa"
+                              << "" << QDate() << QDate()
+                              << QStringList{"Léa|Tables de Multiplication|2|14/20|15/20",
+                                             "Léa|Tâtonner|1|7 essais|7 essais"};
+    QTest::newRow("un module") << ""
+                               << "Additions..." << QDate() << QDate()
                                << QStringList{"Œdipe|Additions...|1|64 points|64 points",
                                               "Zoé|Additions...|1|64 points|64 points"};
-    QTest::newRow("une journée") << "Zoé" << "" << QDate(2006, 3, 6) << QDate(2006, 3, 6)
-                                 << QStringList{"Zoé|Additions...|1|64 points|64 points", "Zoé|Calcul Mental|1|12/20|12/20"};
-    QTest::newRow("dates hors des parties") << "" << "" << QDate(2006, 4, 1) << QDate(2006, 4, 30) << QStringList{};
+    QTest::newRow("une journée") << "Zoé"
+                                 << "" << QDate(2006, 3, 6) << QDate(2006, 3, 6)
+                                 << QStringList{"Zoé|Additions...|1|64 points|64 points",
+                                                "Zoé|Calcul Mental|1|12/20|12/20"};
+    QTest::newRow("dates hors des parties") << ""
+                                            << "" << QDate(2006, 4, 1) << QDate(2006, 4, 30) << QStringList{};
 }
 
 void TestTableauBilan::filtres()
@@ -101,7 +107,8 @@ void TestTableauBilan::questionsLesPlusManquees()
     const Lecture lecture = lireClasse(".", false);
     QCOMPARE(questionsRatees(lecture.ratees, "Léa", "Tables de Multiplication", 10),
              (QStringList{"7 x 8 : manquée 2 fois", "6 x 9 : manquée 1 fois"}));
-    QCOMPARE(questionsRatees(lecture.ratees, "Léa", "Tables de Multiplication", 1), QStringList{"7 x 8 : manquée 2 fois"});
+    QCOMPARE(questionsRatees(lecture.ratees, "Léa", "Tables de Multiplication", 1),
+             QStringList{"7 x 8 : manquée 2 fois"});
     QCOMPARE(questionsRatees(lecture.ratees, "Jo \"le roi\"", "Capitales; pays", 10),
              QStringList{"Capitale : Italie ? : manquée 1 fois"});
     QVERIFY(questionsRatees(lecture.ratees, "Zoé", "Calcul Mental", 10).isEmpty()); // a duel logs no verdict

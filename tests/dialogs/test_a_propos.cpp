@@ -8,8 +8,8 @@
 #include "support/test_context.h"
 
 #include <QFile>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
@@ -105,9 +105,12 @@ void TestAPropos::liensVersNotreDocumentation_data()
 {
     QTest::addColumn<QString>("lien");
     QTest::addColumn<QString>("page");
-    QTest::newRow("logo") << "Image_Editeur" << "equipe.html";
-    QTest::newRow("adresse de l'équipe") << "Label_Web_Editeur" << "equipe.html";
-    QTest::newRow("page du programme") << "Label_Page_WEB_Auteur" << "chiffrix.html";
+    QTest::newRow("logo") << "Image_Editeur"
+                          << "equipe.html";
+    QTest::newRow("adresse de l'équipe") << "Label_Web_Editeur"
+                                         << "equipe.html";
+    QTest::newRow("page du programme") << "Label_Page_WEB_Auteur"
+                                       << "chiffrix.html";
 }
 
 void TestAPropos::liensVersNotreDocumentation()

@@ -80,16 +80,18 @@ void TestAide::textesParModuleEtNiveau_data()
     const QString desole = "Désolé, il n'y a pas d'aide dans ce module...";
     QTest::newRow("11") << 11 << "3" << QStringList{"Les tables sont à connaître par coeur..."};
     QTest::newRow("12") << 12 << "1"
-                        << QStringList{"Pour multiplier par 10, 100 ou 1000, on décale la virgule de 1, 2 ou 3 crans vers "
-                                       "le droite...",
-                                       " Attention à ne pas mélanger les multiplications et les additions (plus "
-                                       "simples...)",
-                                       "Exemple :  2,3 x 100 = 230  ", "-------    2,3 + 100 = 102,3"};
+                        << QStringList{
+                               "Pour multiplier par 10, 100 ou 1000, on décale la virgule de 1, 2 ou 3 crans vers "
+                               "le droite...",
+                               " Attention à ne pas mélanger les multiplications et les additions (plus "
+                               "simples...)",
+                               "Exemple :  2,3 x 100 = 230  ", "-------    2,3 + 100 = 102,3"};
     QTest::newRow("13") << 13 << "2"
                         << QStringList{"Exemples :  (-2) + (-3) = (-5)", "-------- :   (2) + (-3) = (-1)",
                                        "            (-2) +  (3) = (+1)"};
     QTest::newRow("14") << 14 << "0"
-                        << QStringList{"Mets ton cerveau en action...", "Je ne peux pas te donner d'autres conseils..."};
+                        << QStringList{"Mets ton cerveau en action...",
+                                       "Je ne peux pas te donner d'autres conseils..."};
     QTest::newRow("15 produits") << 15 << "1"
                                  << QStringList{"Exemples :  (-2) x (-3) = (+6)", "-------- :   (2) x (-3) = (-6)",
                                                 "            (-2) x  (3) = (-6)"};

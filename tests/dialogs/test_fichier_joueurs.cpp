@@ -79,7 +79,8 @@ void TestFichierJoueurs::fichierBinaireGardeLeDebut()
     TestContext t;
     QFile fichier("Joueurs.dat");
     QVERIFY(fichier.open(QIODevice::WriteOnly));
-    const char octets[] = "3\r\nAli\r\nL\xe9" "a\r\n\x00\x01\xff\xfe\x7f garbage\r\n1\r\nTom\r\n";
+    const char octets[] = "3\r\nAli\r\nL\xe9"
+                          "a\r\n\x00\x01\xff\xfe\x7f garbage\r\n1\r\nTom\r\n";
     fichier.write(octets, sizeof octets - 1);
     fichier.close();
     const Blocs lus = FichierJoueurs::charger();
@@ -114,13 +115,26 @@ void TestFichierJoueurs::nomFichierReponses_data()
     QTest::addColumn<QString>("joueur1");
     QTest::addColumn<QString>("joueur2");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("deux joueurs") << "Léa" << "Tom" << "Rep-Léa-Tom-05-03-06.MAT";
-    QTest::newRow("un joueur") << "Léa" << "" << "Rep-Léa--05-03-06.MAT";
-    QTest::newRow("noms non rognés") << " Léa" << "Tom " << "Rep- Léa-Tom -05-03-06.MAT";
-    QTest::newRow("remonter d'un dossier") << "../x" << "a/b" << "Rep-___x-a_b-05-03-06.MAT";
-    QTest::newRow("séparateur Windows") << "..\\..\\x" << "c:y" << "Rep-______x-c_y-05-03-06.MAT";
-    QTest::newRow("caractères interdits") << "a*b?c\"d<e>f|g" << "t\tu\nv" << "Rep-a_b_c_d_e_f_g-t_u_v-05-03-06.MAT";
-    QTest::newRow("nom très long") << QString(300, 'a') << "b" << "Rep-" + QString(32, 'a') + "-b-05-03-06.MAT";
+    QTest::newRow("deux joueurs") << "Léa"
+                                  << "Tom"
+                                  << "Rep-Léa-Tom-05-03-06.MAT";
+    QTest::newRow("un joueur") << "Léa"
+                               << ""
+                               << "Rep-Léa--05-03-06.MAT";
+    QTest::newRow("noms non rognés") << " Léa"
+                                     << "Tom "
+                                     << "Rep- Léa-Tom -05-03-06.MAT";
+    QTest::newRow("remonter d'un dossier") << "../x"
+                                           << "a/b"
+                                           << "Rep-___x-a_b-05-03-06.MAT";
+    QTest::newRow("séparateur Windows") << "..\\..\\x"
+                                        << "c:y"
+                                        << "Rep-______x-c_y-05-03-06.MAT";
+    QTest::newRow("caractères interdits") << "a*b?c\"d<e>f|g"
+                                          << "t\tu\nv"
+                                          << "Rep-a_b_c_d_e_f_g-t_u_v-05-03-06.MAT";
+    QTest::newRow("nom très long") << QString(300, 'a') << "b"
+                                   << "Rep-" + QString(32, 'a') + "-b-05-03-06.MAT";
     QTest::newRow("noms longs de caractères larges")
         << QString(300, QChar(0x20AC)) << QString("😀").repeated(20)
         << "Rep-" + QString(32, QChar(0x20AC)) + "-" + QString("😀").repeated(16) + "-05-03-06.MAT";

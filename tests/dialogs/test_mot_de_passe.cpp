@@ -198,14 +198,19 @@ void TestMotDePasse::codeHoraire_data()
     QTest::addColumn<bool>("accepte");
     const QDateTime cinqMars14h30(QDate(2006, 3, 5), QTime(14, 30));
     QTest::newRow("at its hour") << cinqMars14h30 << QStringLiteral("0514") << true << true;
-    QTest::newRow("end of its hour") << QDateTime(QDate(2006, 3, 5), QTime(14, 59, 59)) << QStringLiteral("0514") << true << true;
+    QTest::newRow("end of its hour") << QDateTime(QDate(2006, 3, 5), QTime(14, 59, 59)) << QStringLiteral("0514")
+                                     << true << true;
     QTest::newRow("followed by more") << cinqMars14h30 << QStringLiteral("0514abc") << true << true;
-    QTest::newRow("an hour earlier") << QDateTime(QDate(2006, 3, 5), QTime(13, 59)) << QStringLiteral("0514") << true << false;
-    QTest::newRow("an hour later") << QDateTime(QDate(2006, 3, 5), QTime(15, 0)) << QStringLiteral("0514") << true << false;
-    QTest::newRow("another day") << QDateTime(QDate(2006, 3, 6), QTime(14, 30)) << QStringLiteral("0514") << true << false;
+    QTest::newRow("an hour earlier") << QDateTime(QDate(2006, 3, 5), QTime(13, 59)) << QStringLiteral("0514") << true
+                                     << false;
+    QTest::newRow("an hour later") << QDateTime(QDate(2006, 3, 5), QTime(15, 0)) << QStringLiteral("0514") << true
+                                   << false;
+    QTest::newRow("another day") << QDateTime(QDate(2006, 3, 6), QTime(14, 30)) << QStringLiteral("0514") << true
+                                 << false;
     QTest::newRow("without leading zero") << cinqMars14h30 << QStringLiteral("514") << true << false;
     QTest::newRow("hour then day") << cinqMars14h30 << QStringLiteral("1405") << true << false;
-    QTest::newRow("midnight on the 31st") << QDateTime(QDate(2006, 12, 31), QTime(0, 5)) << QStringLiteral("3100") << true << true;
+    QTest::newRow("midnight on the 31st")
+        << QDateTime(QDate(2006, 12, 31), QTime(0, 5)) << QStringLiteral("3100") << true << true;
     QTest::newRow("switched off") << cinqMars14h30 << QStringLiteral("0514") << false << false;
     QTest::newRow("password still works when off") << cinqMars14h30 << QStringLiteral("pivert") << false << true;
 }
@@ -234,10 +239,12 @@ void TestMotDePasse::choixEnLigneDeCommande_data()
                                    << QStringLiteral("Les deux mots de passe diffèrent : rien n'est changé.")
                                    << QStringLiteral("pivert");
     QTest::newRow("empty") << QStringList{""} << 1
-                           << QStringLiteral("Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé.")
+                           << QStringLiteral(
+                                  "Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé.")
                            << QStringLiteral("pivert");
     QTest::newRow("blanks only") << QStringList{"   "} << 1
-                                 << QStringLiteral("Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé.")
+                                 << QStringLiteral(
+                                        "Le mot de passe ne peut pas être vide ni fait de blancs : rien n'est changé.")
                                  << QStringLiteral("pivert");
     const QString rienLu = QStringLiteral("Aucun mot de passe lu (fin de l'entrée, ou pas de terminal pour le taper) : "
                                           "rien n'est changé.");
@@ -286,19 +293,28 @@ void TestMotDePasse::dialogue_data()
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("modales"); // windows shown modally, the dialog first
-    QTest::addColumn<QString>("total");        // the total afterwards ("" when the input box is cancelled)
+    QTest::addColumn<QString>("total");       // the total afterwards ("" when the input box is cancelled)
 
     const QStringList dialogueSeul{"Form_Mot_De_Passe"};
     const QStringList puisParametres{"Form_Mot_De_Passe", "Form_Parametres"};
-    QTest::newRow("PARAMETRES, password") << "PARAMETRES" << "pivert" << QStringList() << puisParametres << "42";
-    QTest::newRow("PARAMETRES, clock code") << "PARAMETRES" << "0514" << QStringList() << puisParametres << "42";
-    QTest::newRow("PARAMETRES, wrong") << "PARAMETRES" << "pivot" << QStringList{kIncorrect} << dialogueSeul << "42";
-    QTest::newRow("PARAMETRES, last hour's code") << "PARAMETRES" << "0513" << QStringList{kIncorrect} << dialogueSeul << "42";
-    QTest::newRow("TOTAL EFFICACE, password") << "TOTAL EFFICACE" << "Pivert" << QStringList() << dialogueSeul << "75";
-    QTest::newRow("TOTAL EFFICACE, wrong") << "TOTAL EFFICACE" << "" << QStringList{kIncorrect} << dialogueSeul << "42";
-    QTest::newRow("other tag, password") << "AUTRE" << "pivert" << QStringList{kTagInconnu} << dialogueSeul << "42";
-    QTest::newRow("empty tag, password") << "" << "pivert" << QStringList{kTagInconnu} << dialogueSeul << "42";
-    QTest::newRow("other tag, wrong") << "AUTRE" << "x" << QStringList{kIncorrect} << dialogueSeul << "42";
+    QTest::newRow("PARAMETRES, password") << "PARAMETRES"
+                                          << "pivert" << QStringList() << puisParametres << "42";
+    QTest::newRow("PARAMETRES, clock code") << "PARAMETRES"
+                                            << "0514" << QStringList() << puisParametres << "42";
+    QTest::newRow("PARAMETRES, wrong") << "PARAMETRES"
+                                       << "pivot" << QStringList{kIncorrect} << dialogueSeul << "42";
+    QTest::newRow("PARAMETRES, last hour's code") << "PARAMETRES"
+                                                  << "0513" << QStringList{kIncorrect} << dialogueSeul << "42";
+    QTest::newRow("TOTAL EFFICACE, password") << "TOTAL EFFICACE"
+                                              << "Pivert" << QStringList() << dialogueSeul << "75";
+    QTest::newRow("TOTAL EFFICACE, wrong") << "TOTAL EFFICACE"
+                                           << "" << QStringList{kIncorrect} << dialogueSeul << "42";
+    QTest::newRow("other tag, password") << "AUTRE"
+                                         << "pivert" << QStringList{kTagInconnu} << dialogueSeul << "42";
+    QTest::newRow("empty tag, password") << ""
+                                         << "pivert" << QStringList{kTagInconnu} << dialogueSeul << "42";
+    QTest::newRow("other tag, wrong") << "AUTRE"
+                                      << "x" << QStringList{kIncorrect} << dialogueSeul << "42";
 }
 
 void TestMotDePasse::dialogue()

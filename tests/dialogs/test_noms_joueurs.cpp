@@ -78,14 +78,14 @@ struct Cas {
     const char *nom;
     std::optional<QStringList> fichierAvant; // nothing: no Joueurs.dat
     QString nom1Avant, nom2Avant;
-    std::optional<QString> saisie1, saisie2;  // nothing: the field is not touched
+    std::optional<QString> saisie1, saisie2; // nothing: the field is not touched
     bool decocher, effacer, annuler;
     std::optional<QStringList> fichierApres;
     QString nom1Apres, nom2Apres;
     QString legende1, legende2;
     QString fichierReponses;
-    QStringList liste1, liste2;               // the lists on show when the pupil is done
-    bool inscrit;                             // a registration appended to the history
+    QStringList liste1, liste2; // the lists on show when the pupil is done
+    bool inscrit;               // a registration appended to the history
 };
 
 const QString kAncien = QStringLiteral("ancien.MAT");
@@ -94,28 +94,186 @@ const QString kJ2 = QStringLiteral("Joueur 2");
 const QStringList kDeuxNoms = {"1", "Léa", "1", "Tom"};
 
 const Cas kCas[] = {
-    {"sans fichier", {}, "", "", "Léa", "Tom", false, false, false, QStringList{"1", "Léa", "1", "Tom"}, "Léa", "Tom",
-     "Léa", "Tom", "Rep-Léa-Tom-05-03-06.MAT", {}, {}, true},
-    {"nom confirmé deux fois", QStringList{"1", "Léa", "1", ""}, "", "", "Léa", {}, false, false, false,
-     QStringList{"2", "Léa", "Léa", "2", "", ""}, "Léa", "", "Léa", kJ2, "Rep-Léa--05-03-06.MAT", {"Léa"}, {""}, true},
-    {"un seul joueur", {}, "", "", "Léa", {}, false, false, false, QStringList{"1", "Léa", "1", ""}, "Léa", "", "Léa",
-     kJ2, "Rep-Léa--05-03-06.MAT", {}, {}, true},
-    {"O.K. sans modification", QStringList{" 2 ", "Ali", "Léa", "1", "Tom"}, "Léa", "Tom", {}, {}, false, false, false,
-     QStringList{" 2 ", "Ali", "Léa", "1", "Tom"}, "Léa", "Tom", "Léa", "Tom", "Rep-Léa-Tom-05-03-06.MAT",
-     {"Ali", "Léa"}, {"Tom"}, true},
-    {"champ du joueur 1 vide", kDeuxNoms, "Léa", "Tom", "", {}, false, false, false, kDeuxNoms, "", "Tom", "Léa", "Tom",
-     "Rep--Tom-05-03-06.MAT", {"Léa"}, {"Tom"}, true},
-    {"case décochée", {}, "", "", "Léa", "Tom", true, false, false, {}, "Léa", "Tom", "Léa", "Tom",
-     "Rep-Léa-Tom-05-03-06.MAT", {}, {}, true},
-    {"après Effacer les listes", QStringList{"2", "Ali", "Léa", "1", "Tom"}, "Léa", "Tom", {}, {}, false, true, false, {},
-     "", "", "Léa", "Tom", "Rep---05-03-06.MAT", {}, {}, true},
-    {"Annuler après saisie", QStringList{"1", "Ali", "1", "Tom"}, "Léa", "Tom", "Zoé", "Max", false, false, true,
-     QStringList{"1", "Ali", "1", "Tom"}, "Léa", "Tom", "Léa", "Tom", kAncien, {"Ali"}, {"Tom"}, false},
-    {"seul nom enregistré présélectionné", kDeuxNoms, "", "", {}, {}, false, false, true, kDeuxNoms, "Léa", "Tom", kJ1,
-     kJ2, kAncien, {"Léa"}, {"Tom"}, false},
-    {"Joueurs.dat abîmé", QStringList{"3", "Léa", QString(QChar(1)) + QChar(2), "Tom", "1", "Max"}, "", "", {}, {}, false,
-     false, false, QStringList{"3", "Léa", QString(QChar(1)) + QChar(2), "Tom", "1", "Max"}, "Léa", "", "Léa", kJ2,
-     "Rep-Léa--05-03-06.MAT", {"Léa"}, {}, true},
+    {"sans fichier",
+     {},
+     "",
+     "",
+     "Léa",
+     "Tom",
+     false,
+     false,
+     false,
+     QStringList{"1", "Léa", "1", "Tom"},
+     "Léa",
+     "Tom",
+     "Léa",
+     "Tom",
+     "Rep-Léa-Tom-05-03-06.MAT",
+     {},
+     {},
+     true},
+    {"nom confirmé deux fois",
+     QStringList{"1", "Léa", "1", ""},
+     "",
+     "",
+     "Léa",
+     {},
+     false,
+     false,
+     false,
+     QStringList{"2", "Léa", "Léa", "2", "", ""},
+     "Léa",
+     "",
+     "Léa",
+     kJ2,
+     "Rep-Léa--05-03-06.MAT",
+     {"Léa"},
+     {""},
+     true},
+    {"un seul joueur",
+     {},
+     "",
+     "",
+     "Léa",
+     {},
+     false,
+     false,
+     false,
+     QStringList{"1", "Léa", "1", ""},
+     "Léa",
+     "",
+     "Léa",
+     kJ2,
+     "Rep-Léa--05-03-06.MAT",
+     {},
+     {},
+     true},
+    {"O.K. sans modification",
+     QStringList{" 2 ", "Ali", "Léa", "1", "Tom"},
+     "Léa",
+     "Tom",
+     {},
+     {},
+     false,
+     false,
+     false,
+     QStringList{" 2 ", "Ali", "Léa", "1", "Tom"},
+     "Léa",
+     "Tom",
+     "Léa",
+     "Tom",
+     "Rep-Léa-Tom-05-03-06.MAT",
+     {"Ali", "Léa"},
+     {"Tom"},
+     true},
+    {"champ du joueur 1 vide",
+     kDeuxNoms,
+     "Léa",
+     "Tom",
+     "",
+     {},
+     false,
+     false,
+     false,
+     kDeuxNoms,
+     "",
+     "Tom",
+     "Léa",
+     "Tom",
+     "Rep--Tom-05-03-06.MAT",
+     {"Léa"},
+     {"Tom"},
+     true},
+    {"case décochée",
+     {},
+     "",
+     "",
+     "Léa",
+     "Tom",
+     true,
+     false,
+     false,
+     {},
+     "Léa",
+     "Tom",
+     "Léa",
+     "Tom",
+     "Rep-Léa-Tom-05-03-06.MAT",
+     {},
+     {},
+     true},
+    {"après Effacer les listes",
+     QStringList{"2", "Ali", "Léa", "1", "Tom"},
+     "Léa",
+     "Tom",
+     {},
+     {},
+     false,
+     true,
+     false,
+     {},
+     "",
+     "",
+     "Léa",
+     "Tom",
+     "Rep---05-03-06.MAT",
+     {},
+     {},
+     true},
+    {"Annuler après saisie",
+     QStringList{"1", "Ali", "1", "Tom"},
+     "Léa",
+     "Tom",
+     "Zoé",
+     "Max",
+     false,
+     false,
+     true,
+     QStringList{"1", "Ali", "1", "Tom"},
+     "Léa",
+     "Tom",
+     "Léa",
+     "Tom",
+     kAncien,
+     {"Ali"},
+     {"Tom"},
+     false},
+    {"seul nom enregistré présélectionné",
+     kDeuxNoms,
+     "",
+     "",
+     {},
+     {},
+     false,
+     false,
+     true,
+     kDeuxNoms,
+     "Léa",
+     "Tom",
+     kJ1,
+     kJ2,
+     kAncien,
+     {"Léa"},
+     {"Tom"},
+     false},
+    {"Joueurs.dat abîmé",
+     QStringList{"3", "Léa", QString(QChar(1)) + QChar(2), "Tom", "1", "Max"},
+     "",
+     "",
+     {},
+     {},
+     false,
+     false,
+     false,
+     QStringList{"3", "Léa", QString(QChar(1)) + QChar(2), "Tom", "1", "Max"},
+     "Léa",
+     "",
+     "Léa",
+     kJ2,
+     "Rep-Léa--05-03-06.MAT",
+     {"Léa"},
+     {},
+     true},
 };
 
 } // namespace
@@ -187,9 +345,9 @@ void TestNomsJoueurs::casLimites()
     QCOMPARE(banc.legende(2), cas.legende2);
     QCOMPARE(etat.Fichier_Reponses, cas.fichierReponses);
     if (cas.inscrit)
-        QCOMPARE(fileBytes("RESULTAT.MAT"), crlf({QString(42, '-'), "Inscription de joueurs du 05/03/06 à 14:30", "",
-                                                  "  Joueur 1 :    " + cas.nom1Apres,
-                                                  "  Joueur 2 :    " + cas.nom2Apres}));
+        QCOMPARE(fileBytes("RESULTAT.MAT"),
+                 crlf({QString(42, '-'), "Inscription de joueurs du 05/03/06 à 14:30", "",
+                       "  Joueur 1 :    " + cas.nom1Apres, "  Joueur 2 :    " + cas.nom2Apres}));
     else
         QVERIFY(!QFile::exists("RESULTAT.MAT"));
     QCOMPARE(banc.t.messages.shown.size(), 0);
@@ -303,13 +461,15 @@ void TestNomsJoueurs::nomsCollesRendusSurs_data()
 {
     QTest::addColumn<QString>("colle");
     QTest::addColumn<QString>("nom");
-    QTest::newRow("line break forging a record") << QStringLiteral("Léa\nRéponses Justes :    20")
-                                                 << QStringLiteral("Léa Réponses Justes :    20");
-    QTest::newRow("tab, 0x01, DEL, escape") << QStringLiteral("a\tb\x01" "c\x7F\x1B[31md")
+    QTest::newRow("line break forging a record")
+        << QStringLiteral("Léa\nRéponses Justes :    20") << QStringLiteral("Léa Réponses Justes :    20");
+    QTest::newRow("tab, 0x01, DEL, escape") << QStringLiteral("a\tb\x01"
+                                                              "c\x7F\x1B[31md")
                                             << QStringLiteral("a b c  [31md");
     QTest::newRow("letter outside the code page") << QStringLiteral("Łukasz") << QStringLiteral("Lukasz");
     QTest::newRow("accents the code page lacks") << QStringLiteral("Đorđe Ăna") << QStringLiteral("Dorde Ana");
-    QTest::newRow("letters of the code page stay") << QStringLiteral("Ørjan Weiß Zoë") << QStringLiteral("Ørjan Weiß Zoë");
+    QTest::newRow("letters of the code page stay")
+        << QStringLiteral("Ørjan Weiß Zoë") << QStringLiteral("Ørjan Weiß Zoë");
     QTest::newRow("direction override") << QStringLiteral("Tom\u202Eabc") << QStringLiteral("Tom abc");
 }
 

@@ -39,79 +39,84 @@ void TestCalculs::tirage_data()
     const QString d999 = QStringLiteral("999"), d9 = QStringLiteral("9");
     const QString b15 = QStringLiteral("15"), f5 = QStringLiteral("5"), k1 = QStringLiteral("1");
 
-    QTest::newRow("addition, whole numbers") << 1 << d999 << d9 << false << b15 << f5 << k1
-                                             << QList<double>{pour(457, 999), pour(38, 999)} << "457" << "38" << 495.0
-                                             << qint64(0) << 2;
+    QTest::newRow("addition, whole numbers")
+        << 1 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(457, 999), pour(38, 999)} << "457"
+        << "38" << 495.0 << qint64(0) << 2;
     QTest::newRow("addition with decimals 4,57 + 3,8")
         << 1 << d999 << d9 << true << b15 << f5 << k1 << QList<double>{pour(457, 999), pour(38, 999), 0.5, 0.5}
-        << "4,57" << "3,8" << 8.37 << qint64(0) << 4;
+        << "4,57"
+        << "3,8" << 8.37 << qint64(0) << 4;
     QTest::newRow("decimals drawn as zero keep whole numbers")
-        << 1 << d999 << d9 << true << b15 << f5 << k1 << QList<double>{pour(457, 999), pour(38, 999), 0.0, 0.0}
-        << "457" << "38" << 495.0 << qint64(0) << 4;
-    QTest::newRow("thousandths on the first number")
-        << 1 << d999 << d9 << true << b15 << f5 << k1 << QList<double>{pour(5, 999), pour(38, 999), 0.75, 0.0}
-        << "0,005" << "38" << 38.005 << qint64(0) << 4;
+        << 1 << d999 << d9 << true << b15 << f5 << k1 << QList<double>{pour(457, 999), pour(38, 999), 0.0, 0.0} << "457"
+        << "38" << 495.0 << qint64(0) << 4;
+    QTest::newRow("thousandths on the first number") << 1 << d999 << d9 << true << b15 << f5 << k1
+                                                     << QList<double>{pour(5, 999), pour(38, 999), 0.75, 0.0} << "0,005"
+                                                     << "38" << 38.005 << qint64(0) << 4;
     QTest::newRow("subtraction 12 then 345 is turned round")
         << 2 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(12, 999), pour(345, 999)} << "345"
         << "12" << 333.0 << qint64(0) << 2;
     QTest::newRow("subtraction compares values, not texts")
-        << 2 << d999 << d9 << true << b15 << f5 << k1 << QList<double>{pour(100, 999), pour(90, 999), 0.0, 0.5}
-        << "100" << "9" << 91.0 << qint64(0) << 4;
+        << 2 << d999 << d9 << true << b15 << f5 << k1 << QList<double>{pour(100, 999), pour(90, 999), 0.0, 0.5} << "100"
+        << "9" << 91.0 << qint64(0) << 4;
     QTest::newRow("multiplication: second number from Diviseur_Maxi, halves to even")
-        << 3 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.5, 0.5} << "501" << "5" << 2505.0
-        << qint64(0) << 2;
+        << 3 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.5, 0.5} << "501"
+        << "5" << 2505.0 << qint64(0) << 2;
     QTest::newRow("division 245 : 7") << 4 << d999 << d9 << false << b15 << f5 << k1
-                                      << QList<double>{pour(245, 999), pour(7, 9)} << "245" << "7" << 35.0 << qint64(0)
-                                      << 2;
-    QTest::newRow("division at the lowest draws") << 4 << d999 << d9 << false << b15 << f5 << k1
-                                                  << QList<double>{0.0, 0.0} << "1" << "1" << 1.0 << qint64(0) << 2;
+                                      << QList<double>{pour(245, 999), pour(7, 9)} << "245"
+                                      << "7" << 35.0 << qint64(0) << 2;
+    QTest::newRow("division at the lowest draws")
+        << 4 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.0, 0.0} << "1"
+        << "1" << 1.0 << qint64(0) << 2;
     QTest::newRow("division at the highest draws")
-        << 4 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.9999, 0.9999} << "1000" << "10" << 100.0
-        << qint64(0) << 2;
+        << 4 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.9999, 0.9999} << "1000"
+        << "10" << 100.0 << qint64(0) << 2;
     QTest::newRow("division past 32 bits") << 4 << "2147483647" << d9 << false << b15 << f5 << k1
-                                           << QList<double>{0.9999999999, pour(3, 9)} << "2147483648" << "3"
-                                           << 715827882.0 << qint64(2) << 2;
+                                           << QList<double>{0.9999999999, pour(3, 9)} << "2147483648"
+                                           << "3" << 715827882.0 << qint64(2) << 2;
     QTest::newRow("negative divisor maximum never divides by zero")
-        << 4 << d999 << "-1" << false << b15 << f5 << k1 << QList<double>{pour(245, 999), 0.75} << "245" << "1"
-        << 245.0 << qint64(0) << 2;
+        << 4 << d999 << "-1" << false << b15 << f5 << k1 << QList<double>{pour(245, 999), 0.75} << "245"
+        << "1" << 245.0 << qint64(0) << 2;
     QTest::newRow("fraction 4/6 with a factor 3")
         << 5 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(4, 15), pour(6, 15), 0.5, 0.5} << "12"
         << "18" << 2.0 << qint64(3) << 4;
     QTest::newRow("fraction: even factors drawn again when Facteur_Maxi is 5")
         << 5 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(4, 15), pour(6, 15), 0.5, 0.2, 0.7, 0.0}
-        << "4" << "6" << 2.0 << qint64(3) << 6;
+        << "4"
+        << "6" << 2.0 << qint64(3) << 6;
     QTest::newRow("fraction: factor 2 kept when Facteur_Maxi is 2")
         << 5 << d999 << d9 << false << b15 << "2" << k1 << QList<double>{pour(4, 15), pour(6, 15), 0.5, 0.5} << "8"
         << "12" << 2.0 << qint64(3) << 4;
     QTest::newRow("fraction: one chance in four of no factor")
-        << 5 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(4, 15), pour(6, 15), 0.25} << "4" << "6"
-        << 2.0 << qint64(3) << 3;
+        << 5 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(4, 15), pour(6, 15), 0.25} << "4"
+        << "6" << 2.0 << qint64(3) << 3;
     QTest::newRow("fraction greater than 1, equal terms allowed")
-        << 5 << d999 << d9 << false << b15 << f5 << "0" << QList<double>{pour(7, 15), pour(7, 15)} << "7" << "7"
-        << 1.0 << qint64(1) << 2;
+        << 5 << d999 << d9 << false << b15 << f5 << "0" << QList<double>{pour(7, 15), pour(7, 15)} << "7"
+        << "7" << 1.0 << qint64(1) << 2;
     QTest::newRow("fraction: Facteur_Maxi -1 cannot draw forever")
         << 5 << d999 << d9 << false << b15 << "-1" << k1 << QList<double>{pour(4, 15), pour(6, 15), 0.5, 0.5} << "4"
         << "6" << 2.0 << qint64(3) << 4;
     QTest::newRow("fraction past 32 bits: factors that would pass 2^53 are left out")
-        << 5 << d999 << d9 << false << "1000" << "1000001" << "4"
-        << QList<double>{0.5, 0.25, 0.9, 0.5, 0.9, 0.5, 0.9, 0.5, 0.9, 0.5} << "125250501000501" << "62750251000251"
-        << 501.0 << qint64(251) << 10;
+        << 5 << d999 << d9 << false << "1000"
+        << "1000001"
+        << "4" << QList<double>{0.5, 0.25, 0.9, 0.5, 0.9, 0.5, 0.9, 0.5, 0.9, 0.5} << "125250501000501"
+        << "62750251000251" << 501.0 << qint64(251) << 10;
     QTest::newRow("root: base 12 and a factor 5")
-        << 6 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(12, 15), 0.5, 0.9} << "" << "75" << 5.0
-        << qint64(3) << 3;
+        << 6 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(12, 15), 0.5, 0.9} << ""
+        << "75" << 5.0 << qint64(3) << 3;
     QTest::newRow("root: base 16 becomes 1, factor 3")
-        << 6 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.99, 0.5, 0.5} << "" << "9" << 3.0
-        << qint64(1) << 3;
-    QTest::newRow("root: no factor drawn") << 6 << d999 << d9 << false << b15 << f5 << "2"
-                                           << QList<double>{pour(12, 15), 0.1, 0.25} << "" << "3" << 1.0 << qint64(3)
-                                           << 3;
+        << 6 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{0.99, 0.5, 0.5} << ""
+        << "9" << 3.0 << qint64(1) << 3;
+    QTest::newRow("root: no factor drawn")
+        << 6 << d999 << d9 << false << b15 << f5 << "2" << QList<double>{pour(12, 15), 0.1, 0.25} << ""
+        << "3" << 1.0 << qint64(3) << 3;
     QTest::newRow("root: even factors are allowed")
-        << 6 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(5, 15), 0.5, 0.3} << "" << "20" << 2.0
-        << qint64(5) << 3;
+        << 6 << d999 << d9 << false << b15 << f5 << k1 << QList<double>{pour(5, 15), 0.5, 0.3} << ""
+        << "20" << 2.0 << qint64(5) << 3;
     QTest::newRow("root past 32 bits: factors that would pass 2^53 are left out")
-        << 6 << d999 << d9 << false << "2147483647" << "2147483647" << "3"
-        << QList<double>{0.5, 0.9, 0.5, 0.9, 0.000001, 0.9, 0.000001} << "" << "198165668053392" << 2148.0
-        << qint64(42949673) << 7;
+        << 6 << d999 << d9 << false << "2147483647"
+        << "2147483647"
+        << "3" << QList<double>{0.5, 0.9, 0.5, 0.9, 0.000001, 0.9, 0.000001} << ""
+        << "198165668053392" << 2148.0 << qint64(42949673) << 7;
 }
 
 void TestCalculs::tirage()

@@ -42,10 +42,14 @@ struct Banc {
 QString formeQuestion(int module)
 {
     switch (module) {
-    case 3: return QStringLiteral("(\\d+) x (\\d+) =");
-    case 4: return QStringLiteral("(\\d+) : (\\d+) =");
-    case 5: return QStringLiteral("(\\d+) / (\\d+) =");
-    default: return QStringLiteral(" V¯(\\d+) =");
+    case 3:
+        return QStringLiteral("(\\d+) x (\\d+) =");
+    case 4:
+        return QStringLiteral("(\\d+) : (\\d+) =");
+    case 5:
+        return QStringLiteral("(\\d+) / (\\d+) =");
+    default:
+        return QStringLiteral(" V¯(\\d+) =");
     }
 }
 
@@ -55,8 +59,10 @@ QString reponseAttendue(int module, const QRegularExpressionMatch &question)
     const qint64 a = question.captured(1).toLongLong();
     const qint64 b = module == 6 ? 0 : question.captured(2).toLongLong();
     switch (module) {
-    case 3: return QString::number(a * b) + QLatin1Char(' ');
-    case 4: return QStringLiteral("%1 reste %2").arg(a / b).arg(a % b);
+    case 3:
+        return QString::number(a * b) + QLatin1Char(' ');
+    case 4:
+        return QStringLiteral("%1 reste %2").arg(a / b).arg(a % b);
     case 5: {
         const qint64 g = std::gcd(a, b);
         return QStringLiteral("%1 / %2").arg(a / g).arg(b / g);

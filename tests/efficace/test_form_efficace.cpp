@@ -20,8 +20,8 @@ Q_DECLARE_METATYPE(QList<double>)
 namespace {
 
 const QString kAttention = QStringLiteral("Attention, vérifie deux fois tes calculs...");
-const QString kInviteDivision =
-    QStringLiteral("Calcule la réponse de cette division au brouillon,\net donne moi le résultat.");
+const QString kInviteDivision = QStringLiteral(
+    "Calcule la réponse de cette division au brouillon,\net donne moi le résultat.");
 // 245 : 7 with the default parameters (999 and 9).
 const QList<double> kDivision245 = {pour(245, 999), pour(7, 9)};
 const QList<double> kDivision999 = {pour(999, 999), pour(3, 9)};
@@ -88,24 +88,24 @@ void TestFormEfficace::presentation_data()
     QTest::addColumn<QRect>("enonce1");
     QTest::addColumn<QRect>("eleve1");
     QTest::addColumn<QPoint>("eleve2");
-    QTest::newRow("1") << 1 << "Addition n°" << "+" << true << false << false << false << false
-                       << rectTwips(100, 2760, 2095, 495) << rectTwips(4800, 2640, 2500, 735)
-                       << rectTwips(7500, 2640, 1, 1).topLeft();
-    QTest::newRow("2") << 2 << "Soustraction n°" << "-" << true << false << false << false << false
-                       << rectTwips(100, 2760, 2095, 495) << rectTwips(4800, 2640, 2500, 735)
-                       << rectTwips(7500, 2640, 1, 1).topLeft();
-    QTest::newRow("3") << 3 << "Multiplication n°" << "x" << true << false << false << false << false
-                       << rectTwips(100, 2760, 2095, 495) << rectTwips(4800, 2640, 2500, 735)
-                       << rectTwips(7500, 2640, 1, 1).topLeft();
-    QTest::newRow("4") << 4 << "Division n°" << ":" << true << true << false << true << false
-                       << rectTwips(600, 2760, 1095, 495) << rectTwips(3600, 2640, 1335, 735)
-                       << rectTwips(6000, 2640, 1, 1).topLeft();
-    QTest::newRow("5") << 5 << "Fraction n°" << "/" << false << false << true << true << false
-                       << rectTwips(2760, 2520, 1095, 495) << rectTwips(4560, 2160, 1335, 735)
-                       << rectTwips(4560, 3000, 1, 1).topLeft();
-    QTest::newRow("6") << 6 << "Racine n°" << ":" << false << false << false << true << true
-                       << rectTwips(600, 2760, 1095, 495) << rectTwips(3600, 2640, 1335, 735)
-                       << rectTwips(6000, 2640, 1, 1).topLeft();
+    QTest::newRow("1") << 1 << "Addition n°"
+                       << "+" << true << false << false << false << false << rectTwips(100, 2760, 2095, 495)
+                       << rectTwips(4800, 2640, 2500, 735) << rectTwips(7500, 2640, 1, 1).topLeft();
+    QTest::newRow("2") << 2 << "Soustraction n°"
+                       << "-" << true << false << false << false << false << rectTwips(100, 2760, 2095, 495)
+                       << rectTwips(4800, 2640, 2500, 735) << rectTwips(7500, 2640, 1, 1).topLeft();
+    QTest::newRow("3") << 3 << "Multiplication n°"
+                       << "x" << true << false << false << false << false << rectTwips(100, 2760, 2095, 495)
+                       << rectTwips(4800, 2640, 2500, 735) << rectTwips(7500, 2640, 1, 1).topLeft();
+    QTest::newRow("4") << 4 << "Division n°"
+                       << ":" << true << true << false << true << false << rectTwips(600, 2760, 1095, 495)
+                       << rectTwips(3600, 2640, 1335, 735) << rectTwips(6000, 2640, 1, 1).topLeft();
+    QTest::newRow("5") << 5 << "Fraction n°"
+                       << "/" << false << false << true << true << false << rectTwips(2760, 2520, 1095, 495)
+                       << rectTwips(4560, 2160, 1335, 735) << rectTwips(4560, 3000, 1, 1).topLeft();
+    QTest::newRow("6") << 6 << "Racine n°"
+                       << ":" << false << false << false << true << true << rectTwips(600, 2760, 1095, 495)
+                       << rectTwips(3600, 2640, 1335, 735) << rectTwips(6000, 2640, 1, 1).topLeft();
 }
 
 void TestFormEfficace::presentation()
@@ -142,8 +142,9 @@ void TestFormEfficace::presentation()
     QCOMPARE(f.Nb_Eleve_2()->pos(), eleve2);
     QCOMPARE(f.Nb_Eleve_2()->size(), rectTwips(0, 0, 1335, 735).size());
     QCOMPARE(f.Label_Regle_Attention()->text(),
-             module == 5 ? QStringLiteral("Attention, seule une fraction simplifiée au maximum est considérée comme juste.")
-                         : kAttention);
+             module == 5
+                 ? QStringLiteral("Attention, seule une fraction simplifiée au maximum est considérée comme juste.")
+                 : kAttention);
 }
 
 void TestFormEfficace::premiereEntreeDansLesDivisions()
@@ -222,8 +223,10 @@ void TestFormEfficace::niveau_data()
     QTest::addColumn<int>("choisi");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("nbCalculs");
-    QTest::newRow("same level: the game goes on") << 1 << "70" << "2";
-    QTest::newRow("another level: the game restarts") << 2 << "50" << "1";
+    QTest::newRow("same level: the game goes on") << 1 << "70"
+                                                  << "2";
+    QTest::newRow("another level: the game restarts") << 2 << "50"
+                                                      << "1";
 }
 
 void TestFormEfficace::niveau()
@@ -271,7 +274,8 @@ void TestFormEfficace::quitter()
     QCOMPARE(historique(), QStringLiteral("------------------------------------------\r\n"
                                           "Divisions euclidiennes du 05/03/06 \xE0 14:30\r\n"
                                           "Niveau 1\r\n"
-                                          "  Joueur 1 :    L\xE9" "a\r\n"
+                                          "  Joueur 1 :    L\xE9"
+                                          "a\r\n"
                                           "  Joueur 2 :    \r\n"
                                           "\r\n"
                                           "  Total atteint :    55\r\n"));
@@ -330,9 +334,9 @@ void TestFormEfficace::triche()
 void TestFormEfficace::essais_data()
 {
     QTest::addColumn<int>("module");
-    QTest::addColumn<QList<double>>("tirages");  // the calculation, then praises and next calculations
-    QTest::addColumn<int>("miseEnPlus");         // F6 presses before the first try
-    QTest::addColumn<QStringList>("reponses");   // "first|second" per try
+    QTest::addColumn<QList<double>>("tirages"); // the calculation, then praises and next calculations
+    QTest::addColumn<int>("miseEnPlus");        // F6 presses before the first try
+    QTest::addColumn<QStringList>("reponses");  // "first|second" per try
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("nbCalculs");
@@ -340,35 +344,47 @@ void TestFormEfficace::essais_data()
     const QString rappel = QStringLiteral("\nRAPPEL : le reste doit être plus petit que le diviseur...");
     QTest::newRow("4: both wrong on the first try")
         << 4 << kDivision245 << 0 << QStringList{"34|7"}
-        << "Le quotient (34) et le reste (7) sont Faux !" + rappel + "\nRetente une seconde fois..." << "50" << "1";
+        << "Le quotient (34) et le reste (7) sont Faux !" + rappel + "\nRetente une seconde fois..."
+        << "50"
+        << "1";
     QTest::newRow("4: wrong twice") << 4 << kDivision245 + kDivision999 << 0 << QStringList{"34|7", "34|3"}
                                     << "Le quotient (34) et le reste (3) sont Faux !\nTu as perdu deux fois. La bonne "
                                        "réponse était : \n245 : 7 = 35 reste 0\nTu viens de perdre 5 points..."
-                                    << "45" << "2";
+                                    << "45"
+                                    << "2";
     QTest::newRow("4: right at once with a stake of 7")
         << 4 << kDivision245 + QList<double>{0.0} + kDivision999 << 2 << QStringList{"35|0"}
-        << "Bravo !\nTu as gagné du 1er coup, tu ajoutes donc 7 points à ton total !" << "57" << "2";
+        << "Bravo !\nTu as gagné du 1er coup, tu ajoutes donc 7 points à ton total !"
+        << "57"
+        << "2";
     QTest::newRow("4: wrong then right")
         << 4 << kDivision245 + QList<double>{3.5 / 11} + kDivision999 << 0 << QStringList{"35|7", "35|0"}
-        << "Bien rattrapé !\nTu as gagné en deux coups, tu ne perds donc pas de points." << "50" << "2";
+        << "Bien rattrapé !\nTu as gagné en deux coups, tu ne perds donc pas de points."
+        << "50"
+        << "2";
     QTest::newRow("2: wrong twice, stake 6")
         << 2 << QList<double>{pour(12, 999), pour(345, 999), pour(1, 999), pour(1, 999)} << 1
         << QStringList{"300|", "332|"}
         << "Tu as répondu : 332. C'est faux !\nTu as perdu deux fois. La bonne réponse était : \n345 - 12 = 333\n"
            "Tu viens de perdre 6 points..."
-        << "44" << "2";
+        << "44"
+        << "2";
     QTest::newRow("1: decimals right at once")
         << 1 << QList<double>{pour(457, 999), pour(38, 999), 0.5, 0.5, 5.5 / 11, 0, 0} << 0 << QStringList{"8,37|"}
-        << "Bien joué !\nTu as gagné du 1er coup, tu ajoutes donc 5 points à ton total !" << "55" << "2";
+        << "Bien joué !\nTu as gagné du 1er coup, tu ajoutes donc 5 points à ton total !"
+        << "55"
+        << "2";
     QTest::newRow("5: not reduced, first try")
         << 5 << QList<double>{pour(4, 15), pour(6, 15), 0.5, 0.5} << 0 << QStringList{"4|6"}
-        << "Ta fraction (4 / 6 ) est juste, mais on peut encore simplifier...\nRetente une seconde fois..." << "50"
+        << "Ta fraction (4 / 6 ) est juste, mais on peut encore simplifier...\nRetente une seconde fois..."
+        << "50"
         << "1";
     QTest::newRow("6: wrong twice") << 6 << QList<double>{pour(12, 15), 0.5, 0.9} << 0 << QStringList{"3|5", "1|75"}
                                     << "Ta réponse (1 V\u00AF 75 ) est juste, mais on peut encore simplifier...\nTu as "
                                        "perdu deux fois. La bonne réponse était : \n V 75 = 5 V\u00AF 3\nTu viens de "
                                        "perdre 5 points..."
-                                    << "45" << "2";
+                                    << "45"
+                                    << "2";
 }
 
 void TestFormEfficace::essais()
@@ -485,7 +501,8 @@ void TestFormEfficace::entreeEtRetourArriere()
     addition.taper(addition.f->Nb_Eleve_1(), QStringLiteral("12"));
     addition.touche(addition.f->Nb_Eleve_1(), Qt::Key_Return);
     QVERIFY(!addition.f->premierEssai());
-    QCOMPARE(addition.f->Texte_Correcteur()->text(), QStringLiteral("Tu as répondu : 12. C'est faux !\nRetente une seconde fois..."));
+    QCOMPARE(addition.f->Texte_Correcteur()->text(),
+             QStringLiteral("Tu as répondu : 12. C'est faux !\nRetente une seconde fois..."));
 
     // Empty boxes and a text that is not a number use up nothing.
     BancEfficace vide;
@@ -534,7 +551,8 @@ void TestFormEfficace::lienDeLaMise()
     QCOMPARE(f.Scroll_Mise()->maximum(), 10);
     f.ecrireMise(QStringLiteral("7"));
     QCOMPARE(f.Scroll_Mise()->value(), 7);
-    for (const QString &refuse : {QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("abc")}) {
+    for (const QString &refuse :
+         {QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("abc")}) {
         f.ecrireMise(refuse);
         QCOMPARE(f.Mise()->text(), QStringLiteral("7"));
         QCOMPARE(f.Scroll_Mise()->value(), 7);
@@ -744,7 +762,7 @@ void TestFormEfficace::aucuneToucheSousLaRegle()
 void TestFormEfficace::clavierRenduApresUneFiche_data()
 {
     QTest::addColumn<QString>("bouton");
-    QTest::addColumn<int>("travaux");   // print jobs
+    QTest::addColumn<int>("travaux");  // print jobs
     QTest::addColumn<int>("editions"); // files opened in the editor
     QTest::newRow("text file") << "Bouton_Fichier" << 0 << 1;
     QTest::newRow("paper sheet with its correction") << "Bouton_Fiche" << 2 << 0;

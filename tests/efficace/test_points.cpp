@@ -9,7 +9,8 @@ const QString kProf = QStringLiteral("ton professeur");
 const QString kDebrouilles = QStringLiteral("On dirait que tu te débrouilles...");
 const QString kBonScore = QStringLiteral("Voilà déjà un bon score... Bientôt 100 ?");
 const QString kBravo = QStringLiteral("Bravo !!! \n(Tu peux appeler ton professeur...)");
-const QString kMise = QStringLiteral("N'hésite pas à changer ta mise à chaque fois, suivant si tu es sûr de toi ou non...");
+const QString kMise = QStringLiteral(
+    "N'hésite pas à changer ta mise à chaque fois, suivant si tu es sûr de toi ou non...");
 const QString kBaisse = QStringLiteral("Attention, tu baisses dangereusement...");
 const QString kDuMal = QStringLiteral("Tu sembles avoir du mal. Appelle ton professeur...");
 } // namespace
@@ -101,10 +102,14 @@ void TestPoints::totalApres_data()
     QTest::addColumn<QString>("mise");
     QTest::addColumn<int>("signe");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("won") << "50" << "5" << 1 << "55";
-    QTest::newRow("lost") << "50" << "10" << -1 << "40";
-    QTest::newRow("below zero") << "3" << "5" << -1 << "-2";
-    QTest::newRow("hand total with decimals") << "12,5" << "5" << 1 << "17,5";
+    QTest::newRow("won") << "50"
+                         << "5" << 1 << "55";
+    QTest::newRow("lost") << "50"
+                          << "10" << -1 << "40";
+    QTest::newRow("below zero") << "3"
+                                << "5" << -1 << "-2";
+    QTest::newRow("hand total with decimals") << "12,5"
+                                              << "5" << 1 << "17,5";
 }
 
 void TestPoints::totalApres()

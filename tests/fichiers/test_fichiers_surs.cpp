@@ -144,7 +144,8 @@ void TestFichiersSurs::lecteursHostiles()
         QCOMPARE(lisible, sorte == QLatin1String("binary"));
         QVERIFY(quizz.Nb_Questions < 2); // the window then says "erreur de fichier"
         if (lisible)
-            QVERIFY(quizz.questionSansReponse && quizz.questionSansReponse->enTexte(',').size() <= TextFiles::kMaxFieldChars);
+            QVERIFY(quizz.questionSansReponse &&
+                    quizz.questionSansReponse->enTexte(',').size() <= TextFiles::kMaxFieldChars);
     } else if (lecteur == QLatin1String("projection")) {
         creerHostile(sorte, QStringLiteral("interros.txt"));
         Form_Affichage f(t.ctx);
@@ -180,7 +181,7 @@ void TestFichiersSurs::ecrituresVersFichiersSpeciaux()
     QFETCH(QString, ecriture);
     QFETCH(QString, sorte);
     TestContext t;
-    const QString nom = ecriture == QLatin1String("history append") ? Historique::kFichierHistorique
+    const QString nom = ecriture == QLatin1String("history append")   ? Historique::kFichierHistorique
                         : ecriture == QLatin1String("answers append") ? QStringLiteral("Rep-Léa--05-03-06.MAT")
                         : ecriture == QLatin1String("players")        ? FichierJoueurs::kNom
                                                                       : kFichierInterro;
@@ -192,9 +193,12 @@ void TestFichiersSurs::ecrituresVersFichiersSpeciaux()
     else if (ecriture == QLatin1String("answers append"))
         ecrit = Historique::ecrireReponses(nom, {QStringLiteral("ligne")});
     else if (ecriture == QLatin1String("players"))
-        ecrit = FichierJoueurs::enregistrer({QStringList{QStringLiteral("Léa")}, QStringList{}}, {QStringLiteral("Léa"), {}});
+        ecrit = FichierJoueurs::enregistrer({QStringList{QStringLiteral("Léa")}, QStringList{}},
+                                            {QStringLiteral("Léa"), {}});
     else
-        ecrit = ecrireInterro(QStringLiteral("Titre"), [] { return QuestionProjetee{QStringLiteral("1 + 1 ="), QStringLiteral("2")}; });
+        ecrit = ecrireInterro(QStringLiteral("Titre"), [] {
+            return QuestionProjetee{QStringLiteral("1 + 1 ="), QStringLiteral("2")};
+        });
     QVERIFY(!ecrit);
     const QFileInfo apres(nom);
     QCOMPARE(apres.isSymLink(), avant.isSymLink());
@@ -235,17 +239,23 @@ void TestFichiersSurs::disquePlein()
         LimiteTaille limite(ajout ? ancien.size() + 10 : 10);
         QVERIFY(limite.ok());
         if (ecriture == QLatin1String("players")) {
-            ecrit = FichierJoueurs::enregistrer({QStringList{"Alice", "Bob"}, QStringList{}}, {QStringLiteral("Zoé"), {}});
+            ecrit = FichierJoueurs::enregistrer({QStringList{"Alice", "Bob"}, QStringList{}},
+                                                {QStringLiteral("Zoé"), {}});
         } else if (ecriture == QLatin1String("settings")) {
             Enregistrer_Parametres(t.parametres);
             ecrit = fileBytes(fichier) != ancien;
         } else if (ecriture == QLatin1String("projected test")) {
-            ecrit = ecrireInterro(QStringLiteral("Titre"), [] { return QuestionProjetee{QStringLiteral("1 + 1 ="), QStringLiteral("2")}; });
+            ecrit = ecrireInterro(QStringLiteral("Titre"), [] {
+                return QuestionProjetee{QStringLiteral("1 + 1 ="), QStringLiteral("2")};
+            });
         } else if (ecriture == QLatin1String("worksheet")) {
             int n = 0;
             SourceFiche source;
             source.type = TypeFiche::Quizz;
-            source.tirer = [&n] { ++n; return QuestionFiche{QStringLiteral("<%1>").arg(n), QStringLiteral("r"), {}}; };
+            source.tirer = [&n] {
+                ++n;
+                return QuestionFiche{QStringLiteral("<%1>").arg(n), QStringLiteral("r"), {}};
+            };
             source.titre = [] { return QStringLiteral("Quizz"); };
             source.niveau = [] { return QStringLiteral("1"); };
             ecrit = genererFichierTexte(t.ctx, source);
@@ -300,8 +310,8 @@ void TestFichiersSurs::huitProgrammesAjoutentEnMemeTemps()
     for (int i = 0; i < kProgrammes; ++i) {
         auto programme = std::make_unique<QProcess>();
         programme->setProcessChannelMode(QProcess::ForwardedChannels);
-        programme->start(QStringLiteral(AJOUTEUR_CONCURRENT),
-                         {t.path(QStringLiteral("RESULTAT.MAT")), QString::number(i), QString::number(kEnregistrements)});
+        programme->start(QStringLiteral(AJOUTEUR_CONCURRENT), {t.path(QStringLiteral("RESULTAT.MAT")),
+                                                               QString::number(i), QString::number(kEnregistrements)});
         programmes.push_back(std::move(programme));
     }
     for (auto &programme : programmes) {

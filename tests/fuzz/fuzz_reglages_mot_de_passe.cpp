@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const QStringList parties = texte.split(QLatin1Char('\n'));
     if (parties.size() >= 3) {
         if (const auto reglage = lireReglageMotDePasse(parties[0], parties[1], parties[2])) {
-            if (reglage->longueur < 1 || reglage->longueur > kLongueurMaxiMotDePasse || reglage->empreinte.size() != 32 ||
-                reglage->sel.isEmpty())
+            if (reglage->longueur < 1 || reglage->longueur > kLongueurMaxiMotDePasse ||
+                reglage->empreinte.size() != 32 || reglage->sel.isEmpty())
                 std::abort();
         }
     }

@@ -82,10 +82,14 @@ void TestFormNiveau::applicationImmediate_data()
     QTest::addColumn<QString>("commentaire");
     QTest::addColumn<QString>("delai");
 
-    QTest::newRow("13, level 1") << 13 << QStringLiteral("1") << QStringLiteral("1- Doucement, je commence...") << QStringLiteral("60");
-    QTest::newRow("11, level 2") << 11 << QStringLiteral("2") << QStringLiteral("2- Je me débrouille.") << QStringLiteral("5");
-    QTest::newRow("11, level 3") << 11 << QStringLiteral("3") << QStringLiteral("3- Facile, pour moi...") << QStringLiteral("7");
-    QTest::newRow("15, level 4") << 15 << QStringLiteral("4") << QStringLiteral("4- Je suis vraiment trop fort !") << QStringLiteral("20");
+    QTest::newRow("13, level 1") << 13 << QStringLiteral("1") << QStringLiteral("1- Doucement, je commence...")
+                                 << QStringLiteral("60");
+    QTest::newRow("11, level 2") << 11 << QStringLiteral("2") << QStringLiteral("2- Je me débrouille.")
+                                 << QStringLiteral("5");
+    QTest::newRow("11, level 3") << 11 << QStringLiteral("3") << QStringLiteral("3- Facile, pour moi...")
+                                 << QStringLiteral("7");
+    QTest::newRow("15, level 4") << 15 << QStringLiteral("4") << QStringLiteral("4- Je suis vraiment trop fort !")
+                                 << QStringLiteral("20");
 }
 
 void TestFormNiveau::applicationImmediate()
@@ -351,7 +355,8 @@ void TestFormNiveau::explicationsAuSurvol()
     Form_Niveau *dialogue = f.montrer();
     QCOMPARE(f.explications(), QStringLiteral("Divisions à deux chiffres simples "));
     QTest::mouseMove(dialogue->Niveau(4));
-    QCOMPARE(f.explications(), QStringLiteral("Divisions à trois chiffres\nPour ceux qui se sentent vraiment à l'aise..."));
+    QCOMPARE(f.explications(),
+             QStringLiteral("Divisions à trois chiffres\nPour ceux qui se sentent vraiment à l'aise..."));
     QCOMPARE(dialogue->Niveau_Choisi(), qint16(2));
     QVERIFY(dialogue->Niveau(2)->isChecked());
     QTest::mouseMove(f.controle<QLabel>("Explications"));

@@ -53,16 +53,18 @@ void TestFormParametres::controles()
     Fixture f;
     QCOMPARE(f.dialogue->windowTitle(), QStringLiteral("Paramètres"));
     const QList<std::pair<const char *, const char *>> labels = {
-        {"Label1", "Premier nombre maxi :"}, {"Label2", "Diviseur maxi :"}, {"Label4", "Facteur Maxi  :"},
-        {"Label7", "Nb facteurs :"},         {"Label3", "Base maxi :"},     {"Label5", "Table maxi :"},
+        {"Label1", "Premier nombre maxi :"}, {"Label2", "Diviseur maxi :"},  {"Label4", "Facteur Maxi  :"},
+        {"Label7", "Nb facteurs :"},         {"Label3", "Base maxi :"},      {"Label5", "Table maxi :"},
         {"Label9", "Somme Mini :"},          {"Label6", "Délai maxi (s) :"}, {"Label_Valeur_Maxi", "Valeur Maxi :"},
         {"Label11", "Nombre maxi :"}};
     for (const auto &[nom, texte] : labels)
         QCOMPARE(f.dialogue->findChild<QLabel *>(QLatin1String(nom))->text(), QString::fromUtf8(texte));
     const QList<std::pair<const char *, const char *>> frames = {
-        {"Frame_Divisions", "Opérations"}, {"Option_Virgule", "&Virgules"}, {"Frame_Fractions", "Fractions"},
-        {"Frame_Rapide", "Calculs Rapides"}, {"Frame1", "Soustractions"}, {"Frame2", "Multiplications"},
-        {"Frame3", "Divisions"}, {"Frame4", "Décimaux"}, {"Frame_Tatonner", "Tâtonner"}, {"Frame7", "&Décimaux"},
+        {"Frame_Divisions", "Opérations"}, {"Option_Virgule", "&Virgules"},
+        {"Frame_Fractions", "Fractions"},  {"Frame_Rapide", "Calculs Rapides"},
+        {"Frame1", "Soustractions"},       {"Frame2", "Multiplications"},
+        {"Frame3", "Divisions"},           {"Frame4", "Décimaux"},
+        {"Frame_Tatonner", "Tâtonner"},    {"Frame7", "&Décimaux"},
         {"Frame_Relatif", "&Relatifs"}};
     for (const auto &[nom, titre] : frames)
         QCOMPARE(f.dialogue->findChild<QGroupBox *>(QLatin1String(nom))->title(), QString::fromUtf8(titre));
@@ -70,8 +72,10 @@ void TestFormParametres::controles()
     QCOMPARE(f.bouton("Bouton_Annuler")->text(), QStringLiteral("&Annuler"));
     QVERIFY(f.bouton("Bouton_OK")->isDefault());
     QCOMPARE(f.dialogue->Case_Recommencer()->text(), QStringLiteral("Recommencer à zéro"));
-    for (const char *nom : {"Virgule", "Soustraction", "Multiplication", "Division", "Decimaux", "Decimal", "Relatif"}) {
-        QCOMPARE(f.dialogue->findChild<QRadioButton *>(QLatin1String(nom) + QStringLiteral("_Oui"))->text(), QStringLiteral("&Oui"));
+    for (const char *nom :
+         {"Virgule", "Soustraction", "Multiplication", "Division", "Decimaux", "Decimal", "Relatif"}) {
+        QCOMPARE(f.dialogue->findChild<QRadioButton *>(QLatin1String(nom) + QStringLiteral("_Oui"))->text(),
+                 QStringLiteral("&Oui"));
         QVERIFY(f.dialogue->findChild<QRadioButton *>(QLatin1String(nom) + QStringLiteral("_Non"))->isChecked());
     }
 }
@@ -79,14 +83,15 @@ void TestFormParametres::controles()
 void TestFormParametres::montreLeMagasinEtNonLeFichier()
 {
     TestContext tc;
-    QVERIFY(TextFiles::replaceLines(QStringLiteral("Chiffrix.ini"), {"1", "2", "3", "4", "5", "6", "7", "True", "True", "8"}));
+    QVERIFY(TextFiles::replaceLines(QStringLiteral("Chiffrix.ini"),
+                                    {"1", "2", "3", "4", "5", "6", "7", "True", "True", "8"}));
     Form_Parametres dialogue(tc.ctx);
     dialogue.show();
-    const QList<std::pair<Champ, const char *>> attendus = {
-        {Champ::Dividende_Maxi, "999"}, {Champ::Diviseur_Maxi, "9"}, {Champ::Facteur_Maxi, "5"},
-        {Champ::Nb_Facteurs, "1"},      {Champ::Base_Maxi, "15"},    {Champ::Table_Maxi, "7"},
-        {Champ::Somme_Mini, "0"},       {Champ::Delai_Maxi, "10"},   {Champ::Valeur_Maxi, "10"},
-        {Champ::Nb_Maxi, "9999"}};
+    const QList<std::pair<Champ, const char *>> attendus = {{Champ::Dividende_Maxi, "999"}, {Champ::Diviseur_Maxi, "9"},
+                                                            {Champ::Facteur_Maxi, "5"},     {Champ::Nb_Facteurs, "1"},
+                                                            {Champ::Base_Maxi, "15"},       {Champ::Table_Maxi, "7"},
+                                                            {Champ::Somme_Mini, "0"},       {Champ::Delai_Maxi, "10"},
+                                                            {Champ::Valeur_Maxi, "10"},     {Champ::Nb_Maxi, "9999"}};
     for (const auto &[champ, texte] : attendus)
         QCOMPARE(dialogue.boite(champ)->text(), QString::fromLatin1(texte));
 

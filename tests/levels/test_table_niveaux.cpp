@@ -8,18 +8,20 @@
 
 namespace {
 
-constexpr Champ kChamps[] = {Champ::Dividende_Maxi, Champ::Diviseur_Maxi, Champ::Virgule, Champ::Facteur_Maxi,
-                             Champ::Nb_Facteurs, Champ::Base_Maxi, Champ::Table_Maxi, Champ::Somme_Mini,
-                             Champ::Delai_Maxi, Champ::Valeur_Maxi, Champ::Soustraction, Champ::Multiplication,
-                             Champ::Division, Champ::Decimaux, Champ::Nb_Maxi, Champ::Decimal, Champ::Relatif};
+constexpr Champ kChamps[] = {Champ::Dividende_Maxi, Champ::Diviseur_Maxi, Champ::Virgule,      Champ::Facteur_Maxi,
+                             Champ::Nb_Facteurs,    Champ::Base_Maxi,     Champ::Table_Maxi,   Champ::Somme_Mini,
+                             Champ::Delai_Maxi,     Champ::Valeur_Maxi,   Champ::Soustraction, Champ::Multiplication,
+                             Champ::Division,       Champ::Decimaux,      Champ::Nb_Maxi,      Champ::Decimal,
+                             Champ::Relatif};
 
 // Every field as "name=value", yes/no fields as "oui" / "non".
 QMap<QString, QString> instantane(const Parametres_Exercice &p)
 {
     QMap<QString, QString> valeurs;
     for (Champ c : kChamps)
-        valeurs[Parametres_Exercice::nom(c)] =
-            Parametres_Exercice::estOuiNon(c) ? (p.oui(c) ? QStringLiteral("oui") : QStringLiteral("non")) : p.texte(c);
+        valeurs[Parametres_Exercice::nom(c)] = Parametres_Exercice::estOuiNon(c)
+                                                   ? (p.oui(c) ? QStringLiteral("oui") : QStringLiteral("non"))
+                                                   : p.texte(c);
     return valeurs;
 }
 
@@ -60,7 +62,8 @@ void TestTableNiveaux::niveau_data()
     QTest::addColumn<QString>("changes");
 
     auto rang = [](int module, int niveau, const char *changes, int nb1 = 7, int nb2 = 10, bool oui = false) {
-        QTest::addRow("%d/%d %s", module, niveau, changes) << module << niveau << nb1 << nb2 << oui << QString::fromUtf8(changes);
+        QTest::addRow("%d/%d %s", module, niveau, changes)
+            << module << niveau << nb1 << nb2 << oui << QString::fromUtf8(changes);
     };
     for (int module : {1, 2}) {
         rang(module, 1, "Dividende_Maxi=999 Virgule=non");
@@ -189,17 +192,23 @@ void TestTableNiveaux::textesDesNiveaux_data()
     QTest::addColumn<int>("niveau");
     QTest::addColumn<QString>("texte"); // "-" : none (the label keeps its text)
 
-    QTest::newRow("module 3 level 2 ends with a blank") << 3 << 2 << QStringLiteral("Multiplications à deux chiffres simples ");
-    QTest::newRow("module 4 level 2 ends with a blank") << 4 << 2 << QStringLiteral("Divisions à deux chiffres simples ");
-    QTest::newRow("two lines") << 1 << 3
-                               << QStringLiteral("Additions à quatres chiffres et virgules\nPour ceux qui commencent à se sentir à l'aise...");
+    QTest::newRow("module 3 level 2 ends with a blank")
+        << 3 << 2 << QStringLiteral("Multiplications à deux chiffres simples ");
+    QTest::newRow("module 4 level 2 ends with a blank")
+        << 4 << 2 << QStringLiteral("Divisions à deux chiffres simples ");
+    QTest::newRow("two lines")
+        << 1 << 3
+        << QStringLiteral("Additions à quatres chiffres et virgules\nPour ceux qui commencent à se sentir à l'aise...");
     QTest::newRow("module 2 level 1 as written") << 2 << 1 << QStringLiteral("Soustractions à trois chiffre");
     QTest::newRow("module 12 level 1") << 12 << 1 << QStringLiteral("Multiplications par 10\npas de chronomètre");
-    QTest::newRow("module 15 level 4") << 15 << 4 << QStringLiteral("Additions, soustractions et multiplications\n20 secondes maximum");
+    QTest::newRow("module 15 level 4") << 15 << 4
+                                       << QStringLiteral(
+                                              "Additions, soustractions et multiplications\n20 secondes maximum");
     QTest::newRow("module 16 level 4 without accent") << 16 << 4 << QStringLiteral("metres cubes\n60 secondes maximum");
     QTest::newRow("module 22 level 4") << 22 << 4 << QStringLiteral("Normal...");
     QTest::newRow("module 24 level 3") << 24 << 3 << QStringLiteral("Plus difficile.");
-    QTest::newRow("level 0 of any module of the table") << 21 << 0 << QStringLiteral("Pour choisir ses paramètres personnalisés...");
+    QTest::newRow("level 0 of any module of the table")
+        << 21 << 0 << QStringLiteral("Pour choisir ses paramètres personnalisés...");
     QTest::newRow("module not in the table") << 23 << 1 << QStringLiteral("-");
     QTest::newRow("no module") << 0 << 2 << QStringLiteral("-");
 }

@@ -19,8 +19,8 @@ void TestDispositionAffichage::ecran1024x768()
     QCOMPARE(d.labelReponse, QRectF(120, 3480, 15360, 1935));
 
     QCOMPARE(d.boutonCorrection, QRectF(3960, 10720, 1095, 375));
-    for (const QRectF &r : {d.boutonInterro, d.boutonRAZ, d.boutonPetit, d.boutonGrand, d.boutonQuitter,
-                            d.comboModules})
+    for (const QRectF &r :
+         {d.boutonInterro, d.boutonRAZ, d.boutonPetit, d.boutonGrand, d.boutonQuitter, d.comboModules})
         QCOMPARE(r.top(), 10720.0);
     QCOMPARE(d.comboModules, QRectF(120, 10720, 2295, 315));
     QCOMPARE(d.boutonQuitter.left(), 8040.0);

@@ -22,7 +22,10 @@ struct Generateur {
         const QString e = enonces.at(std::min<qsizetype>(appels - 1, enonces.size() - 1));
         return QuestionProjetee{e, QStringLiteral("R ") + e};
     }
-    TirageQuestion tirage() { return [this] { return (*this)(); }; }
+    TirageQuestion tirage()
+    {
+        return [this] { return (*this)(); };
+    }
 };
 
 QStringList numerotees(int n, const QString &prefixe = QStringLiteral("Q"))
@@ -65,8 +68,8 @@ void TestEcritureInterro::dixQuestionsEntreGuillemets()
 void TestEcritureInterro::questionContenueDansUneAutre()
 {
     // "2 x 3 =" lies inside "12 x 3 =", "5 =" inside "9 + 5 =" and "1" inside both: all count as repeats.
-    Generateur g{{"12 x 3 =", "2 x 3 =", "9 + 5 =", "5 =", "12 x 3 =", "4 x 4 =", "1", "3 - 1 =", "6 x 7 =",
-                  "8 x 9 =", "2 + 2 =", "10 x 10 =", "7 x 7 =", "11 x 2 ="}};
+    Generateur g{{"12 x 3 =", "2 x 3 =", "9 + 5 =", "5 =", "12 x 3 =", "4 x 4 =", "1",
+                  "3 - 1 =", "6 x 7 =", "8 x 9 =", "2 + 2 =", "10 x 10 =", "7 x 7 =", "11 x 2 ="}};
     const QStringList lignes = lignesInterro("T", g.tirage());
     QStringList gardees;
     for (int i = 1; i < lignes.size(); i += 2)
@@ -91,7 +94,8 @@ void TestEcritureInterro::budgetDeTirages_data()
         au50 << "Q1 =";
     QStringList au51 = au50;
     au50 << "Q10 =";
-    au51 << "Q1 =" << "Q10 =";
+    au51 << "Q1 ="
+         << "Q10 =";
     QTest::newRow("tenth question on the 50th draw") << au50 << 10 << 50;
     QTest::newRow("tenth question on the 51st draw") << au51 << 9 << 50;
 }

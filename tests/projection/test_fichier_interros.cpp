@@ -57,10 +57,8 @@ void TestFichierInterros::champs_data()
         << QStringLiteral("\"3,5 + 1,5 =\", \"5\"\r\n") << QStringList{"3,5 + 1,5 =", "5"};
     QTest::newRow("unquoted fields lose the blanks around them")
         << QStringLiteral("  7 x 8 =  ,56 \r\n") << QStringList{"7 x 8 =", "56"};
-    QTest::newRow("an unquoted comma splits a field")
-        << QStringLiteral("0,5 + 1\r\n") << QStringList{"0", "5 + 1"};
-    QTest::newRow("an empty line is an empty field")
-        << QStringLiteral("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("an unquoted comma splits a field") << QStringLiteral("0,5 + 1\r\n") << QStringList{"0", "5 + 1"};
+    QTest::newRow("an empty line is an empty field") << QStringLiteral("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
     QTest::newRow("nothing between two commas") << QStringLiteral("a,,b") << QStringList{"a", "", "b"};
     QTest::newRow("text after the closing quote is dropped")
         << QStringLiteral("\"ab\" cd,e\r\n") << QStringList{"ab", "e"};
@@ -193,7 +191,8 @@ void TestFichierInterros::pageDeCodeEtVirgules()
 {
     TestContext t;
     // Typed by hand: unquoted and quoted fields, several on a line, Windows-1252 bytes.
-    QByteArray octets = "Fractions et d\xe9" "cimaux\r\n";
+    QByteArray octets = "Fractions et d\xe9"
+                        "cimaux\r\n";
     for (int i = 1; i <= 10; ++i)
         octets += "\"" + QByteArray::number(i) + ",5 + 0,25 =\", \"" + QByteArray::number(i) + ",75\"\r\n";
     QFile fichier("INTERROS.TXT");

@@ -238,7 +238,8 @@ void TestFormAffichage::policeDeLaQuestion()
     QVERIFY(reponse->geometry().bottom() < bulle->y());
 
     // A question of 90 characters wraps: its answer neither touches it nor the bubble.
-    question->setText(QString("Combien de centimètres carrés mesure l'aire d'un rectangle de 12 cm sur 5 cm exactement ?"));
+    question->setText(
+        QString("Combien de centimètres carrés mesure l'aire d'un rectangle de 12 cm sur 5 cm exactement ?"));
     reponse->setText("60");
     b.touche(Qt::Key_F7, 100);
     b.touche(Qt::Key_F8, 10); // back to the design size, 72

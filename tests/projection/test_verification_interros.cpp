@@ -26,7 +26,8 @@ SortieProgramme verifierAvecChiffrix(const QByteArray &octets)
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
         return {};
     fichier.close();
-    return lancerProgramme(QStringLiteral(CHIFFRIX_PROGRAMME), {QStringLiteral("--verifier-interros"), QStringLiteral("interros.txt")});
+    return lancerProgramme(QStringLiteral(CHIFFRIX_PROGRAMME),
+                           {QStringLiteral("--verifier-interros"), QStringLiteral("interros.txt")});
 }
 
 } // namespace
@@ -42,24 +43,28 @@ private slots:
         QTest::addColumn<QStringList>("absents");
 
         const QString geometrie = interro(QStringLiteral("Géométrie"));
-        const QStringList bienLu{QStringLiteral("1 interro lue dans le fichier interros.txt"),
-                                 QStringLiteral("\n\nInterro 1, ligne 1 : Géométrie\n"
-                                                "  Question 1, ligne 2 : Côté n°1 ?   Réponse : 1\n"),
-                                 QStringLiteral("  Question 10, ligne 11 : Côté n°10 ?   Réponse : 10\n\nAucun avertissement.\n")};
+        const QStringList bienLu{
+            QStringLiteral("1 interro lue dans le fichier interros.txt"),
+            QStringLiteral("\n\nInterro 1, ligne 1 : Géométrie\n"
+                           "  Question 1, ligne 2 : Côté n°1 ?   Réponse : 1\n"),
+            QStringLiteral("  Question 10, ligne 11 : Côté n°10 ?   Réponse : 10\n\nAucun avertissement.\n")};
         QTest::newRow("UTF-8 with its byte-order mark")
             << "\xEF\xBB\xBF" + utf8(geometrie) << 0
-            << bienLu + QStringList{"\nFichier lu en UTF-8 (il commence par la marque de l'UTF-8).\n"} << QStringList{"Ã"};
-        QTest::newRow("UTF-8 without mark") << utf8(geometrie) << 0 << bienLu + QStringList{"\nFichier lu en UTF-8.\n"}
-                                            << QStringList{"Ã"};
+            << bienLu + QStringList{"\nFichier lu en UTF-8 (il commence par la marque de l'UTF-8).\n"}
+            << QStringList{"Ã"};
+        QTest::newRow("UTF-8 without mark")
+            << utf8(geometrie) << 0 << bienLu + QStringList{"\nFichier lu en UTF-8.\n"} << QStringList{"Ã"};
         QTest::newRow("Windows-1252") << windows1252(geometrie) << 0
                                       << bienLu + QStringList{"\nFichier lu en Windows-1252 (il n'est pas en UTF-8).\n"}
                                       << QStringList{"Ã"};
-        QTest::newRow("mixed encodings")
-            << utf8(QStringLiteral("\"Géométrie\"\r\n")) + windows1252(geometrie.section(QStringLiteral("\r\n"), 1)) << 0
-            << QStringList{"Attention, ligne 1 : le fichier mélange deux encodages : la ligne 1 est en UTF-8 et la ligne 2 "
-                           "en Windows-1252.",
-                           "Question 1, ligne 2 : Côté n°1 ?"}
-            << QStringList{};
+        QTest::newRow("mixed encodings") << utf8(QStringLiteral("\"Géométrie\"\r\n")) +
+                                                windows1252(geometrie.section(QStringLiteral("\r\n"), 1))
+                                         << 0
+                                         << QStringList{"Attention, ligne 1 : le fichier mélange deux encodages : la "
+                                                        "ligne 1 est en UTF-8 et la ligne 2 "
+                                                        "en Windows-1252.",
+                                                        "Question 1, ligne 2 : Côté n°1 ?"}
+                                         << QStringList{};
 
         QString pointsVirgules = QStringLiteral("Géométrie\r\n");
         for (int i = 1; i <= 10; ++i)
@@ -88,25 +93,32 @@ private slots:
             << QStringList{};
         QTest::newRow("nine pairs")
             << utf8(geometrie + interro(QStringLiteral("Courte"), 9)) << 1
-            << QStringList{"2 interros lues", "Attention, ligne 21 : le fichier se termine au milieu de l'interro 2, après 18 textes"}
+            << QStringList{"2 interros lues",
+                           "Attention, ligne 21 : le fichier se termine au milieu de l'interro 2, après 18 textes"}
             << QStringList{};
-        QTest::newRow("the same title twice")
-            << utf8(geometrie + geometrie) << 0
-            << QStringList{"Interro 2, ligne 12 : Géométrie\n"
-                           "  Attention, ligne 12 : l'interro 1 porte déjà ce titre : celle-ci ne pourra jamais être choisie"}
-            << QStringList{};
+        QTest::newRow("the same title twice") << utf8(geometrie + geometrie) << 0
+                                              << QStringList{"Interro 2, ligne 12 : Géométrie\n"
+                                                             "  Attention, ligne 12 : l'interro 1 porte déjà ce titre "
+                                                             ": celle-ci ne pourra jamais être choisie"}
+                                              << QStringList{};
         QTest::newRow("an empty tenth question ends the list")
-            << utf8(geometrie).replace("\"C\xC3\xB4t\xC3\xA9 n\xC2\xB0" "10 ?\"", "\"\"") + utf8(interro(QStringLiteral("Suite"))) << 0
-            << QStringList{"1 interro lue",
-                           "Attention, ligne 11 : la question 10 de l'interro 1 est vide : la liste s'arrête là, et la suite "
-                           "du fichier est ignorée."}
+            << utf8(geometrie).replace("\"C\xC3\xB4t\xC3\xA9 n\xC2\xB0"
+                                       "10 ?\"",
+                                       "\"\"") +
+                   utf8(interro(QStringLiteral("Suite")))
+            << 0
+            << QStringList{"1 interro lue", "Attention, ligne 11 : la question 10 de l'interro 1 est vide : la liste "
+                                            "s'arrête là, et la suite "
+                                            "du fichier est ignorée."}
             << QStringList{"Suite"};
         QTest::newRow("text after a closing quote, a control character")
             << utf8(geometrie).replace("\"Côté n°3 ?\"", "\"Côté \"n°3\" ?\"").replace("\"7\"", "\"7\x1B[2J\"") << 0
             << QStringList{"Attention, ligne 4 : le texte « n°3\" ?\" » qui suit le guillemet fermant est ignoré",
-                           "Réponse : 7[U+001B][2J\n    Attention, ligne 8 : le texte contient un caractère de contrôle [U+001B]"}
+                           "Réponse : 7[U+001B][2J\n    Attention, ligne 8 : le texte contient un caractère de "
+                           "contrôle [U+001B]"}
             << QStringList{};
-        QTest::newRow("empty file") << QByteArray() << 1 << QStringList{"0 interro lue", "aucune interro"} << QStringList{};
+        QTest::newRow("empty file") << QByteArray() << 1 << QStringList{"0 interro lue", "aucune interro"}
+                                    << QStringList{};
         QTest::newRow("not a text file") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << 1
                                          << QStringList{"n'est pas un fichier texte", "octets nuls"} << QStringList{};
     }
@@ -122,7 +134,8 @@ private slots:
         const QString texte = sortie.texte();
         QCOMPARE(sortie.statut, statut);
         QCOMPARE(sortie.erreurs, QByteArray());
-        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) || texte.endsWith(QStringLiteral("avertissements.\n")),
+        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) ||
+                     texte.endsWith(QStringLiteral("avertissements.\n")),
                  qPrintable(texte.right(200)));
         for (const QString &extrait : extraits)
             QVERIFY2(texte.contains(extrait), qPrintable(extrait + QStringLiteral("\n---\n") + texte));
@@ -148,8 +161,9 @@ private slots:
         TestContext contexte;
         const RapportInterros rapport = verifierInterros(QStringLiteral("interros.txt"));
         QCOMPARE(rapport.statut(), 1);
-        QCOMPARE(rapport.lignes, QStringList{"0 interro lue : impossible d'ouvrir le fichier interros.txt ; le programme "
-                                             "affichera « pb de chargement du questionnaire »."});
+        QCOMPARE(rapport.lignes,
+                 QStringList{"0 interro lue : impossible d'ouvrir le fichier interros.txt ; le programme "
+                             "affichera « pb de chargement du questionnaire »."});
     }
 };
 

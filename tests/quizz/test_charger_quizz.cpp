@@ -1,5 +1,5 @@
-#include "quizz/helpers/fichiers_enseignants.h"
 #include "quizz/charger_quizz.h"
+#include "quizz/helpers/fichiers_enseignants.h"
 #include "support/test_context.h"
 
 #include <QFile>
@@ -19,8 +19,8 @@ QStringList paires(const Quizz &quizz)
 {
     QStringList lues;
     for (int i = 1; i <= quizz.Nb_Questions; ++i)
-        lues << quizz.Liste_Questions[i].enTexte(QLatin1Char(',')) + QStringLiteral(" = ")
-                    + quizz.Liste_Reponses[i].enTexte(QLatin1Char(','));
+        lues << quizz.Liste_Questions[i].enTexte(QLatin1Char(',')) + QStringLiteral(" = ") +
+                    quizz.Liste_Reponses[i].enTexte(QLatin1Char(','));
     return lues;
 }
 
@@ -78,11 +78,11 @@ private slots:
             << QByteArray("a,1e\r\nb,1 000\r\nc,#TRUE#\r\nd,1.2.3\r\ne,1e999\r\nf,--1\r\n")
             << QStringList{"a = 1e", "b = 1 000", "c = #TRUE#", "d = 1.2.3", "e = 1e999", "f = --1"} << QString();
         QTest::newRow("blanks: leading skipped, trailing of unquoted dropped, quoted kept")
-            << QByteArray("   Q1   ,\t 12 \t\r\n  \"  Q2 \" , \" R2 \"\r\n")
-            << QStringList{"Q1 = 12", "  Q2  =  R2 "} << QString();
+            << QByteArray("   Q1   ,\t 12 \t\r\n  \"  Q2 \" , \" R2 \"\r\n") << QStringList{"Q1 = 12", "  Q2  =  R2 "}
+            << QString();
         QTest::newRow("text after the closing quote is dropped")
-            << QByteArray("\"Q1\" plus rien,\"R1\"ignoré\r\n\"Q2\"x\r\n\"R2\"\r\n")
-            << QStringList{"Q1 = R1", "Q2 = R2"} << QString();
+            << QByteArray("\"Q1\" plus rien,\"R1\"ignoré\r\n\"Q2\"x\r\n\"R2\"\r\n") << QStringList{"Q1 = R1", "Q2 = R2"}
+            << QString();
         QTest::newRow("empty fields") << QByteArray("Q1,,,R2\r\n") << QStringList{"Q1 = ", " = R2"} << QString();
         QTest::newRow("lone CR and lone LF end lines")
             << QByteArray("Q1,R1\rQ2,R2\nQ3,R3") << QStringList{"Q1 = R1", "Q2 = R2", "Q3 = R3"} << QString();
@@ -148,14 +148,16 @@ private slots:
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<int>("encodage");
         QTest::addColumn<QString>("question");
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\"\xC3\x89t\xC3\xA9\",1\r\n") << int(TextFiles::TeacherEncoding::Utf8WithBom)
-                                         << QStringLiteral("Été");
-        QTest::newRow("a mark alone on the line before") << QByteArray("\xEF\xBB\xBF\r\nQ,1\r\n") << int(TextFiles::TeacherEncoding::Utf8WithBom)
-                                                  << QString();
-        QTest::newRow("UTF-8") << QByteArray("\xC3\x89t\xC3\xA9,1\r\n") << int(TextFiles::TeacherEncoding::Utf8) << QStringLiteral("Été");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\"\xC3\x89t\xC3\xA9\",1\r\n")
+                                         << int(TextFiles::TeacherEncoding::Utf8WithBom) << QStringLiteral("Été");
+        QTest::newRow("a mark alone on the line before")
+            << QByteArray("\xEF\xBB\xBF\r\nQ,1\r\n") << int(TextFiles::TeacherEncoding::Utf8WithBom) << QString();
+        QTest::newRow("UTF-8") << QByteArray("\xC3\x89t\xC3\xA9,1\r\n") << int(TextFiles::TeacherEncoding::Utf8)
+                               << QStringLiteral("Été");
         QTest::newRow("Windows-1252") << QByteArray("\xC9t\xE9,1\r\n") << int(TextFiles::TeacherEncoding::Windows1252)
                                       << QStringLiteral("Été");
-        QTest::newRow("no accent") << QByteArray("Ete,1\r\n") << int(TextFiles::TeacherEncoding::Ascii) << QStringLiteral("Ete");
+        QTest::newRow("no accent") << QByteArray("Ete,1\r\n") << int(TextFiles::TeacherEncoding::Ascii)
+                                   << QStringLiteral("Ete");
     }
 
     void encodages()
@@ -180,9 +182,8 @@ private slots:
             << QByteArray("Q1,R1\rQ2\nR2\r\n\r\nQ3,R3") << QStringList{"1", "2-3", "4-5"} << QStringList{"", "", ""};
         QTest::newRow("a quoted item over two lines")
             << QByteArray("\"Q1\r\nsuite\",R1\r\nQ2,R2\r\n") << QStringList{"1-2", "3"} << QStringList{"", ""};
-        QTest::newRow("text after the closing quote")
-            << QByteArray("\"Le mot \"chat\" ?\",4\r\nQ2,\"R2\" en plus \r\n")
-            << QStringList{"1", "2"} << QStringList{"chat\" ?\"", "en plus"};
+        QTest::newRow("text after the closing quote") << QByteArray("\"Le mot \"chat\" ?\",4\r\nQ2,\"R2\" en plus \r\n")
+                                                      << QStringList{"1", "2"} << QStringList{"chat\" ?\"", "en plus"};
     }
 
     void lignesEtTexteIgnore()
@@ -257,7 +258,8 @@ private slots:
             tousLesOctets += static_cast<char>(i);
 
         QTest::newRow("every byte value, one item per line")
-            << QByteArray(tousLesOctets).replace('\n', 'x').replace('\r', 'x').replace(',', 'x').replace('"', 'x') + "\r\nR\r\n"
+            << QByteArray(tousLesOctets).replace('\n', 'x').replace('\r', 'x').replace(',', 'x').replace('"', 'x') +
+                   "\r\nR\r\n"
             << 1 << false;
         QTest::newRow("a line of megabytes") << QByteArray(3 * 1024 * 1024, 'x') << 0 << false;
         QTest::newRow("a line of megabytes full of commas") << QByteArray(2 * 1024 * 1024, ',') << 1000 << true;

@@ -9,9 +9,9 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(f.Mise()->text(), QStringLiteral("2"));
         QCOMPARE(f.Bad_Rep()->text(), QStringLiteral("0"));
         QVERIFY(f.premierEssai());
-        QCOMPARE(f.Texte_Correcteur()->text(), QStringLiteral("Utilise ton brouillon si tu veux,\net donne moi le résultat."));
+        QCOMPARE(f.Texte_Correcteur()->text(),
+                 QStringLiteral("Utilise ton brouillon si tu veux,\net donne moi le résultat."));
         QVERIFY(!b.t.parametres.Recommencer);
         QVERIFY(b.t.messages.shown.isEmpty());
     }
@@ -195,8 +196,7 @@ private slots:
         b.repondre(tape);
         QCOMPARE(b.f->Bad_Rep()->text(), juste ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(b.f->premierEssai(), juste);
-        QCOMPARE(lignes(b.f->Texte_Correcteur()->text()).first(),
-                 juste ? QStringLiteral("Bravo !") : question);
+        QCOMPARE(lignes(b.f->Texte_Correcteur()->text()).first(), juste ? QStringLiteral("Bravo !") : question);
         if (!juste)
             QCOMPARE(lignes(b.f->Texte_Correcteur()->text()).at(1),
                      QStringLiteral("Tu as répondu : ") + tape + QStringLiteral(". C'est faux !"));
@@ -243,8 +243,8 @@ private slots:
         b.repondre(QStringLiteral("encore"));
         QCOMPARE(b.f->Nb_Calculs()->text(), QStringLiteral("2"));
         b.repondre(QStringLiteral("R1")); // question 1 again, now the second of the game
-        const QStringList attendu = entete(b) + QStringList{"Q1 : faux : NON, la bonne réponse était :R1"} + entete(b)
-                                    + QStringList{"Q1 : encore : NON, la bonne réponse était :R1", "Q1 : R1 : OK"};
+        const QStringList attendu = entete(b) + QStringList{"Q1 : faux : NON, la bonne réponse était :R1"} + entete(b) +
+                                    QStringList{"Q1 : encore : NON, la bonne réponse était :R1", "Q1 : R1 : OK"};
         QCOMPARE(fileBytes(kFichierReponses), crlf(attendu));
         QCOMPARE(entete(b).at(1), QStringLiteral("Maths à Zoum... [Quizz - essai.qiz] du 05/03/06 à 14:30"));
     }
@@ -268,18 +268,20 @@ private slots:
         QTest::addColumn<QString>("badRep");
         QTest::addColumn<QStringList>("message");
         QTest::newRow("right at the first try")
-            << 2 << QStringList{"R1"} << "52" << "0"
-            << QStringList{"Bravo !", "Tu as gagné du 1er coup, tu ajoutes donc 2 points à ton total !"};
-        QTest::newRow("wrong once")
-            << 2 << QStringList{"x"} << "50" << "1"
-            << QStringList{"Q1", "Tu as répondu : x. C'est faux !", "Retente une seconde fois..."};
+            << 2 << QStringList{"R1"} << "52"
+            << "0" << QStringList{"Bravo !", "Tu as gagné du 1er coup, tu ajoutes donc 2 points à ton total !"};
+        QTest::newRow("wrong once") << 2 << QStringList{"x"} << "50"
+                                    << "1"
+                                    << QStringList{"Q1", "Tu as répondu : x. C'est faux !",
+                                                   "Retente une seconde fois..."};
         QTest::newRow("wrong then right, stake 2")
-            << 2 << QStringList{"x", "R1"} << "50" << "1"
-            << QStringList{"Bravo !", "Tu as gagné en deux coups, tu ne perds donc pas de points."};
+            << 2 << QStringList{"x", "R1"} << "50"
+            << "1" << QStringList{"Bravo !", "Tu as gagné en deux coups, tu ne perds donc pas de points."};
         QTest::newRow("wrong twice, stake 3")
-            << 3 << QStringList{"x", "y"} << "47" << "2"
-            << QStringList{"Q1", "Tu as répondu : y. C'est faux !", "Tu as perdu deux fois. La bonne réponse était : ",
-                           "R1", "Tu viens de perdre 3 points..."};
+            << 3 << QStringList{"x", "y"} << "47"
+            << "2"
+            << QStringList{"Q1", "Tu as répondu : y. C'est faux !",
+                           "Tu as perdu deux fois. La bonne réponse était : ", "R1", "Tu viens de perdre 3 points..."};
     }
 
     void mises()
@@ -330,7 +332,8 @@ private slots:
         BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(4));
         b.entrer(QStringLiteral("essai.qiz"), {0.0});
         b.cliquer(b.f->Correcteur());
-        QCOMPARE(b.f->Texte_Correcteur()->text(), QStringLiteral("Comment veux-tu que je corrige,\ntu n'as pas rempli la première case..."));
+        QCOMPARE(b.f->Texte_Correcteur()->text(),
+                 QStringLiteral("Comment veux-tu que je corrige,\ntu n'as pas rempli la première case..."));
         QVERIFY(b.f->premierEssai());
         QCOMPARE(b.f->Bad_Rep()->text(), QStringLiteral("0"));
         QCOMPARE(b.f->Question()->text(), QStringLiteral("Q1"));
@@ -457,7 +460,8 @@ private slots:
 
         QStringList menu;
         for (QAction *action : b.f->Mnu_Maitre()->actions())
-            menu << action->objectName() + QLatin1Char('=') + (action->isSeparator() ? QStringLiteral("-") : action->text());
+            menu << action->objectName() + QLatin1Char('=') +
+                        (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(menu, (QStringList{"SbMnu_Fiche_Papier=Fiche Papier", "SbMnu_Fiche_Texte=Fiche Texte",
                                     "SbMnu_Interro_Projetee=Interro Projetée", "Separateur=-",
                                     "SbMnu_Voir_Reponses=Voir les réponses"}));

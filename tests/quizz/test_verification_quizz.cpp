@@ -17,22 +17,21 @@ void ecrire(const QString &nom, const QByteArray &octets)
 }
 
 const QByteArray kBonQuizz = TextFiles::encode(QStringLiteral("\"Capitale de la France ?\",\"Paris\"\r\n"
-                                                             "\"La moitié de 1 ?\",0.5\r\n"
-                                                             "\"3 x 4 = ...\",12\r\n"
-                                                             "\"Un angle de 90° est ...\",\"droit\"\r\n"));
+                                                              "\"La moitié de 1 ?\",0.5\r\n"
+                                                              "\"3 x 4 = ...\",12\r\n"
+                                                              "\"Un angle de 90° est ...\",\"droit\"\r\n"));
 
 // A stray comma in question 2: every pair after it is shifted by one item.
 const QByteArray kQuizzDecale = TextFiles::encode(QStringLiteral("\"Capitale de la France ?\",\"Paris\"\r\n"
-                                                                "La moitié de 1, en nombre ?,0.5\r\n"
-                                                                "\"3 x 4 = ...\",12\r\n"));
+                                                                 "La moitié de 1, en nombre ?,0.5\r\n"
+                                                                 "\"3 x 4 = ...\",12\r\n"));
 
-SortieProgramme lancerChiffrix(const QStringList &arguments) { return lancerProgramme(QStringLiteral(CHIFFRIX_PROGRAMME), arguments); }
-
-template <std::size_t N>
-QByteArray octetsBruts(const char (&octets)[N])
+SortieProgramme lancerChiffrix(const QStringList &arguments)
 {
-    return QByteArray(octets, N - 1);
+    return lancerProgramme(QStringLiteral(CHIFFRIX_PROGRAMME), arguments);
 }
+
+template <std::size_t N> QByteArray octetsBruts(const char (&octets)[N]) { return QByteArray(octets, N - 1); }
 
 QStringList attentions(const RapportQuizz &rapport) { return rapport.lignes.filter(QStringLiteral("Attention")); }
 
@@ -86,26 +85,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("paire");
         QTest::addColumn<QString>("avertissement");
-        QTest::newRow("answer ending with a colon") << QByteArray("\"Q\",\"Complète :\"") << "la réponse se termine par « : »";
+        QTest::newRow("answer ending with a colon")
+            << QByteArray("\"Q\",\"Complète :\"") << "la réponse se termine par « : »";
         QTest::newRow("answer ending with an ellipsis")
             << QByteArray("\"Q\",\"5 + 5 = ...\"") << "la réponse se termine par « ... » : on dirait une question.";
-        QTest::newRow("answer ending with an equals sign") << QByteArray("Q,5 + 5 =") << "la réponse se termine par « = »";
+        QTest::newRow("answer ending with an equals sign")
+            << QByteArray("Q,5 + 5 =") << "la réponse se termine par « = »";
         QTest::newRow("empty question") << QByteArray(",R") << "la question est vide";
-        QTest::newRow("question that is a bare number") << QByteArray("9,R") << "la question est un nombre seul (« 9 »)";
-        QTest::newRow("question that is a quoted number") << QByteArray("\"10\",R") << "la question est un nombre seul (« 10 »)";
+        QTest::newRow("question that is a bare number")
+            << QByteArray("9,R") << "la question est un nombre seul (« 9 »)";
+        QTest::newRow("question that is a quoted number")
+            << QByteArray("\"10\",R") << "la question est un nombre seul (« 10 »)";
         QTest::newRow("empty answer") << QByteArray("Q,\r\n") << "la réponse est vide";
         QTest::newRow("line end inside quotes") << QByteArray("\"Q\r\nsuite\",R") << "plusieurs lignes";
-        QTest::newRow("answer ending with a question mark") << QByteArray("Q,Combien ? ") << "la réponse se termine par « ? »";
+        QTest::newRow("answer ending with a question mark")
+            << QByteArray("Q,Combien ? ") << "la réponse se termine par « ? »";
         QTest::newRow("blank around a quoted answer") << QByteArray("Q,\"Paris \"") << "finit par une espace";
         QTest::newRow("quoted number with a full stop")
             << QByteArray("Q,\"3.50\"") << "la réponse « 3.50 » est un nombre entre guillemets";
         QTest::newRow("full stop in a word") << QByteArray("Q,\"M. Dupont\"") << "la réponse contient un point";
-        QTest::newRow("typographic apostrophe")
-            << QByteArray("Q,l\xE2\x80\x99\xC3\xA9querre") << "la réponse contient « ’ » [U+2019], que l'élève ne peut pas taper";
+        QTest::newRow("typographic apostrophe") << QByteArray("Q,l\xE2\x80\x99\xC3\xA9querre")
+                                                << "la réponse contient « ’ » [U+2019], que l'élève ne peut pas taper";
         QTest::newRow("non-breaking space") << QByteArray("Q,\"100\xC2\xA0km\"") << "une espace insécable [U+00A0]";
         QTest::newRow("oe ligature") << QByteArray("Q,\xC5\x93uf") << "« œ » [U+0153]";
-        QTest::newRow("control character in the answer") << QByteArray("Q,R\x1B[2J") << "un caractère de contrôle [U+001B]";
-        QTest::newRow("control character in the question") << QByteArray("Q\x01,R") << "la question contient un caractère de contrôle [U+0001]";
+        QTest::newRow("control character in the answer")
+            << QByteArray("Q,R\x1B[2J") << "un caractère de contrôle [U+001B]";
+        QTest::newRow("control character in the question")
+            << QByteArray("Q\x01,R") << "la question contient un caractère de contrôle [U+0001]";
         QTest::newRow("text after the closing quote")
             << QByteArray("\"Le mot \"chat\" a combien de lettres ?\",4")
             << "le texte « chat\" a combien de lettres ?\" » qui suit le guillemet fermant est ignoré";
@@ -152,7 +158,8 @@ private slots:
         const RapportQuizz rapport = verifierQuizz(QStringLiteral("q.qiz"), QLatin1Char(','));
         QCOMPARE(rapport.statut(), 1);
         QCOMPARE(rapport.lignes.first(), premiere);
-        QVERIFY(rapport.lignes.contains(QStringLiteral("Il faut au moins 2 paires : le programme affichera « erreur de fichier ».")));
+        QVERIFY(rapport.lignes.contains(
+            QStringLiteral("Il faut au moins 2 paires : le programme affichera « erreur de fichier ».")));
     }
 
     void plusDeMillePaires()
@@ -176,7 +183,8 @@ private slots:
         QVERIFY(!quizz.isEmpty());
         for (const QString &nom : quizz) {
             const RapportQuizz rapport = verifierQuizz(exemples.filePath(nom), QLatin1Char(','));
-            QVERIFY2(rapport.statut() == 0 && rapport.nbAvertissements == 0, qPrintable(rapport.lignes.join(QLatin1Char('\n'))));
+            QVERIFY2(rapport.statut() == 0 && rapport.nbAvertissements == 0,
+                     qPrintable(rapport.lignes.join(QLatin1Char('\n'))));
         }
     }
 
@@ -210,19 +218,20 @@ private slots:
             << QStringList{"Ã"};
         QTest::newRow("UTF-8 without mark")
             << fichiers.value("UTF-8 without mark") << 0
-            << QStringList{geometrie + "Fichier lu en UTF-8.\n", equilateral, "Aucun avertissement.\n"} << QStringList{"Ã"};
-        QTest::newRow("Windows-1252")
-            << fichiers.value("Windows-1252") << 0
-            << QStringList{geometrie + "Fichier lu en Windows-1252 (il n'est pas en UTF-8).\n", equilateral,
-                           "Aucun avertissement.\n"}
+            << QStringList{geometrie + "Fichier lu en UTF-8.\n", equilateral, "Aucun avertissement.\n"}
             << QStringList{"Ã"};
-        QTest::newRow("mixed encodings")
-            << fichiers.value("mixed encodings") << 0
-            << QStringList{"Fichier lu en Windows-1252",
-                           "Attention, ligne 1 : le fichier mélange deux encodages : la ligne 1 est en UTF-8 et la ligne 2 "
-                           "en Windows-1252.",
-                           equilateral}
-            << QStringList{};
+        QTest::newRow("Windows-1252") << fichiers.value("Windows-1252") << 0
+                                      << QStringList{geometrie +
+                                                         "Fichier lu en Windows-1252 (il n'est pas en UTF-8).\n",
+                                                     equilateral, "Aucun avertissement.\n"}
+                                      << QStringList{"Ã"};
+        QTest::newRow("mixed encodings") << fichiers.value("mixed encodings") << 0
+                                         << QStringList{"Fichier lu en Windows-1252",
+                                                        "Attention, ligne 1 : le fichier mélange deux encodages : la "
+                                                        "ligne 1 est en UTF-8 et la ligne 2 "
+                                                        "en Windows-1252.",
+                                                        equilateral}
+                                         << QStringList{};
         QTest::newRow("spreadsheet export with semicolons")
             << fichiers.value("spreadsheet export with semicolons") << 1
             << QStringList{"Attention, ligne 1 : 3 lignes sur 3 contiennent un point-virgule « ; »",
@@ -243,11 +252,10 @@ private slots:
                            "    Attention, ligne 3 : la réponse est vide"}
             << QStringList{"la réponse contient un point"};
         QTest::newRow("one pair") << QByteArray("Q,R\r\n") << 1 << QStringList{"erreur de fichier"} << QStringList{};
-        QTest::newRow("not a text file")
-            << octetsBruts("GIF89a\x01\x00\x01\x00\x80\x00\x00,\x1B[31m\r\n") << 1
-            << QStringList{"Le fichier q.qiz n'est pas un fichier texte.\n"
-                           "Attention, ligne 1 : le fichier contient des octets nuls"}
-            << QStringList{};
+        QTest::newRow("not a text file") << octetsBruts("GIF89a\x01\x00\x01\x00\x80\x00\x00,\x1B[31m\r\n") << 1
+                                         << QStringList{"Le fichier q.qiz n'est pas un fichier texte.\n"
+                                                        "Attention, ligne 1 : le fichier contient des octets nuls"}
+                                         << QStringList{};
         QTest::newRow("UTF-16") << octetsBruts("\xFF\xFEQ\x00,\x00R\x00\r\x00\n\x00Q\x00,\x00R\x00") << 1
                                 << QStringList{"enregistré en UTF-16"} << QStringList{};
         QTest::newRow("escape sequences")
@@ -272,7 +280,8 @@ private slots:
         QCOMPARE(sortie.statut, statut);
         QCOMPARE(sortie.erreurs, QByteArray());
         const QString texte = sortie.texte();
-        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) || texte.endsWith(QStringLiteral("avertissements.\n")),
+        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) ||
+                     texte.endsWith(QStringLiteral("avertissements.\n")),
                  qPrintable(texte.right(200)));
         for (const QString &extrait : extraits)
             QVERIFY2(texte.contains(extrait), qPrintable(extrait + QStringLiteral("\n---\n") + texte));

@@ -58,10 +58,9 @@ void TestDuel::disposition()
     QCOMPARE(w.Frame_Touches(1)->title(), QStringLiteral("Léa"));
     QCOMPARE(w.Frame_Touches(3)->title(), QStringLiteral("Léa"));
     QCOMPARE(w.Frame_Touches(2)->title(), QStringLiteral("Joueur 2"));
-    for (QWidget *c : std::initializer_list<QWidget *>{w.Frame_Score(2), w.Frame_Reponses(), w.Label_Points(1),
-                                                      w.Points(1), w.Label_Touches(1), w.Label_Touches(2),
-                                                      w.Frame_Touches(1), w.Frame_Touches(2), w.Frame_Touches(3),
-                                                      w.Frame_Touches(4)})
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             w.Frame_Score(2), w.Frame_Reponses(), w.Label_Points(1), w.Points(1), w.Label_Touches(1),
+             w.Label_Touches(2), w.Frame_Touches(1), w.Frame_Touches(2), w.Frame_Touches(3), w.Frame_Touches(4)})
         QVERIFY2(montre(c), qPrintable(c->objectName()));
     QVERIFY(!montre(w.Texte_Unite()));
     QVERIFY(w.Reponse()->y() > w.height()); // out of sight
@@ -80,18 +79,26 @@ void TestDuel::notation_data()
     QTest::addColumn<Touche>("premiere");
     QTest::addColumn<Touche>("seconde");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("justes");  // player 1, player 2
+    QTest::addColumn<QString>("justes"); // player 1, player 2
     QTest::addColumn<QString>("fausses");
     QTest::addColumn<QString>("points");
     const Touche a{Qt::Key_A, false}, z{Qt::Key_Z, false}, un{Qt::Key_1, true}, deux{Qt::Key_2, true};
     QTest::newRow("player 2 right first, player 1 right second")
-        << un << a << "1er     : Tom : Juste + 2 points\n2ème : Léa : Juste + 1 point" + kFin << "11" << "00" << "12";
+        << un << a << "1er     : Tom : Juste + 2 points\n2ème : Léa : Juste + 1 point" + kFin << "11"
+        << "00"
+        << "12";
     QTest::newRow("player 1 right first, player 2 wrong")
-        << a << deux << "1er     : Léa : Juste + 2 points\n2ème : Tom : Faux  + 0 point" + kFin << "10" << "01" << "20";
+        << a << deux << "1er     : Léa : Juste + 2 points\n2ème : Tom : Faux  + 0 point" + kFin << "10"
+        << "01"
+        << "20";
     QTest::newRow("first wrong, second right")
-        << z << un << "1er     : Léa : Faux  + 0 points\n2ème : Tom : Juste + 2 points" + kFin << "01" << "10" << "02";
-    QTest::newRow("both wrong")
-        << deux << z << "1er     : Tom : Faux  + 0 points\n2ème : Léa : Faux  + 0 point" + kFin << "00" << "11" << "00";
+        << z << un << "1er     : Léa : Faux  + 0 points\n2ème : Tom : Juste + 2 points" + kFin << "01"
+        << "10"
+        << "02";
+    QTest::newRow("both wrong") << deux << z << "1er     : Tom : Faux  + 0 points\n2ème : Léa : Faux  + 0 point" + kFin
+                                << "00"
+                                << "11"
+                                << "00";
 }
 
 void TestDuel::notation()
@@ -138,7 +145,8 @@ void TestDuel::notation()
     QVERIFY(!w.Label_Reponse(1)->font().bold());
     QVERIFY(!montre(w.Message()));
     QVERIFY(w.Timer1()->isActive());
-    QStringList lignes = debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Léa"), QStringLiteral("Tom"));
+    QStringList lignes = debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Léa"),
+                                     QStringLiteral("Tom"));
     lignes << QStringLiteral("1 x 1 = ");
     QCOMPARE(fileBytes(QStringLiteral("Rep-Léa--05-03-06.MAT")), crlf(lignes));
 }
@@ -263,9 +271,17 @@ void TestDuel::verdictOnzeEtOnze()
 
     QStringList historique = debutPartie(QStringLiteral("Tables de Multiplication"), QString());
     // Player 1 answers first: 2 points for each of his 11 right answers, 1 for player 2's.
-    historique << "Joueur 1:" << "  Réponses Justes :    11" << "  Mauvaises Réponses : 9" << "  Temps_Moyen : 1, s"
-               << "  Points : 22" << "" << "Joueur 2:" << "  Réponses Justes :    11" << "  Mauvaises Réponses : 9"
-               << "  Temps_Moyen : 2, s" << "  Points : 11";
+    historique << "Joueur 1:"
+               << "  Réponses Justes :    11"
+               << "  Mauvaises Réponses : 9"
+               << "  Temps_Moyen : 1, s"
+               << "  Points : 22"
+               << ""
+               << "Joueur 2:"
+               << "  Réponses Justes :    11"
+               << "  Mauvaises Réponses : 9"
+               << "  Temps_Moyen : 2, s"
+               << "  Points : 11";
     QCOMPARE(fileBytes(QStringLiteral("RESULTAT.MAT")), crlf(historique));
 }
 

@@ -40,8 +40,8 @@ struct Banc {
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(200000));
         w = t.fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
-        w->Activation(); // a new module: level 1 and a restart request, the rules shown
-        w->Activation(); // the new game waits on its rules
+        w->Activation();            // a new module: level 1 and a restart request, the rules shown
+        w->Activation();            // the new game waits on its rules
         w->Bouton_Jouer()->click(); // the first question is drawn, its clock runs
     }
     const QList<Pas> &travail(int i) const { return *t.imprimante.travaux.at(i); }
@@ -83,7 +83,9 @@ void TestFichesRapide::ficheTablesNiveau1()
     Banc b(11);
     b.t.messages.answer(Reponse::Oui);
     bool chronoPendantLaQuestion = true;
-    b.t.messages.onShown = [&](const ScriptedMessages::Shown &) { chronoPendantLaQuestion = b.w->Timer1()->isActive(); };
+    b.t.messages.onShown = [&](const ScriptedMessages::Shown &) {
+        chronoPendantLaQuestion = b.w->Timer1()->isActive();
+    };
     QVERIFY(imprimerFicheRapide(b.t.ctx, *b.w, TypeFiche::Rapide));
 
     QCOMPARE(b.t.imprimante.travaux.size(), 2);
@@ -246,7 +248,8 @@ void TestFichesRapide::boutonsEtMenuDuMaitre()
     declencher("SbMnu_Fiche_4");
     QCOMPARE(b.t.imprimante.travaux.size(), 4);
     for (int i = 0; i < 4; ++i) {
-        const bool progressive = FluxEnregistre::texteImprime(b.travail(i)).contains(QLatin1String("Fiche progressive"));
+        const bool progressive = FluxEnregistre::texteImprime(b.travail(i))
+                                     .contains(QLatin1String("Fiche progressive"));
         QCOMPARE(progressive, i >= 2);
     }
     b.w->Bouton_Fichier()->click();
@@ -264,7 +267,8 @@ void TestFichesRapide::questionImpossible()
     b.t.messages.shown.clear();
     QVERIFY(imprimerFicheRapide(b.t.ctx, *b.w, TypeFiche::Rapide));
     QCOMPARE(b.t.messages.shown.size(), 2);
-    QVERIFY2(b.t.messages.shown[0].text.contains(QStringLiteral("« Somme Mini » (40)")), qPrintable(b.t.messages.shown[0].text));
+    QVERIFY2(b.t.messages.shown[0].text.contains(QStringLiteral("« Somme Mini » (40)")),
+             qPrintable(b.t.messages.shown[0].text));
     QCOMPARE(b.t.messages.shown[1].text, QStringLiteral("voulez-vous imprimer la fiche de correction ?"));
     QVERIFY(lignes(b.travail(0)).isEmpty());
     QVERIFY(!b.w->Timer1()->isActive());

@@ -30,7 +30,6 @@ QColor fondNormal() { return QApplication::palette().color(QPalette::Button); }
 
 bool montre(const QWidget *w) { return !w->isHidden(); }
 
-
 } // namespace
 
 class TestFormRapide : public QObject {
@@ -127,15 +126,20 @@ void TestFormRapide::textesDeLaRegle_data()
     QTest::addColumn<QString>("regle1");
     QTest::addColumn<QString>("objectif1");
     QTest::addColumn<bool>("validationAuto");
-    const QString deux = QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure à 2 secondes par calcul ?");
-    const QString cinq = QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure à 5 secondes par calcul ?");
-    QTest::newRow("11") << 11 << "- Pour chaque calcul, tape seulement la réponse. (Utilise les touches de droite du clavier)"
+    const QString deux = QStringLiteral(
+        "Es-tu prêt à réaliser ce score avec une moyenne inférieure à 2 secondes par calcul ?");
+    const QString cinq = QStringLiteral(
+        "Es-tu prêt à réaliser ce score avec une moyenne inférieure à 5 secondes par calcul ?");
+    QTest::newRow("11") << 11
+                        << "- Pour chaque calcul, tape seulement la réponse. (Utilise les touches de droite du clavier)"
                         << deux << true;
-    QTest::newRow("12") << 12 << "- Pour chaque calcul, tape seulement la réponse. (Utilise le point, et non la virgule)"
+    QTest::newRow("12") << 12
+                        << "- Pour chaque calcul, tape seulement la réponse. (Utilise le point, et non la virgule)"
                         << cinq << true;
-    QTest::newRow("14") << 14 << "- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)" << cinq
-                        << true;
-    QTest::newRow("16") << 16 << "- Pour chaque calcul, tape seulement la réponse. (Utilise le point, et non la virgule)"
+    QTest::newRow("14") << 14 << "- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)"
+                        << cinq << true;
+    QTest::newRow("16") << 16
+                        << "- Pour chaque calcul, tape seulement la réponse. (Utilise le point, et non la virgule)"
                         << cinq << false;
 }
 
@@ -156,7 +160,8 @@ void TestFormRapide::textesDeLaRegle()
     QVERIFY(!w.Timer1()->isActive());
     QCOMPARE(w.Label_Regle(0)->text(), QStringLiteral("Tu vas devoir calculer de tête en un temps record."));
     QCOMPARE(w.Label_Regle(1)->text(), regle1);
-    QCOMPARE(w.Label_Objectif(0)->text(), QStringLiteral("L'objectif est d'avoir 18 bonnes réponses sur un total de 20"));
+    QCOMPARE(w.Label_Objectif(0)->text(),
+             QStringLiteral("L'objectif est d'avoir 18 bonnes réponses sur un total de 20"));
     QCOMPARE(w.Label_Objectif(1)->text(), objectif1);
     QCOMPARE(w.Case_Validation_Auto()->isChecked(), validationAuto);
     QCOMPARE(montre(w.Texte_Unite()), module == 16);
@@ -182,7 +187,11 @@ void TestFormRapide::partieComplete()
         } else if (q == 18) {
             p.attendre(2);
             p.taper(QString::number(a * b + 1));
-            lignes << QStringLiteral("%1 x %2 = %3 : NON, la bonne réponse était :%4").arg(a).arg(b).arg(a * b + 1).arg(a * b);
+            lignes << QStringLiteral("%1 x %2 = %3 : NON, la bonne réponse était :%4")
+                          .arg(a)
+                          .arg(b)
+                          .arg(a * b + 1)
+                          .arg(a * b);
         } else {
             p.attendre(10);
         }
@@ -306,8 +315,9 @@ void TestFormRapide::virguleEtPoint()
              QStringList({QStringLiteral("N'utilise pas la virgule, mais le point, sinon, je ne comprends pas..."),
                           QStringLiteral("Non, la réponse était\n### 0,35 x 10 =  3.5   ###")}));
     QCOMPARE(w.Bad_Rep(1)->text(), QStringLiteral("1"));
-    QCOMPARE(fileBytes(kReponses).split('\n').mid(6, 2),
-             QList<QByteArray>({"0,35 x 10 = 3,5 : OK\r", "0,35 x 10 = 3,5 : NON, la bonne r\xe9ponse \xe9tait :3,5\r"}));
+    QCOMPARE(
+        fileBytes(kReponses).split('\n').mid(6, 2),
+        QList<QByteArray>({"0,35 x 10 = 3,5 : OK\r", "0,35 x 10 = 3,5 : NON, la bonne r\xe9ponse \xe9tait :3,5\r"}));
 }
 
 void TestFormRapide::signesRefuses()
@@ -454,16 +464,21 @@ void TestFormRapide::verdicts_data()
     QTest::addColumn<QString>("moyenne"); // right answers in 1 s, the others too late (10 s)
     QTest::newRow("18") << "18" << QColor(255, 255, 0)
                         << "Bravo : 18/20 !\nSi le score ne te plait pas ou si tu veux améliorer ton temps, tu peux "
-                           "recommencer,\nsinon, appelle ton professeur : tu vas pouvoir changer de niveau..." << "1,9";
+                           "recommencer,\nsinon, appelle ton professeur : tu vas pouvoir changer de niveau..."
+                        << "1,9";
     QTest::newRow("17") << "17" << QColor(255, 255, 255)
                         << "C'est fini : 17/20 !\nC'est pas mal, mais tu dois pouvoir faire mieux...\nRecommence pour "
-                           "améliorer ton score et ton temps..." << "2,3";
-    QTest::newRow("10") << "10" << QColor(0, 0, 255)
-                        << "C'est enfin fini : 10/20 !\nTu sembles avoir un peu de mal...\nRecommence...(Si tu bloques, "
-                           "tu peux appeler ton professeur...)" << "5,5";
+                           "améliorer ton score et ton temps..."
+                        << "2,3";
+    QTest::newRow("10")
+        << "10" << QColor(0, 0, 255)
+        << "C'est enfin fini : 10/20 !\nTu sembles avoir un peu de mal...\nRecommence...(Si tu bloques, "
+           "tu peux appeler ton professeur...)"
+        << "5,5";
     QTest::newRow("9") << "9" << QColor(255, 0, 0)
                        << "C'est enfin fini : 9/20 !\nTu sembles avoir un peu de mal...\nAppelle ton professeur pour "
-                          "quelques explications..." << "5,9";
+                          "quelques explications..."
+                       << "5,9";
 }
 
 void TestFormRapide::verdicts()
@@ -484,14 +499,13 @@ void TestFormRapide::verdicts()
     QCOMPARE(boite.title, QStringLiteral("Fin de partie"));
     QCOMPARE(boite.icon, Icone::Information);
     for (QWidget *peint : std::initializer_list<QWidget *>{&w, w.Frame_Regle(), w.Frame_Score(1), w.Frame_Score(2),
-                                                          w.Frame_Touches(1), w.Frame_Touches(2), w.Frame_Reponses(),
-                                                          w.Case_Chrono(), w.Case_Validation_Auto()})
+                                                           w.Frame_Touches(1), w.Frame_Touches(2), w.Frame_Reponses(),
+                                                           w.Case_Chrono(), w.Case_Validation_Auto()})
         QCOMPARE(fond(peint), couleur);
 
     QStringList historique = debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Léa"));
-    historique << QStringLiteral("  Réponses Justes :    ") + justes
-               << QStringLiteral("  Mauvaises Réponses : 0") << QStringLiteral("  Temps_Moyen : ") + moyenne +
-                      QStringLiteral(" s");
+    historique << QStringLiteral("  Réponses Justes :    ") + justes << QStringLiteral("  Mauvaises Réponses : 0")
+               << QStringLiteral("  Temps_Moyen : ") + moyenne + QStringLiteral(" s");
     QCOMPARE(fileBytes(QStringLiteral("RESULTAT.MAT")), crlf(historique));
 }
 
@@ -633,7 +647,8 @@ void TestFormRapide::dialoguesDeLaFenetre()
 {
     Partie p;
     Form_Rapide &w = *p.w;
-    for (auto [fenetre, nom] : {std::pair{Fenetre::Niveau, "Form_Niveau"}, std::pair{Fenetre::Mot_De_Passe, "Form_Mot_De_Passe"}})
+    for (auto [fenetre, nom] :
+         {std::pair{Fenetre::Niveau, "Form_Niveau"}, std::pair{Fenetre::Mot_De_Passe, "Form_Mot_De_Passe"}})
         p.t.fenetres.enregistrer(fenetre, [nom = QString::fromLatin1(nom)](Contexte &) {
             auto *d = new QDialog;
             d->setObjectName(nom);
@@ -703,8 +718,7 @@ void TestFormRapide::parametresImpossibles()
     p.t.parametres.Somme_Mini = QStringLiteral("17");
     w.Bouton_Relire_Regle()->click();
     w.Bouton_Jouer()->click();
-    QCOMPARE(p.t.messages.texts(),
-             QStringList{messageImpossibilite(Impossibilite::Somme_Mini, p.t.parametres)});
+    QCOMPARE(p.t.messages.texts(), QStringList{messageImpossibilite(Impossibilite::Somme_Mini, p.t.parametres)});
     QCOMPARE(p.t.messages.shown[0].icon, Icone::Erreur);
     QVERIFY(w.regleDeployee());
     QVERIFY(!w.Timer1()->isActive());

@@ -42,9 +42,12 @@ PartieRapide amener(const QString &nom)
 QString nomTic(PartieRapide::Tic t)
 {
     switch (t) {
-    case PartieRapide::Tic::Rien: return QStringLiteral("Rien");
-    case PartieRapide::Tic::TropTard: return QStringLiteral("TropTard");
-    case PartieRapide::Tic::JoueurVirtuel: return QStringLiteral("JoueurVirtuel");
+    case PartieRapide::Tic::Rien:
+        return QStringLiteral("Rien");
+    case PartieRapide::Tic::TropTard:
+        return QStringLiteral("TropTard");
+    case PartieRapide::Tic::JoueurVirtuel:
+        return QStringLiteral("JoueurVirtuel");
     }
     return {};
 }
@@ -75,13 +78,15 @@ QString appliquer(PartieRapide &p, const QString &evenement)
         return oui(p.repondre(true));
     if (evenement == QLatin1String("choisir")) {
         const auto c = p.choisir(11, 1);
-        return c == PartieRapide::Choix::Ignore ? QStringLiteral("Ignore")
-               : c == PartieRapide::Choix::Premier ? QStringLiteral("Premier") : QStringLiteral("Second");
+        return c == PartieRapide::Choix::Ignore    ? QStringLiteral("Ignore")
+               : c == PartieRapide::Choix::Premier ? QStringLiteral("Premier")
+                                                   : QStringLiteral("Second");
     }
     if (evenement == QLatin1String("suivante")) {
         const auto s = p.suivante();
-        return s == PartieRapide::Suite::Rien ? QStringLiteral("Rien")
-               : s == PartieRapide::Suite::Question ? QStringLiteral("Question") : QStringLiteral("Fin");
+        return s == PartieRapide::Suite::Rien       ? QStringLiteral("Rien")
+               : s == PartieRapide::Suite::Question ? QStringLiteral("Question")
+                                                    : QStringLiteral("Fin");
     }
     if (evenement == QLatin1String("ajouterSecondes"))
         return p.ajouterSecondes(5), QString();

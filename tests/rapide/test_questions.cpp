@@ -35,7 +35,9 @@ void niveau(Parametres_Exercice &p, int module, int n)
         p.Somme_Mini = QString::fromLatin1(sommes[n]);
         break;
     }
-    case 12: p.Division = n >= 3; break;
+    case 12:
+        p.Division = n >= 3;
+        break;
     case 13:
         p.Soustraction = n >= 3;
         p.Decimaux = n == 2 || n == 4;
@@ -55,7 +57,8 @@ void niveau(Parametres_Exercice &p, int module, int n)
         p.Nb_Facteurs = QString::number(QList<int>{0, 2, 5, 3, 2}[n]);
         p.Valeur_Maxi = n == 2 || n == 3 ? QStringLiteral("100") : QStringLiteral("10");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -82,20 +85,20 @@ void TestQuestions::tirageParModule_data()
 {
     QTest::addColumn<int>("module");
     QTest::addColumn<int>("niveau");
-    QTest::addColumn<QString>("reglage");  // extra parameter "Champ=valeur", or empty
+    QTest::addColumn<QString>("reglage"); // extra parameter "Champ=valeur", or empty
     QTest::addColumn<QChar>("separateur");
     QTest::addColumn<QList<double>>("tirages"); // draws of the module; every later draw is 0
-    QTest::addColumn<QString>("question");       // Nb1 | Operation | Nb2 | Texte_Unite
+    QTest::addColumn<QString>("question");      // Nb1 | Operation | Nb2 | Texte_Unite
     QTest::addColumn<double>("attendu");
-    QTest::addColumn<QStringList>("reponses");   // the four answer texts of the duel
+    QTest::addColumn<QStringList>("reponses"); // the four answer texts of the duel
 
     const QChar virgule(QLatin1Char(','));
     // Module 11: 0 x 0 does not qualify at level 1 (sum must exceed 0); 10 x 7 does.
-    QTest::newRow("11: 0 x 0 refused, then 10 x 7") << 11 << 1 << QString() << virgule
-                                                    << QList<double>{0.0, 0.0, 0.96, 0.99} << "10|x|7|" << 70.0
-                                                    << QStringList{"70", "71", "77", "63"};
-    QTest::newRow("11: 7 x 6") << 11 << 1 << QString() << virgule << QList<double>{0.7, 6 / 7.0, 0.9, 0.9}
-                               << "7|x|6|" << 42.0 << QStringList{"42", "44", "48", "36"};
+    QTest::newRow("11: 0 x 0 refused, then 10 x 7")
+        << 11 << 1 << QString() << virgule << QList<double>{0.0, 0.0, 0.96, 0.99} << "10|x|7|" << 70.0
+        << QStringList{"70", "71", "77", "63"};
+    QTest::newRow("11: 7 x 6") << 11 << 1 << QString() << virgule << QList<double>{0.7, 6 / 7.0, 0.9, 0.9} << "7|x|6|"
+                               << 42.0 << QStringList{"42", "44", "48", "36"};
     // Module 12 at level 1: only "x" with 10; the first number in hundredths.
     QTest::newRow("12: 0,35 x 10") << 12 << 1 << QString() << virgule << QList<double>{0.9, 0.035, 0.4, 0.9}
                                    << "0,35|x|10|" << 3.5 << QStringList{"3,5", "0,035", "35", "0,35"};
@@ -105,9 +108,9 @@ void TestQuestions::tirageParModule_data()
     // Level 4 (divisions on): additions with 100 appear.
     QTest::newRow("12: 12,7 + 100") << 12 << 4 << QString() << virgule << QList<double>{0.7, 0.127, 0.0, 0.4}
                                     << "12,7|+|100|" << 112.7 << QStringList{"112,7", "101,27", "227", "1012,7"};
-    QTest::newRow("12: 0,5 : 1000 at level 0") << 12 << 0 << "Division=1" << virgule
-                                               << QList<double>{0.5, 0.5, 0.9, 0.9} << "0,5|:|1000|" << 0.0005
-                                               << QStringList{"0,0005", "1000,5", "0,00005", "0,005"};
+    QTest::newRow("12: 0,5 : 1000 at level 0")
+        << 12 << 0 << "Division=1" << virgule << QList<double>{0.5, 0.5, 0.9, 0.9} << "0,5|:|1000|" << 0.0005
+        << QStringList{"0,0005", "1000,5", "0,00005", "0,005"};
     // Module 13: negatives in parentheses, decimals kept to one decimal.
     QTest::newRow("13: (-3,7) - 1,2") << 13 << 4 << QString() << virgule
                                       << QList<double>{0.6, 0.2467, 0.5, 0.081, 0.1, 0.0} << "(-3,7)|-|1,2|" << -4.9
@@ -117,19 +120,18 @@ void TestQuestions::tirageParModule_data()
     // Module 14: a subtraction never has a negative result: 3 and 8 show as 8 - 3.
     QTest::newRow("14: 8 - 3") << 14 << 2 << QString() << virgule << QList<double>{0.5, 0.13, 0.33, 0.9, 0.0}
                                << "8|-|3|" << 5.0 << QStringList{"5", "6", "11", "15"};
-    QTest::newRow("14: level 0 draws among the three signs") << 14 << 0 << QString() << virgule
-                                                             << QList<double>{0.9, 0.5, 0.4, 0.5} << "12|x|4|" << 48.0
-                                                             << QStringList{"48", "36", "16", "49"};
+    QTest::newRow("14: level 0 draws among the three signs")
+        << 14 << 0 << QString() << virgule << QList<double>{0.9, 0.5, 0.4, 0.5} << "12|x|4|" << 48.0
+        << QStringList{"48", "36", "16", "49"};
     // Module 15: (-4) x (-3) expects 12; the distractor equal to 12 moves up to 13.
-    QTest::newRow("15: (-4) x (-3)") << 15 << 1 << QString() << virgule
-                                     << QList<double>{0.4, 0.5, 0.3, 0.5, 0.9, 0.0} << "(-4)|x|(-3)|" << 12.0
-                                     << QStringList{"12", "16", "8", "13"};
-    QTest::newRow("15: x above 25 is drawn again") << 15 << 4 << "Soustraction=0" << virgule
-                                                   << QList<double>{0.5, 0.0, 0.3, 0.4, 0.0, 0.0, 0.0}
-                                                   << "10|x|3|" << 30.0 << QStringList{"30", "20", "40", "31"};
-    QTest::newRow("15: (-2) - 5 with subtraction") << 15 << 3 << QString() << virgule
-                                                   << QList<double>{0.5, 0.02, 0.05, 0.9, 0.0, 0.7} << "(-2)|-|5|"
-                                                   << -7.0 << QStringList{"-7", "3", "-3", "-9"};
+    QTest::newRow("15: (-4) x (-3)") << 15 << 1 << QString() << virgule << QList<double>{0.4, 0.5, 0.3, 0.5, 0.9, 0.0}
+                                     << "(-4)|x|(-3)|" << 12.0 << QStringList{"12", "16", "8", "13"};
+    QTest::newRow("15: x above 25 is drawn again")
+        << 15 << 4 << "Soustraction=0" << virgule << QList<double>{0.5, 0.0, 0.3, 0.4, 0.0, 0.0, 0.0} << "10|x|3|"
+        << 30.0 << QStringList{"30", "20", "40", "31"};
+    QTest::newRow("15: (-2) - 5 with subtraction")
+        << 15 << 3 << QString() << virgule << QList<double>{0.5, 0.02, 0.05, 0.9, 0.0, 0.7} << "(-2)|-|5|" << -7.0
+        << QStringList{"-7", "3", "-3", "-9"};
     // Module 16: 200 m² asked in dam² (the example of the units table).
     QTest::newRow("16: 200 m² in dam²") << 16 << 3 << "Valeur_Maxi=10" << virgule << QList<double>{0.1, 0.3, 0.81, 0.61}
                                         << "200||m²| dam²" << 2.0
@@ -274,15 +276,33 @@ void TestQuestions::parametresImpossibles_data()
     QTest::addColumn<Impossibilite>("cause");
     QTest::addColumn<bool>("tiragesEpuises"); // the bounded loop ran to its end
 
-    QTest::newRow("11: Somme_Mini = 10 + Table_Maxi") << 11 << "7" << "17" << "1" << Impossibilite::Somme_Mini << false;
-    QTest::newRow("11: negative table") << 11 << "-3" << "10" << "1" << Impossibilite::Somme_Mini << false;
-    QTest::newRow("11: possible but never drawn") << 11 << "7" << "16" << "1" << Impossibilite::Somme_Mini << true;
-    QTest::newRow("16: no factor") << 16 << "1" << "" << "0" << Impossibilite::Nb_Facteurs << false;
-    QTest::newRow("16: no factor, random kind") << 16 << "3" << "" << "0" << Impossibilite::Nb_Facteurs << false;
-    QTest::newRow("16: huge factor") << 16 << "2" << "" << "32767" << Impossibilite::Nb_Facteurs << true;
-    QTest::newRow("16: negative factor") << 16 << "1" << "" << "-5" << Impossibilite::Nb_Facteurs << true;
-    QTest::newRow("16: no such kind of unit") << 16 << "6" << "" << "2" << Impossibilite::Table_Maxi << false;
-    QTest::newRow("16: kind 0") << 16 << "0" << "" << "2" << Impossibilite::Table_Maxi << false;
+    QTest::newRow("11: Somme_Mini = 10 + Table_Maxi") << 11 << "7"
+                                                      << "17"
+                                                      << "1" << Impossibilite::Somme_Mini << false;
+    QTest::newRow("11: negative table") << 11 << "-3"
+                                        << "10"
+                                        << "1" << Impossibilite::Somme_Mini << false;
+    QTest::newRow("11: possible but never drawn") << 11 << "7"
+                                                  << "16"
+                                                  << "1" << Impossibilite::Somme_Mini << true;
+    QTest::newRow("16: no factor") << 16 << "1"
+                                   << ""
+                                   << "0" << Impossibilite::Nb_Facteurs << false;
+    QTest::newRow("16: no factor, random kind") << 16 << "3"
+                                                << ""
+                                                << "0" << Impossibilite::Nb_Facteurs << false;
+    QTest::newRow("16: huge factor") << 16 << "2"
+                                     << ""
+                                     << "32767" << Impossibilite::Nb_Facteurs << true;
+    QTest::newRow("16: negative factor") << 16 << "1"
+                                         << ""
+                                         << "-5" << Impossibilite::Nb_Facteurs << true;
+    QTest::newRow("16: no such kind of unit") << 16 << "6"
+                                              << ""
+                                              << "2" << Impossibilite::Table_Maxi << false;
+    QTest::newRow("16: kind 0") << 16 << "0"
+                                << ""
+                                << "2" << Impossibilite::Table_Maxi << false;
 }
 
 // Parameters that make every draw fail end in a bounded number of draws, name the parameter to

@@ -107,8 +107,8 @@ void TestRegles::noterDuel_data()
         << 11 << 22 << 2 << 0 << 2 << "1er     : Léa : Faux  + 0 points\n2ème : Tom : Juste + 2 points" + fin;
     QTest::newRow("first right, second wrong")
         << 14 << 21 << 4 << 2 << 0 << "1er     : Léa : Juste + 2 points\n2ème : Tom : Faux  + 0 point" + fin;
-    QTest::newRow("both wrong")
-        << 21 << 12 << 3 << 0 << 0 << "1er     : Tom : Faux  + 0 points\n2ème : Léa : Faux  + 0 point" + fin;
+    QTest::newRow("both wrong") << 21 << 12 << 3 << 0 << 0
+                                << "1er     : Tom : Faux  + 0 points\n2ème : Léa : Faux  + 0 point" + fin;
 }
 
 void TestRegles::noterDuel()

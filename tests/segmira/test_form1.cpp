@@ -16,11 +16,8 @@
 using namespace segmira;
 
 namespace {
-void flushDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-}  // namespace
+void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+} // namespace
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -38,10 +35,7 @@ private:
     std::unique_ptr<SegmiraWindows> fenetres_;
 };
 
-void TestForm1::init()
-{
-    fenetres_ = std::make_unique<SegmiraWindows>(messages_, QStringLiteral(","));
-}
+void TestForm1::init() { fenetres_ = std::make_unique<SegmiraWindows>(messages_, QStringLiteral(",")); }
 
 void TestForm1::cleanup()
 {
@@ -51,7 +45,7 @@ void TestForm1::cleanup()
 
 void TestForm1::ouverture()
 {
-    Form1* form = fenetres_->showForm1();
+    Form1 *form = fenetres_->showForm1();
     const Twips t = Twips::of(form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
@@ -70,7 +64,7 @@ void TestForm1::ouverture()
 
 void TestForm1::titreVertApresUneSeconde()
 {
-    Form1* form = fenetres_->showForm1();
+    Form1 *form = fenetres_->showForm1();
     QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(form->Timer1->interval(), 1000);
     QVERIFY(form->Timer1->isActive());
@@ -82,7 +76,7 @@ void TestForm1::titreVertApresUneSeconde()
 
 void TestForm1::versLaLecon()
 {
-    Form1* form = fenetres_->showForm1();
+    Form1 *form = fenetres_->showForm1();
     QPointer<Form1> accueil(form);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     flushDeletions();
@@ -95,9 +89,9 @@ void TestForm1::versLaLecon()
 
 void TestForm1::aPropos()
 {
-    Form1* form = fenetres_->showForm1();
+    Form1 *form = fenetres_->showForm1();
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Form3* apropos = fenetres_->form3();
+    Form3 *apropos = fenetres_->form3();
     QVERIFY(apropos);
     QVERIFY(apropos->isVisible());
     QVERIFY(form->isVisible());
@@ -129,12 +123,12 @@ void TestForm1::aPropos()
 
 void TestForm1::toutTexteTient()
 {
-    Form1* form = fenetres_->showForm1();
-    Form3* apropos = fenetres_->showForm3();
-    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(apropos)}) {
-        for (TextLabel* label : w->findChildren<TextLabel*>())
+    Form1 *form = fenetres_->showForm1();
+    Form3 *apropos = fenetres_->showForm3();
+    for (QWidget *w : {static_cast<QWidget *>(form), static_cast<QWidget *>(apropos)}) {
+        for (TextLabel *label : w->findChildren<TextLabel *>())
             QVERIFY2(label->displayedFit().fits, qPrintable(label->text()));
-        for (TextButton* button : w->findChildren<TextButton*>())
+        for (TextButton *button : w->findChildren<TextButton *>())
             QVERIFY2(button->displayedFit().fits, qPrintable(button->text()));
     }
     // The title keeps its 24 points.

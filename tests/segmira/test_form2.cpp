@@ -17,27 +17,24 @@ using namespace segmira;
 
 namespace {
 
-void flushDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-QList<Marqueur*> visibles(const Form2& form)
+QList<Marqueur *> visibles(const Form2 &form)
 {
-    QList<Marqueur*> v;
-    for (Marqueur* m : form.marqueurs())
+    QList<Marqueur *> v;
+    for (Marqueur *m : form.marqueurs())
         if (!m->isHidden())
             v.append(m);
     return v;
 }
 
-void taper(QLineEdit* box, const QString& texte)
+void taper(QLineEdit *box, const QString &texte)
 {
     box->clear();
     box->setText(texte);
 }
 
-}  // namespace
+} // namespace
 
 class TestForm2 : public QObject {
     Q_OBJECT
@@ -61,13 +58,10 @@ private slots:
 private:
     std::unique_ptr<ScriptedMessenger> messages_;
     std::unique_ptr<SegmiraWindows> fenetres_;
-    Form2* ouvrir(const QString& separateur = QStringLiteral(","));
+    Form2 *ouvrir(const QString &separateur = QStringLiteral(","));
 };
 
-void TestForm2::init()
-{
-    messages_ = std::make_unique<ScriptedMessenger>();
-}
+void TestForm2::init() { messages_ = std::make_unique<ScriptedMessenger>(); }
 
 void TestForm2::cleanup()
 {
@@ -76,30 +70,30 @@ void TestForm2::cleanup()
     messages_.reset();
 }
 
-Form2* TestForm2::ouvrir(const QString& separateur)
+Form2 *TestForm2::ouvrir(const QString &separateur)
 {
     fenetres_ = std::make_unique<SegmiraWindows>(*messages_, separateur);
-    Form2* form = fenetres_->showForm2();
+    Form2 *form = fenetres_->showForm2();
     return form;
 }
 
 void TestForm2::ouverture()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), textes::Titre_Form2);
     QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
     QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(form->marqueurs().size(), 121);
     QVERIFY(visibles(*form).isEmpty());
-    for (QLineEdit* box : {form->Text1, form->Text2, form->Text3, form->Text4, form->Text5, form->Text6,
-                           form->Text7, form->Text8})
+    for (QLineEdit *box :
+         {form->Text1, form->Text2, form->Text3, form->Text4, form->Text5, form->Text6, form->Text7, form->Text8})
         QVERIFY(box->text().isEmpty());
 }
 
 void TestForm2::textesEtPlacement()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     const Twips t = Twips::of(form);
     QCOMPARE(form->size(), t.size(QSize(11880, 7575)));
     QCOMPARE(form->Label2_0->text(), textes::Label2_0);
@@ -117,7 +111,7 @@ void TestForm2::textesEtPlacement()
     QCOMPARE(form->Command3->geometry(), t.rect(5160, 6120, 1575, 495));
     QCOMPARE(form->Label2_0->palette().color(QPalette::Window), QColor(255, 128, 0));
     // The tick labels: the minus sign after the digit.
-    auto* graduation = form->findChild<TextLabel*>(QStringLiteral("Graduation_X_-3"));
+    auto *graduation = form->findChild<TextLabel *>(QStringLiteral("Graduation_X_-3"));
     QVERIFY(graduation);
     QCOMPARE(graduation->text(), QStringLiteral("3-"));
     QCOMPARE(graduation->geometry().topLeft(), t.point(QPoint(2280, 3360)));
@@ -127,10 +121,10 @@ void TestForm2::textesEtPlacement()
 void TestForm2::toutTexteTient()
 {
     // No text of the window is cut: each one fits its control (made smaller where needed).
-    Form2* form = ouvrir();
-    for (TextLabel* label : form->findChildren<TextLabel*>())
+    Form2 *form = ouvrir();
+    for (TextLabel *label : form->findChildren<TextLabel *>())
         QVERIFY2(label->displayedFit().fits, qPrintable(label->text()));
-    for (TextButton* button : form->findChildren<TextButton*>())
+    for (TextButton *button : form->findChildren<TextButton *>())
         QVERIFY2(button->displayedFit().fits, qPrintable(button->text()));
 }
 
@@ -139,13 +133,13 @@ void TestForm2::chaqueCoupleSonMarqueur()
     for (int x = -5; x <= 5; ++x) {
         for (int y = -5; y <= 5; ++y) {
             const QString cas = QStringLiteral("(%1, %2)").arg(x).arg(y);
-            Form2* form = ouvrir();
+            Form2 *form = ouvrir();
             taper(form->Text1, QString::number(x));
             taper(form->Text2, QString::number(y));
             QTest::mouseClick(form->Command1, Qt::LeftButton);
-            const QList<Marqueur*> v = visibles(*form);
+            const QList<Marqueur *> v = visibles(*form);
             QVERIFY2(v.size() == 1, qPrintable(cas));
-            Marqueur* m = v.first();
+            Marqueur *m = v.first();
             QVERIFY2(m->coordX() == x && m->coordY() == y, qPrintable(cas));
             QCOMPARE(m->objectName(), QStringLiteral("Marqueur_%1_%2").arg(x).arg(y));
             QCOMPARE(m->text(), QStringLiteral("×"));
@@ -168,17 +162,35 @@ void TestForm2::tracerCasLimites_data()
 {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::addColumn<QString>("marqueur");  // object name, or empty for none
+    QTest::addColumn<QString>("marqueur"); // object name, or empty for none
     QTest::addColumn<bool>("message");
-    QTest::newRow("3 et -2") << "3" << "-2" << "Marqueur_3_-2" << false;
-    QTest::newRow("0 et 0") << "0" << "0" << "Marqueur_0_0" << false;
-    QTest::newRow("7 et 1") << "7" << "1" << "" << true;
-    QTest::newRow("-7 et 1") << "-7" << "1" << "" << false;
-    QTest::newRow("03 et 1") << "03" << "1" << "" << false;
-    QTest::newRow("' 3' et 1") << " 3" << "1" << "" << false;
-    QTest::newRow("vides") << "" << "" << "" << false;
-    QTest::newRow("lettres") << "abc" << "x" << "" << false;
-    QTest::newRow("2 et 8") << "2" << "8" << "" << true;
+    QTest::newRow("3 et -2") << "3"
+                             << "-2"
+                             << "Marqueur_3_-2" << false;
+    QTest::newRow("0 et 0") << "0"
+                            << "0"
+                            << "Marqueur_0_0" << false;
+    QTest::newRow("7 et 1") << "7"
+                            << "1"
+                            << "" << true;
+    QTest::newRow("-7 et 1") << "-7"
+                             << "1"
+                             << "" << false;
+    QTest::newRow("03 et 1") << "03"
+                             << "1"
+                             << "" << false;
+    QTest::newRow("' 3' et 1") << " 3"
+                               << "1"
+                               << "" << false;
+    QTest::newRow("vides") << ""
+                           << ""
+                           << "" << false;
+    QTest::newRow("lettres") << "abc"
+                             << "x"
+                             << "" << false;
+    QTest::newRow("2 et 8") << "2"
+                            << "8"
+                            << "" << true;
 }
 
 void TestForm2::tracerCasLimites()
@@ -187,11 +199,11 @@ void TestForm2::tracerCasLimites()
     QFETCH(QString, y);
     QFETCH(QString, marqueur);
     QFETCH(bool, message);
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     taper(form->Text1, x);
     taper(form->Text2, y);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    const QList<Marqueur*> v = visibles(*form);
+    const QList<Marqueur *> v = visibles(*form);
     if (marqueur.isEmpty()) {
         QVERIFY(v.isEmpty());
     } else {
@@ -209,7 +221,7 @@ void TestForm2::tracerCasLimites()
 
 void TestForm2::marqueursRestent()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     taper(form->Text1, QStringLiteral("1"));
     taper(form->Text2, QStringLiteral("2"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
@@ -218,7 +230,7 @@ void TestForm2::marqueursRestent()
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     taper(form->Text1, QStringLiteral("9"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    const QList<Marqueur*> v = visibles(*form);
+    const QList<Marqueur *> v = visibles(*form);
     QCOMPARE(v.size(), 2);
     QVERIFY(!form->marqueur(1, 2)->isHidden());
     QVERIFY(!form->marqueur(-4, -3)->isHidden());
@@ -230,8 +242,12 @@ void TestForm2::milieu_data()
     QTest::addColumn<QString>("separateur");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::newRow("virgule (francais)") << "," << "2,5" << "4,5";
-    QTest::newRow("point") << "." << "2.5" << "4.5";
+    QTest::newRow("virgule (francais)") << ","
+                                        << "2,5"
+                                        << "4,5";
+    QTest::newRow("point") << "."
+                           << "2.5"
+                           << "4.5";
 }
 
 void TestForm2::milieu()
@@ -239,7 +255,7 @@ void TestForm2::milieu()
     QFETCH(QString, separateur);
     QFETCH(QString, x);
     QFETCH(QString, y);
-    Form2* form = ouvrir(separateur);
+    Form2 *form = ouvrir(separateur);
     taper(form->Text3, QStringLiteral("1"));
     taper(form->Text4, QStringLiteral("2"));
     taper(form->Text5, QStringLiteral("4"));
@@ -253,7 +269,7 @@ void TestForm2::milieu()
 
 void TestForm2::milieuChampsVides()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     taper(form->Text4, QStringLiteral("6"));
     QTest::mouseClick(form->Command2, Qt::LeftButton);
     QCOMPARE(form->Text7->text(), QStringLiteral("0"));
@@ -266,15 +282,13 @@ void TestForm2::milieuChampsVides()
 
 void TestForm2::rappelAvantResultats()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     taper(form->Text3, QStringLiteral("1"));
     taper(form->Text4, QStringLiteral("2"));
     taper(form->Text5, QStringLiteral("4"));
     taper(form->Text6, QStringLiteral("7"));
     QStringList pendantLeMessage;
-    messages_->onShow = [&](const QString&) {
-        pendantLeMessage << form->Text7->text() << form->Text8->text();
-    };
+    messages_->onShow = [&](const QString &) { pendantLeMessage << form->Text7->text() << form->Text8->text(); };
     QTest::mouseClick(form->Command2, Qt::LeftButton);
     QCOMPARE(messages_->shown, QStringList{textes::Message_Rappel});
     QCOMPARE(messages_->shown.first(),
@@ -285,7 +299,7 @@ void TestForm2::rappelAvantResultats()
 
 void TestForm2::milieuTropGrand()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     taper(form->Text3, QStringLiteral("1e308"));
     taper(form->Text5, QStringLiteral("1.5e308"));
     taper(form->Text4, QStringLiteral("-1e308"));
@@ -298,7 +312,7 @@ void TestForm2::milieuTropGrand()
 
 void TestForm2::retour()
 {
-    Form2* form = ouvrir();
+    Form2 *form = ouvrir();
     QPointer<Form2> ancienne(form);
     taper(form->Text1, QStringLiteral("2"));
     taper(form->Text2, QStringLiteral("2"));
@@ -307,14 +321,14 @@ void TestForm2::retour()
     flushDeletions();
     QVERIFY(ancienne.isNull());
     QVERIFY(fenetres_->form2() == nullptr);
-    Form1* accueil = fenetres_->form1();
+    Form1 *accueil = fenetres_->form1();
     QVERIFY(accueil);
     QVERIFY(accueil->isVisible());
     QCOMPARE(accueil->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     // Opening the lesson again gives hidden markers and empty boxes.
     QTest::mouseClick(accueil->Command1, Qt::LeftButton);
     flushDeletions();
-    Form2* nouvelle = fenetres_->form2();
+    Form2 *nouvelle = fenetres_->form2();
     QVERIFY(nouvelle);
     QVERIFY(visibles(*nouvelle).isEmpty());
     QVERIFY(nouvelle->Text1->text().isEmpty());

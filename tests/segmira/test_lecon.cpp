@@ -77,17 +77,28 @@ void TestLecon::pointAPlacerRefuse_data()
 {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::newRow("zero devant") << "03" << "1";
-    QTest::newRow("blanc devant") << " 3" << "1";
-    QTest::newRow("blanc derriere") << "3" << "1 ";
-    QTest::newRow("plus") << "+3" << "1";
-    QTest::newRow("decimal") << "3.0" << "1";
-    QTest::newRow("moins zero") << "-0" << "1";
-    QTest::newRow("six") << "6" << "1";
-    QTest::newRow("moins six") << "1" << "-6";
-    QTest::newRow("vide") << "" << "1";
-    QTest::newRow("les deux vides") << "" << "";
-    QTest::newRow("signe apres") << "2-" << "1";
+    QTest::newRow("zero devant") << "03"
+                                 << "1";
+    QTest::newRow("blanc devant") << " 3"
+                                  << "1";
+    QTest::newRow("blanc derriere") << "3"
+                                    << "1 ";
+    QTest::newRow("plus") << "+3"
+                          << "1";
+    QTest::newRow("decimal") << "3.0"
+                             << "1";
+    QTest::newRow("moins zero") << "-0"
+                                << "1";
+    QTest::newRow("six") << "6"
+                         << "1";
+    QTest::newRow("moins six") << "1"
+                               << "-6";
+    QTest::newRow("vide") << ""
+                          << "1";
+    QTest::newRow("les deux vides") << ""
+                                    << "";
+    QTest::newRow("signe apres") << "2-"
+                                 << "1";
 }
 
 void TestLecon::pointAPlacerRefuse()
@@ -105,27 +116,63 @@ void TestLecon::tracer_data()
     QTest::addColumn<std::optional<QPoint>>("point");
     QTest::addColumn<bool>("message");
     const std::optional<QPoint> aucun;
-    QTest::newRow("3 et -2") << "3" << "-2" << "," << std::optional<QPoint>(QPoint(3, -2)) << false;
-    QTest::newRow("0 et 0") << "0" << "0" << "," << std::optional<QPoint>(QPoint(0, 0)) << false;
-    QTest::newRow("7 et 1") << "7" << "1" << "," << aucun << true;
-    QTest::newRow("-7 et 1") << "-7" << "1" << "," << aucun << false;
-    QTest::newRow("03 et 1") << "03" << "1" << "," << aucun << false;
-    QTest::newRow("' 3' et 1") << " 3" << "1" << "," << aucun << false;
-    QTest::newRow("1 et 7") << "1" << "7" << "." << aucun << true;
-    QTest::newRow("5 et 5") << "5" << "5" << "." << std::optional<QPoint>(QPoint(5, 5)) << false;
-    QTest::newRow("-5 et -5") << "-5" << "-5" << "." << std::optional<QPoint>(QPoint(-5, -5)) << false;
-    QTest::newRow("5,5 sous virgule") << "5,5" << "0" << "," << aucun << true;
-    QTest::newRow("5,5 sous point") << "5,5" << "0" << "." << aucun << false;
-    QTest::newRow("5.5 sous point") << "5.5" << "0" << "." << aucun << true;
-    QTest::newRow("vides") << "" << "" << "," << aucun << false;
-    QTest::newRow("lettres et 9") << "abc" << "9" << "," << aucun << true;
-    QTest::newRow("9 et lettres") << "9" << "abc" << "," << aucun << true;
-    QTest::newRow("lettres et 1") << "abc" << "1" << "," << aucun << false;
-    QTest::newRow("' 6' et 1") << " 6" << "1" << "," << aucun << true;
+    QTest::newRow("3 et -2") << "3"
+                             << "-2"
+                             << "," << std::optional<QPoint>(QPoint(3, -2)) << false;
+    QTest::newRow("0 et 0") << "0"
+                            << "0"
+                            << "," << std::optional<QPoint>(QPoint(0, 0)) << false;
+    QTest::newRow("7 et 1") << "7"
+                            << "1"
+                            << "," << aucun << true;
+    QTest::newRow("-7 et 1") << "-7"
+                             << "1"
+                             << "," << aucun << false;
+    QTest::newRow("03 et 1") << "03"
+                             << "1"
+                             << "," << aucun << false;
+    QTest::newRow("' 3' et 1") << " 3"
+                               << "1"
+                               << "," << aucun << false;
+    QTest::newRow("1 et 7") << "1"
+                            << "7"
+                            << "." << aucun << true;
+    QTest::newRow("5 et 5") << "5"
+                            << "5"
+                            << "." << std::optional<QPoint>(QPoint(5, 5)) << false;
+    QTest::newRow("-5 et -5") << "-5"
+                              << "-5"
+                              << "." << std::optional<QPoint>(QPoint(-5, -5)) << false;
+    QTest::newRow("5,5 sous virgule") << "5,5"
+                                      << "0"
+                                      << "," << aucun << true;
+    QTest::newRow("5,5 sous point") << "5,5"
+                                    << "0"
+                                    << "." << aucun << false;
+    QTest::newRow("5.5 sous point") << "5.5"
+                                    << "0"
+                                    << "." << aucun << true;
+    QTest::newRow("vides") << ""
+                           << ""
+                           << "," << aucun << false;
+    QTest::newRow("lettres et 9") << "abc"
+                                  << "9"
+                                  << "," << aucun << true;
+    QTest::newRow("9 et lettres") << "9"
+                                  << "abc"
+                                  << "," << aucun << true;
+    QTest::newRow("lettres et 1") << "abc"
+                                  << "1"
+                                  << "," << aucun << false;
+    QTest::newRow("' 6' et 1") << " 6"
+                               << "1"
+                               << "," << aucun << true;
     QTest::newRow("chiffres arabes") << QStringLiteral("٣") << QStringLiteral("-۴") << ","
                                      << std::optional<QPoint>(QPoint(3, -4)) << false;
-    QTest::newRow("۷ arabe hors grille") << QStringLiteral("۷") << "1" << "," << aucun << true;
-    QTest::newRow("٥٫٥ sous point") << QStringLiteral("٥.٥") << "0" << "." << aucun << true;
+    QTest::newRow("۷ arabe hors grille") << QStringLiteral("۷") << "1"
+                                         << "," << aucun << true;
+    QTest::newRow("٥٫٥ sous point") << QStringLiteral("٥.٥") << "0"
+                                    << "." << aucun << true;
 }
 
 void TestLecon::tracer()
@@ -145,7 +192,7 @@ void TestLecon::grille()
     const QList<Trait> traits = Traits_Grille();
     int verticales = 0;
     int horizontales = 0;
-    for (const Trait& t : traits) {
+    for (const Trait &t : traits) {
         if (t.nom.startsWith(QLatin1String("Grille_V"))) {
             ++verticales;
             QCOMPARE(t.ligne.y1(), 1440);
@@ -180,7 +227,7 @@ void TestLecon::cadreMilieu()
     const QList<Trait> cadre = Traits_Cadre_Milieu();
     QCOMPARE(cadre.size(), 4);
     QRect englobant;
-    for (const Trait& t : cadre) {
+    for (const Trait &t : cadre) {
         QCOMPARE(t.couleur, QColor(192, 192, 0));
         QCOMPARE(t.epaisseur, 4);
         englobant |= QRect(t.ligne.p1(), t.ligne.p2()).normalized();
@@ -197,7 +244,7 @@ void TestLecon::graduations()
     const QList<Graduation> g = Graduations();
     QCOMPARE(g.size(), 20);
     QHash<QString, QPoint> coins;
-    for (const Graduation& k : g)
+    for (const Graduation &k : g)
         coins.insert(k.nom + u'=' + k.texte, k.coin);
     QCOMPARE(coins.value(QStringLiteral("Graduation_Y_5=5")), QPoint(3240, 1320));
     QCOMPARE(coins.value(QStringLiteral("Graduation_Y_1=1")), QPoint(3240, 2760));

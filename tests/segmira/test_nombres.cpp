@@ -64,18 +64,30 @@ void TestNombres::lireNombre_data()
     QTest::addColumn<QString>("separateur");
     QTest::addColumn<bool>("nombre");
     QTest::addColumn<double>("attendu");
-    QTest::newRow("entier") << "7" << "," << true << 7.0;
-    QTest::newRow("blancs autour") << " 7 " << "." << true << 7.0;
-    QTest::newRow("negatif") << "-7" << "," << true << -7.0;
-    QTest::newRow("virgule francaise") << "5,5" << "," << true << 5.5;
-    QTest::newRow("point sous virgule") << "5.5" << "," << true << 5.5;
-    QTest::newRow("point") << "5.5" << "." << true << 5.5;
-    QTest::newRow("virgule sous point") << "5,5" << "." << false << 0.0;
-    QTest::newRow("exposant") << "1e2" << "." << true << 100.0;
-    QTest::newRow("vide") << "" << "," << false << 0.0;
-    QTest::newRow("lettres") << "abc" << "," << false << 0.0;
-    QTest::newRow("chiffre et lettre") << "3a" << "." << false << 0.0;
-    QTest::newRow("signe seul") << "-" << "." << false << 0.0;
+    QTest::newRow("entier") << "7"
+                            << "," << true << 7.0;
+    QTest::newRow("blancs autour") << " 7 "
+                                   << "." << true << 7.0;
+    QTest::newRow("negatif") << "-7"
+                             << "," << true << -7.0;
+    QTest::newRow("virgule francaise") << "5,5"
+                                       << "," << true << 5.5;
+    QTest::newRow("point sous virgule") << "5.5"
+                                        << "," << true << 5.5;
+    QTest::newRow("point") << "5.5"
+                           << "." << true << 5.5;
+    QTest::newRow("virgule sous point") << "5,5"
+                                        << "." << false << 0.0;
+    QTest::newRow("exposant") << "1e2"
+                              << "." << true << 100.0;
+    QTest::newRow("vide") << ""
+                          << "," << false << 0.0;
+    QTest::newRow("lettres") << "abc"
+                             << "," << false << 0.0;
+    QTest::newRow("chiffre et lettre") << "3a"
+                                       << "." << false << 0.0;
+    QTest::newRow("signe seul") << "-"
+                                << "." << false << 0.0;
 }
 
 void TestNombres::lireNombre()
@@ -95,20 +107,34 @@ void TestNombres::texteNombre_data()
     QTest::addColumn<double>("valeur");
     QTest::addColumn<QString>("separateur");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("entier sans decimales") << 3.0 << "," << "3";
-    QTest::newRow("virgule") << 2.5 << "," << "2,5";
-    QTest::newRow("point") << 2.5 << "." << "2.5";
-    QTest::newRow("negatif") << -2.5 << "," << "-2,5";
-    QTest::newRow("zero negatif") << -0.0 << "." << "0";
-    QTest::newRow("bruit binaire") << (0.1 + 0.2) << "." << "0.3";
-    QTest::newRow("tiers") << 1.0 / 3 << "," << "0,333333333333333";
-    QTest::newRow("quinze chiffres") << 123456789012345.0 << "." << "123456789012345";
-    QTest::newRow("grand") << 1e15 << "." << "1E+15";
-    QTest::newRow("petit fixe") << 0.0001 << "," << "0,0001";
-    QTest::newRow("petit exposant") << 0.00001 << "," << "1E-05";
-    QTest::newRow("infini") << std::numeric_limits<double>::infinity() << "," << "inf";
-    QTest::newRow("moins infini") << -std::numeric_limits<double>::infinity() << "," << "-inf";
-    QTest::newRow("pas un nombre") << std::numeric_limits<double>::quiet_NaN() << "," << "nan";
+    QTest::newRow("entier sans decimales") << 3.0 << ","
+                                           << "3";
+    QTest::newRow("virgule") << 2.5 << ","
+                             << "2,5";
+    QTest::newRow("point") << 2.5 << "."
+                           << "2.5";
+    QTest::newRow("negatif") << -2.5 << ","
+                             << "-2,5";
+    QTest::newRow("zero negatif") << -0.0 << "."
+                                  << "0";
+    QTest::newRow("bruit binaire") << (0.1 + 0.2) << "."
+                                   << "0.3";
+    QTest::newRow("tiers") << 1.0 / 3 << ","
+                           << "0,333333333333333";
+    QTest::newRow("quinze chiffres") << 123456789012345.0 << "."
+                                     << "123456789012345";
+    QTest::newRow("grand") << 1e15 << "."
+                           << "1E+15";
+    QTest::newRow("petit fixe") << 0.0001 << ","
+                                << "0,0001";
+    QTest::newRow("petit exposant") << 0.00001 << ","
+                                    << "1E-05";
+    QTest::newRow("infini") << std::numeric_limits<double>::infinity() << ","
+                            << "inf";
+    QTest::newRow("moins infini") << -std::numeric_limits<double>::infinity() << ","
+                                  << "-inf";
+    QTest::newRow("pas un nombre") << std::numeric_limits<double>::quiet_NaN() << ","
+                                   << "nan";
 }
 
 void TestNombres::texteNombre()

@@ -36,8 +36,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
-    QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+        QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
     }
 
     void donneesBesideOrInstalled()
@@ -48,7 +48,8 @@ private slots:
         QCOMPARE(Dossiers::donnees(racine.filePath("build")), QDir(racine.filePath("build")).absolutePath());
         // Installed: bin/ holds only programs, the data is in share/chiffrix.
         QVERIFY(QDir().mkpath(racine.filePath("usr/bin")));
-        QCOMPARE(Dossiers::donnees(racine.filePath("usr/bin")), QDir(racine.filePath("usr/share/chiffrix")).absolutePath());
+        QCOMPARE(Dossiers::donnees(racine.filePath("usr/bin")),
+                 QDir(racine.filePath("usr/share/chiffrix")).absolutePath());
     }
 
     void nouveauDossierGarniDesExemples()
@@ -104,7 +105,8 @@ private slots:
         DossierExemples exemples;
         ecrire("fichier", "x");
         const QString chemin = QDir(dossier).absolutePath();
-        const auto erreur = Dossiers::entrerDansDossierClasse(dossier, exemples.dossier.path(), Dossiers::Exemples::SiChoisi);
+        const auto erreur = Dossiers::entrerDansDossierClasse(dossier, exemples.dossier.path(),
+                                                              Dossiers::Exemples::SiChoisi);
         QVERIFY(erreur);
         QVERIFY2(erreur->contains(QStringLiteral("« %1 »").arg(chemin)), qPrintable(*erreur));
         QCOMPARE(QDir::currentPath(), QDir(t.path(".")).absolutePath()); // still where it was

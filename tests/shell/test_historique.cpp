@@ -43,7 +43,7 @@ void TestHistorique::inscription()
     TestContext t;
     QVERIFY(ecrireHistorique(inscriptionJoueurs(etat, quand)));
     QCOMPARE(fileBytes("RESULTAT.MAT"), crlf({QString(42, '-'), "Inscription de joueurs du 05/03/06 à 09:07", "",
-                                               "  Joueur 1 :    Léa", "  Joueur 2 :    "}));
+                                              "  Joueur 1 :    Léa", "  Joueur 2 :    "}));
     QCOMPARE(fileBytes("RESULTAT.MAT").count('\xE9'), 1); // é written as one byte
 }
 
@@ -77,7 +77,8 @@ void TestHistorique::partieAvecTotalEtTatonner()
 void TestHistorique::lignesDeReponses()
 {
     QCOMPARE(ligneRapideJuste("7", "x", "6", "42"), QStringLiteral("7 x 6 = 42 : OK"));
-    QCOMPARE(ligneRapideFausse("7", "x", "6", "41", "42"), QStringLiteral("7 x 6 = 41 : NON, la bonne réponse était :42"));
+    QCOMPARE(ligneRapideFausse("7", "x", "6", "41", "42"),
+             QStringLiteral("7 x 6 = 41 : NON, la bonne réponse était :42"));
     QCOMPARE(ligneDuel("(-4)", "x", "(-3)"), QStringLiteral("(-4) x (-3) = "));
     QCOMPARE(ligneQuizz("Capitale ?", "Paris", true, "Paris"), QStringLiteral("Capitale ? : Paris : OK"));
     QCOMPARE(ligneQuizz("Capitale ?", "paris", false, "Paris"),
@@ -108,11 +109,21 @@ void TestHistorique::nomsDeFichiers_data()
     QTest::addColumn<QString>("joueur1");
     QTest::addColumn<QString>("joueur2");
     QTest::addColumn<QString>("fichier");
-    QTest::newRow("deux joueurs") << "Léa" << "Tom" << "Rep-Léa-Tom-05-03-06.MAT";
-    QTest::newRow("un joueur") << "Léa" << "" << "Rep-Léa--05-03-06.MAT";
-    QTest::newRow("remontée") << "../x" << "" << "Rep-___x--05-03-06.MAT";
-    QTest::newRow("barre") << "a/b" << "c\\d" << "Rep-a_b-c_d-05-03-06.MAT";
-    QTest::newRow("interdits Windows") << "a:b*?" << "<\"|>" << "Rep-a_b__-____-05-03-06.MAT";
+    QTest::newRow("deux joueurs") << "Léa"
+                                  << "Tom"
+                                  << "Rep-Léa-Tom-05-03-06.MAT";
+    QTest::newRow("un joueur") << "Léa"
+                               << ""
+                               << "Rep-Léa--05-03-06.MAT";
+    QTest::newRow("remontée") << "../x"
+                              << ""
+                              << "Rep-___x--05-03-06.MAT";
+    QTest::newRow("barre") << "a/b"
+                           << "c\\d"
+                           << "Rep-a_b-c_d-05-03-06.MAT";
+    QTest::newRow("interdits Windows") << "a:b*?"
+                                       << "<\"|>"
+                                       << "Rep-a_b__-____-05-03-06.MAT";
 }
 
 void TestHistorique::nomsDeFichiers()
@@ -147,7 +158,8 @@ void TestHistorique::purgeSansCopieGardeHistorique()
     QVERIFY(QDir().mkdir("resultat.old")); // the backup cannot be written
     t.messages.answer(Reponse::Oui);
     purgerHistorique(t.messages);
-    QCOMPARE(fileBytes("RESULTAT.MAT"), QByteArray("pr\xE9" "cieux\r\n"));
+    QCOMPARE(fileBytes("RESULTAT.MAT"), QByteArray("pr\xE9"
+                                                   "cieux\r\n"));
     QCOMPARE(t.messages.shown.size(), 2);
     QCOMPARE(t.messages.shown[1].icon, Icone::Avertissement);
 

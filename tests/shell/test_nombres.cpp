@@ -26,15 +26,50 @@ void TestNombres::formes_data()
     QTest::addColumn<QString>("dieses");
     QTest::addColumn<QString>("parentheses");
     QTest::addColumn<QString>("nu");
-    QTest::newRow("entier") << 42.0 << "42" << "42,0" << "42" << "42" << " 42";
-    QTest::newRow("demi") << 0.5 << "0,5" << "0,5" << "0,5" << "0,5" << " .5";
-    QTest::newRow("négatif") << -7.0 << "-7" << "-7,0" << "-7" << "(-7)" << "-7";
-    QTest::newRow("négatif sous un") << -0.25 << "-0,25" << "-0,3" << "-0,25" << "(-0,25)" << "-.25";
-    QTest::newRow("zéro") << 0.0 << "0" << "0,0" << "0" << "0" << " 0";
-    QTest::newRow("bruit binaire") << 0.07 * 100 << "7" << "7,0" << "7" << "7" << " 7";
-    QTest::newRow("millièmes") << 12.345 << "12,345" << "12,3" << "12,345" << "12,345" << " 12.345";
-    QTest::newRow("demi arrondi loin de zéro") << 0.25 << "0,25" << "0,3" << "0,25" << "0,25" << " .25";
-    QTest::newRow("tiers") << 1.0 / 3 << "0,333333333333333" << "0,3" << "0,3333333333333" << "0,333333333333333"
+    QTest::newRow("entier") << 42.0 << "42"
+                            << "42,0"
+                            << "42"
+                            << "42"
+                            << " 42";
+    QTest::newRow("demi") << 0.5 << "0,5"
+                          << "0,5"
+                          << "0,5"
+                          << "0,5"
+                          << " .5";
+    QTest::newRow("négatif") << -7.0 << "-7"
+                             << "-7,0"
+                             << "-7"
+                             << "(-7)"
+                             << "-7";
+    QTest::newRow("négatif sous un") << -0.25 << "-0,25"
+                                     << "-0,3"
+                                     << "-0,25"
+                                     << "(-0,25)"
+                                     << "-.25";
+    QTest::newRow("zéro") << 0.0 << "0"
+                          << "0,0"
+                          << "0"
+                          << "0"
+                          << " 0";
+    QTest::newRow("bruit binaire") << 0.07 * 100 << "7"
+                                   << "7,0"
+                                   << "7"
+                                   << "7"
+                                   << " 7";
+    QTest::newRow("millièmes") << 12.345 << "12,345"
+                               << "12,3"
+                               << "12,345"
+                               << "12,345"
+                               << " 12.345";
+    QTest::newRow("demi arrondi loin de zéro") << 0.25 << "0,25"
+                                               << "0,3"
+                                               << "0,25"
+                                               << "0,25"
+                                               << " .25";
+    QTest::newRow("tiers") << 1.0 / 3 << "0,333333333333333"
+                           << "0,3"
+                           << "0,3333333333333"
+                           << "0,333333333333333"
                            << " .333333333333333";
 }
 
@@ -83,7 +118,8 @@ void TestNombres::generalSansExposant()
     QCOMPARE(texte, general);
     QVERIFY(!texte.contains('e', Qt::CaseInsensitive));
     QCOMPARE(Nombres::general(valeur, QChar('.')), QString(general).replace(',', '.'));
-    QCOMPARE(Nombres::valeurStricte(texte, QChar(',')).value_or(-1), std::stod(general.replace(',', '.').toStdString()));
+    QCOMPARE(Nombres::valeurStricte(texte, QChar(',')).value_or(-1),
+             std::stod(general.replace(',', '.').toStdString()));
 }
 
 void TestNombres::lectureSouple_data()

@@ -18,7 +18,7 @@ void TestSecousse::deuxArrondis_data()
     QTest::newRow("lowest draw") << 0.0 << -10.0 << -10.0;
     QTest::newRow("just below zero") << 0.45 << 0.0 << -1.0; // 21 × 0.45 − 10 = −0.55
     QTest::newRow("exactly zero") << 10.0 / 21 << 0.0 << 0.0;
-    QTest::newRow("positive") << 0.75 << 5.0 << 5.0;          // 5.75
+    QTest::newRow("positive") << 0.75 << 5.0 << 5.0; // 5.75
     QTest::newRow("highest draw") << 0.999999 << 10.0 << 10.0;
 }
 

@@ -26,16 +26,13 @@ void TestTextFiles::codePageAllerRetour()
 {
     const QString texte = QStringLiteral("Réponses à l'élève : 5 € – « œuvre »");
     const QByteArray octets = TextFiles::encode(texte);
-    QCOMPARE(octets.size(), texte.size()); // one byte a character
-    QCOMPARE(static_cast<unsigned char>(octets.at(1)), 0xE9); // é
+    QCOMPARE(octets.size(), texte.size());                                              // one byte a character
+    QCOMPARE(static_cast<unsigned char>(octets.at(1)), 0xE9);                           // é
     QCOMPARE(static_cast<unsigned char>(octets.at(octets.indexOf(" \x80") + 1)), 0x80); // €
     QCOMPARE(TextFiles::decode(octets), texte);
 }
 
-void TestTextFiles::caractereHorsCodePage()
-{
-    QCOMPARE(TextFiles::encode(QStringLiteral("a→b")), QByteArray("a?b"));
-}
+void TestTextFiles::caractereHorsCodePage() { QCOMPARE(TextFiles::encode(QStringLiteral("a→b")), QByteArray("a?b")); }
 
 void TestTextFiles::ajoutCreeEtPoursuit()
 {
@@ -67,7 +64,8 @@ void TestTextFiles::motifSansCasse()
     TestContext t;
     for (const char *nom : {"Rep-Léa--05-03-06.MAT", "rep-tom-.mat", "autre.mat", "géo.QIZ", "tables.qiz"})
         QVERIFY(TextFiles::replaceLines(QString::fromUtf8(nom), {}));
-    QCOMPARE(TextFiles::matching("rep*.mat"), QStringList({QString::fromUtf8("Rep-Léa--05-03-06.MAT"), "rep-tom-.mat"}));
+    QCOMPARE(TextFiles::matching("rep*.mat"),
+             QStringList({QString::fromUtf8("Rep-Léa--05-03-06.MAT"), "rep-tom-.mat"}));
     QCOMPARE(TextFiles::matching("*.qiz"), QStringList({QString::fromUtf8("géo.QIZ"), "tables.qiz"}));
 }
 
@@ -99,17 +97,17 @@ void TestTextFiles::fichiersEnseignants_data()
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<E>("encodage");
-    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("été €")
-                                         << E::Utf8WithBom;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9 \xE2\x82\xAC")
+                                         << QStringLiteral("été €") << E::Utf8WithBom;
     QTest::newRow("the mark alone") << QByteArray("\xEF\xBB\xBF") << QString() << E::Utf8WithBom;
     QTest::newRow("the mark before bytes that are not UTF-8")
         << QByteArray("\xEF\xBB\xBF\xE9t\xE9") << QStringLiteral("\uFFFDt\uFFFD") << E::Utf8WithBom;
-    QTest::newRow("UTF-8 without mark") << QByteArray("C\xC5\x93ur \xC3\xA0 c\xC3\xB4t\xC3\xA9") << QStringLiteral("Cœur à côté")
-                                        << E::Utf8;
+    QTest::newRow("UTF-8 without mark") << QByteArray("C\xC5\x93ur \xC3\xA0 c\xC3\xB4t\xC3\xA9")
+                                        << QStringLiteral("Cœur à côté") << E::Utf8;
     QTest::newRow("Windows-1252") << QByteArray("C\x9Cur \xE0 c\xF4t\xE9 \x80") << QStringLiteral("Cœur à côté €")
                                   << E::Windows1252;
-    QTest::newRow("Windows-1252 capitals and quotes") << QByteArray("\xC9T\xC9 \x93oui\x94") << QStringLiteral("ÉTÉ “oui”")
-                                                      << E::Windows1252;
+    QTest::newRow("Windows-1252 capitals and quotes")
+        << QByteArray("\xC9T\xC9 \x93oui\x94") << QStringLiteral("ÉTÉ “oui”") << E::Windows1252;
     QTest::newRow("no byte above 127") << QByteArray("Paris, 12\r\n") << QStringLiteral("Paris, 12\r\n") << E::Ascii;
     QTest::newRow("empty") << QByteArray() << QString() << E::Ascii;
     // Not UTF-8: an overlong form, a surrogate, a sequence cut by the end, a code point too high.

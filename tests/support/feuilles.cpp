@@ -13,7 +13,8 @@ QList<Ligne> lignes(const QList<FluxEnregistre::Pas> &pas)
         const auto m = numero.match(pas[i].texte);
         if (!m.hasMatch() || !pas[i].police.gras || !pas[i + 1].texte.startsWith(QLatin1String(" :   ")))
             continue;
-        resultat.push_back({m.captured(1).toInt(), pas[i + 1].texte.mid(5).chopped(2), pas[i + 2].texte, pas[i + 2].police});
+        resultat.push_back(
+            {m.captured(1).toInt(), pas[i + 1].texte.mid(5).chopped(2), pas[i + 2].texte, pas[i + 2].police});
     }
     return resultat;
 }
@@ -23,7 +24,8 @@ FichierFiche lireFichierFiche(const QString &question)
     const QRegularExpression ligne(QStringLiteral("^   Q(\\d\\d) :   ") + question + QStringLiteral("  (.*)$"));
     FichierFiche fichier;
     bool correction = false;
-    for (const QString &texte : TextFiles::decode(fileBytes(QStringLiteral("fiche.txt"))).split(QStringLiteral("\r\n"))) {
+    for (const QString &texte :
+         TextFiles::decode(fileBytes(QStringLiteral("fiche.txt"))).split(QStringLiteral("\r\n"))) {
         correction = correction || texte == QLatin1String("*** CORRECTION ***");
         const auto m = ligne.match(texte);
         if (m.hasMatch())

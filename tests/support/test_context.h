@@ -31,7 +31,7 @@ public:
     Contexte ctx;
 
     QList<QWidget *> modalWindows;
-    QStringList modalNames;               // objectName of each window shown modally
+    QStringList modalNames; // objectName of each window shown modally
     std::function<void(QWidget *)> onModal;
 
     QString path(const QString &name) const;

@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -297,10 +297,10 @@ void TestFormTatonner::moyennesDesParties_data()
     // Nb_Essais_Moyen and Temps_Moyen after each win of 8 proposals in 40 s, 5 in 21 s, 6 in 20 s.
     QTest::addColumn<QStringList>("moyennes");
 
-    QTest::newRow("21 whole numbers") << 21 << tirageMystere(6000) << "5000" << "6000"
-                                      << QStringList{"8", "40", "6", "30", "6", "26"};
-    QTest::newRow("22 real numbers, cut to one decimal")
-        << 22 << QList<double>{0.5} << "7" << "7,1" << QStringList{"8", "40", "6,5", "30,5", "6,3", "27"};
+    QTest::newRow("21 whole numbers") << 21 << tirageMystere(6000) << "5000"
+                                      << "6000" << QStringList{"8", "40", "6", "30", "6", "26"};
+    QTest::newRow("22 real numbers, cut to one decimal") << 22 << QList<double>{0.5} << "7"
+                                                         << "7,1" << QStringList{"8", "40", "6,5", "30,5", "6,3", "27"};
 }
 
 void TestFormTatonner::moyennesDesParties()
@@ -538,7 +538,8 @@ void TestFormTatonner::retourDUneBoiteDeMessage()
     f.proposer(QStringLiteral("5000"));
     f.attendre(7);
 
-    QMessageBox boite(QMessageBox::NoIcon, QString(), QStringLiteral("Ne sois pas stupide !"), QMessageBox::Ok, fenetre);
+    QMessageBox boite(QMessageBox::NoIcon, QString(), QStringLiteral("Ne sois pas stupide !"), QMessageBox::Ok,
+                      fenetre);
     boite.show();
     donnerLaMain(&boite);
     boite.hide();

@@ -58,49 +58,67 @@ void TestPartieTatonner::nouveauNombre_data()
 
     const QString deviner = QStringLiteral("Essaie de deviner le nombre que j'ai en tête...");
     // Module 21: the first draw gives the decimals (0 to 3), the second the number.
-    QTest::newRow("21 smallest") << 21 << "9999" << "1" << false << false << QList<double>{0.99, 0.0} << 0.0
-                                 << qint64(0) << deviner << 2;
-    QTest::newRow("21 largest") << 21 << "9999" << "1" << false << false << QList<double>{0.0, 0.99999} << 9999.0
-                                << qint64(0) << deviner << 2;
-    QTest::newRow("21 half goes to even, down") << 21 << "9" << "1" << false << false << QList<double>{0.0, 0.5}
-                                                << 4.0 << qint64(0) << deviner << 2;
-    QTest::newRow("21 half goes to even, up") << 21 << "11" << "1" << false << false << QList<double>{0.0, 0.5}
-                                              << 6.0 << qint64(0) << deviner << 2;
-    QTest::newRow("21 relatif lowest") << 21 << "9999" << "1" << true << false << QList<double>{0.0, 0.0} << -4999.0
-                                       << qint64(0) << deviner << 2;
-    QTest::newRow("21 relatif highest") << 21 << "9999" << "1" << true << false << QList<double>{0.0, 0.99999}
-                                        << 5000.0 << qint64(0) << deviner << 2;
-    QTest::newRow("21 decimal, two decimals") << 21 << "9999" << "1" << false << true
-                                              << QList<double>{0.5, 4567.0 / 9999} << 45.67 << qint64(0) << deviner << 2;
-    QTest::newRow("21 decimal, none drawn") << 21 << "9999" << "1" << false << true
-                                            << QList<double>{0.1, 4567.0 / 9999} << 4567.0 << qint64(0) << deviner << 2;
-    QTest::newRow("21 decimal and relatif") << 21 << "9999" << "1" << true << true << QList<double>{0.8, 0.0}
-                                            << -4.999 << qint64(0) << deviner << 2;
-    QTest::newRow("21 without decimal ignores the first draw") << 21 << "9999" << "1" << false << false
-                                                               << QList<double>{0.8, 4567.0 / 9999} << 4567.0
-                                                               << qint64(0) << deviner << 2;
+    QTest::newRow("21 smallest") << 21 << "9999"
+                                 << "1" << false << false << QList<double>{0.99, 0.0} << 0.0 << qint64(0) << deviner
+                                 << 2;
+    QTest::newRow("21 largest") << 21 << "9999"
+                                << "1" << false << false << QList<double>{0.0, 0.99999} << 9999.0 << qint64(0)
+                                << deviner << 2;
+    QTest::newRow("21 half goes to even, down")
+        << 21 << "9"
+        << "1" << false << false << QList<double>{0.0, 0.5} << 4.0 << qint64(0) << deviner << 2;
+    QTest::newRow("21 half goes to even, up")
+        << 21 << "11"
+        << "1" << false << false << QList<double>{0.0, 0.5} << 6.0 << qint64(0) << deviner << 2;
+    QTest::newRow("21 relatif lowest") << 21 << "9999"
+                                       << "1" << true << false << QList<double>{0.0, 0.0} << -4999.0 << qint64(0)
+                                       << deviner << 2;
+    QTest::newRow("21 relatif highest") << 21 << "9999"
+                                        << "1" << true << false << QList<double>{0.0, 0.99999} << 5000.0 << qint64(0)
+                                        << deviner << 2;
+    QTest::newRow("21 decimal, two decimals")
+        << 21 << "9999"
+        << "1" << false << true << QList<double>{0.5, 4567.0 / 9999} << 45.67 << qint64(0) << deviner << 2;
+    QTest::newRow("21 decimal, none drawn")
+        << 21 << "9999"
+        << "1" << false << true << QList<double>{0.1, 4567.0 / 9999} << 4567.0 << qint64(0) << deviner << 2;
+    QTest::newRow("21 decimal and relatif")
+        << 21 << "9999"
+        << "1" << true << true << QList<double>{0.8, 0.0} << -4.999 << qint64(0) << deviner << 2;
+    QTest::newRow("21 without decimal ignores the first draw")
+        << 21 << "9999"
+        << "1" << false << false << QList<double>{0.8, 4567.0 / 9999} << 4567.0 << qint64(0) << deviner << 2;
 
     const QString racine = QStringLiteral("Essaie de deviner la racine carrée de ");
-    QTest::newRow("22 level 1, 50") << 22 << "100" << "1" << false << false << QList<double>{0.5} << 7.1 << qint64(50)
-                                    << racine + "50" << 1;
-    QTest::newRow("22 level 1, 99") << 22 << "100" << "1" << false << false << QList<double>{0.999} << 9.9
-                                    << qint64(99) << racine + "99" << 1;
-    QTest::newRow("22 number 0") << 22 << "100" << "1" << false << false << QList<double>{0.0} << 0.0 << qint64(0)
-                                 << racine + "0" << 1;
-    QTest::newRow("22 hundredths") << 22 << "1000" << "2" << false << false << QList<double>{0.5} << 22.36
-                                   << qint64(500) << racine + "500" << 1;
-    QTest::newRow("22 thousandths") << 22 << "10000" << "3" << false << false << QList<double>{0.5} << 70.711
-                                    << qint64(5000) << racine + "5000" << 1;
-    QTest::newRow("22 beyond 16 bits") << 22 << "100000" << "1" << false << false << QList<double>{0.5} << 223.6
-                                       << qint64(50000) << racine + "50000" << 1;
-    QTest::newRow("22 huge maximum is bounded") << 22 << "1E+20" << "3" << false << false << QList<double>{0.5}
-                                                << 22360679.775 << qint64(500000000000000)
-                                                << racine + "500000000000000" << 1;
-    QTest::newRow("22 negative maximum draws 0") << 22 << "-50" << "1" << false << false << QList<double>{0.5} << 0.0
-                                                 << qint64(0) << racine + "0" << 1;
-    QTest::newRow("22 maximum not a number draws 0") << 22 << "cent" << "1" << false << false << QList<double>{0.5}
-                                                     << 0.0 << qint64(0) << racine + "0" << 1;
-    QTest::newRow("other module") << 13 << "9999" << "1" << false << false << QList<double>{0.5} << 0.0 << qint64(0)
+    QTest::newRow("22 level 1, 50") << 22 << "100"
+                                    << "1" << false << false << QList<double>{0.5} << 7.1 << qint64(50) << racine + "50"
+                                    << 1;
+    QTest::newRow("22 level 1, 99") << 22 << "100"
+                                    << "1" << false << false << QList<double>{0.999} << 9.9 << qint64(99)
+                                    << racine + "99" << 1;
+    QTest::newRow("22 number 0") << 22 << "100"
+                                 << "1" << false << false << QList<double>{0.0} << 0.0 << qint64(0) << racine + "0"
+                                 << 1;
+    QTest::newRow("22 hundredths") << 22 << "1000"
+                                   << "2" << false << false << QList<double>{0.5} << 22.36 << qint64(500)
+                                   << racine + "500" << 1;
+    QTest::newRow("22 thousandths") << 22 << "10000"
+                                    << "3" << false << false << QList<double>{0.5} << 70.711 << qint64(5000)
+                                    << racine + "5000" << 1;
+    QTest::newRow("22 beyond 16 bits") << 22 << "100000"
+                                       << "1" << false << false << QList<double>{0.5} << 223.6 << qint64(50000)
+                                       << racine + "50000" << 1;
+    QTest::newRow("22 huge maximum is bounded") << 22 << "1E+20"
+                                                << "3" << false << false << QList<double>{0.5} << 22360679.775
+                                                << qint64(500000000000000) << racine + "500000000000000" << 1;
+    QTest::newRow("22 negative maximum draws 0")
+        << 22 << "-50"
+        << "1" << false << false << QList<double>{0.5} << 0.0 << qint64(0) << racine + "0" << 1;
+    QTest::newRow("22 maximum not a number draws 0")
+        << 22 << "cent"
+        << "1" << false << false << QList<double>{0.5} << 0.0 << qint64(0) << racine + "0" << 1;
+    QTest::newRow("other module") << 13 << "9999"
+                                  << "1" << false << false << QList<double>{0.5} << 0.0 << qint64(0)
                                   << "ERREUR DE No_Module 13" << 0;
 }
 
@@ -132,43 +150,46 @@ void TestPartieTatonner::nouveauNombre()
 
 void TestPartieTatonner::propositions_data()
 {
-    QTest::addColumn<int>("entier");       // drawn among 0..9999
-    QTest::addColumn<bool>("centiemes");   // Decimal on, two decimals drawn
+    QTest::addColumn<int>("entier");     // drawn among 0..9999
+    QTest::addColumn<bool>("centiemes"); // Decimal on, two decimals drawn
     QTest::addColumn<QStringList>("tapes");
     QTest::addColumn<QStringList>("lignes");
     QTest::addColumn<QStringList>("reproches");
     QTest::addColumn<int>("stupides");
     QTest::addColumn<bool>("gagne");
 
-    const QString petit = QStringLiteral("Ne sois pas stupide !\nTu avais déjà proposé %1 et je t'avais dis qu'il était trop petit !");
-    const QString grand = QStringLiteral("Ne sois pas stupide !\nTu avais déjà proposé %1 et je t'avais dis qu'il était trop grand !");
+    const QString petit = QStringLiteral(
+        "Ne sois pas stupide !\nTu avais déjà proposé %1 et je t'avais dis qu'il était trop petit !");
+    const QString grand = QStringLiteral(
+        "Ne sois pas stupide !\nTu avais déjà proposé %1 et je t'avais dis qu'il était trop grand !");
 
     QTest::newRow("below the last too small, then above it")
         << 6000 << false << QStringList{"5000", "3000", "4000"}
         << QStringList{"5000 est trop petit", "3000 est trop petit", "4000 est trop petit"}
         << QStringList{petit.arg("5000")} << 1 << false;
-    QTest::newRow("the same too small twice") << 6000 << false << QStringList{"100", "100"}
-                                              << QStringList{"100 est trop petit", "100 est trop petit"} << QStringList{}
-                                              << 0 << false;
-    QTest::newRow("above the last too big") << 6000 << false << QStringList{"8000", "9000", "7000"}
-                                            << QStringList{"8000 est trop grand", "9000 est trop grand", "7000 est trop grand"}
-                                            << QStringList{grand.arg("8000")} << 1 << false;
+    QTest::newRow("the same too small twice")
+        << 6000 << false << QStringList{"100", "100"} << QStringList{"100 est trop petit", "100 est trop petit"}
+        << QStringList{} << 0 << false;
+    QTest::newRow("above the last too big")
+        << 6000 << false << QStringList{"8000", "9000", "7000"}
+        << QStringList{"8000 est trop grand", "9000 est trop grand", "7000 est trop grand"}
+        << QStringList{grand.arg("8000")} << 1 << false;
     QTest::newRow("the bound follows a useless proposal")
         << 6000 << false << QStringList{"5000", "3000", "3500", "2000"}
         << QStringList{"5000 est trop petit", "3000 est trop petit", "3500 est trop petit", "2000 est trop petit"}
         << QStringList{petit.arg("5000"), petit.arg("3500")} << 2 << false;
-    QTest::newRow("each side has its own bound") << 6000 << false << QStringList{"5000", "7000", "5500", "6500"}
-                                                 << QStringList{"5000 est trop petit", "7000 est trop grand",
-                                                                "5500 est trop petit", "6500 est trop grand"}
-                                                 << QStringList{} << 0 << false;
-    QTest::newRow("decimal bound shown with a comma") << 6000 << false << QStringList{"12,5", "12,25"}
-                                                      << QStringList{"12,5 est trop petit", "12,25 est trop petit"}
-                                                      << QStringList{petit.arg("12,5")} << 1 << false;
-    QTest::newRow("far beyond, first proposal") << 6000 << false << QStringList{"-2000000000", "3000000000"}
-                                                << QStringList{"-2000000000 est trop petit", "3000000000 est trop grand"}
-                                                << QStringList{} << 0 << false;
-    QTest::newRow("found") << 6000 << false << QStringList{"5000", "6000"} << QStringList{"5000 est trop petit", "GAGNE !"}
-                           << QStringList{} << 0 << true;
+    QTest::newRow("each side has its own bound")
+        << 6000 << false << QStringList{"5000", "7000", "5500", "6500"}
+        << QStringList{"5000 est trop petit", "7000 est trop grand", "5500 est trop petit", "6500 est trop grand"}
+        << QStringList{} << 0 << false;
+    QTest::newRow("decimal bound shown with a comma")
+        << 6000 << false << QStringList{"12,5", "12,25"} << QStringList{"12,5 est trop petit", "12,25 est trop petit"}
+        << QStringList{petit.arg("12,5")} << 1 << false;
+    QTest::newRow("far beyond, first proposal")
+        << 6000 << false << QStringList{"-2000000000", "3000000000"}
+        << QStringList{"-2000000000 est trop petit", "3000000000 est trop grand"} << QStringList{} << 0 << false;
+    QTest::newRow("found") << 6000 << false << QStringList{"5000", "6000"}
+                           << QStringList{"5000 est trop petit", "GAGNE !"} << QStringList{} << 0 << true;
     QTest::newRow("found, decimal") << 4567 << true << QStringList{"45,6", "45,67"}
                                     << QStringList{"45,6 est trop petit", "GAGNE !"} << QStringList{} << 0 << true;
 }
@@ -214,18 +235,18 @@ void TestPartieTatonner::propositions()
 void TestPartieTatonner::moyennes_data()
 {
     QTest::addColumn<bool>("entiere");
-    QTest::addColumn<QList<int>>("parties"); // proposals, seconds, proposals, seconds...
+    QTest::addColumn<QList<int>>("parties");    // proposals, seconds, proposals, seconds...
     QTest::addColumn<QList<double>>("attendu"); // tries average, time average after each game
 
     QTest::newRow("21: 8 and 40, then 5 and 21") << true << QList<int>{8, 40, 5, 21} << QList<double>{8, 40, 6, 30};
-    QTest::newRow("21: whole part of the quotient") << true << QList<int>{3, 10, 4, 11, 4, 12}
-                                                           << QList<double>{3, 10, 3, 10, 3, 10};
-    QTest::newRow("22: 8 and 40, then 5 and 21") << false << QList<int>{8, 40, 5, 21}
-                                                 << QList<double>{8, 40, 6.5, 30.5};
-    QTest::newRow("22: cut to one decimal, never rounded up") << false << QList<int>{8, 40, 5, 21, 6, 20}
-                                                              << QList<double>{8, 40, 6.5, 30.5, 6.3, 27};
-    QTest::newRow("22: two thirds cut to 0,6") << false << QList<int>{1, 1, 1, 0, 0, 1}
-                                               << QList<double>{1, 1, 1, 0.5, 0.6, 0.6};
+    QTest::newRow("21: whole part of the quotient")
+        << true << QList<int>{3, 10, 4, 11, 4, 12} << QList<double>{3, 10, 3, 10, 3, 10};
+    QTest::newRow("22: 8 and 40, then 5 and 21")
+        << false << QList<int>{8, 40, 5, 21} << QList<double>{8, 40, 6.5, 30.5};
+    QTest::newRow("22: cut to one decimal, never rounded up")
+        << false << QList<int>{8, 40, 5, 21, 6, 20} << QList<double>{8, 40, 6.5, 30.5, 6.3, 27};
+    QTest::newRow("22: two thirds cut to 0,6")
+        << false << QList<int>{1, 1, 1, 0, 0, 1} << QList<double>{1, 1, 1, 0.5, 0.6, 0.6};
 }
 
 void TestPartieTatonner::moyennes()
@@ -296,8 +317,8 @@ void TestPartieTatonner::transitionsDuJeu_data()
     } departs[] = {{"rules", Etat::Regle, 0}, {"question", Etat::Question, 0}, {"won", Etat::Fini, 1}};
     for (const auto &d : departs) {
         const auto ligne = [&](const char *evenement, bool agit, Etat arrivee, int temps, int repOk) {
-            QTest::addRow("%s, %s", d.nom, evenement) << d.etat << QString::fromLatin1(evenement) << agit << arrivee
-                                                      << temps << repOk;
+            QTest::addRow("%s, %s", d.nom, evenement)
+                << d.etat << QString::fromLatin1(evenement) << agit << arrivee << temps << repOk;
         };
         const bool regle = d.etat == Etat::Regle, question = d.etat == Etat::Question, fini = d.etat == Etat::Fini;
         // The activation and the rules act in every state; the activation clears every count.

@@ -113,9 +113,9 @@ void TestFiches::ordreDesSlotsEtRepetitions()
     FluxEnregistre flux;
     TirageFiche tirage;
     imprimerQuestions(flux, source(TypeFiche::Rapide, gen), tirage);
-    QCOMPARE(tirage.questions[0], QStringLiteral("11 x 2 ="));  // Q01
-    QCOMPARE(tirage.questions[20], QStringLiteral("3 x 4 ="));  // Q21, drawn second
-    QCOMPARE(tirage.questions[1], QStringLiteral("5 x 6 ="));   // Q02
+    QCOMPARE(tirage.questions[0], QStringLiteral("11 x 2 =")); // Q01
+    QCOMPARE(tirage.questions[20], QStringLiteral("3 x 4 =")); // Q21, drawn second
+    QCOMPARE(tirage.questions[1], QStringLiteral("5 x 6 ="));  // Q02
     QCOMPARE(tirage.tentatives, 42);
     QCOMPARE(tirage.reponses[20], QStringLiteral("r3 x 4 ="));
 }
@@ -241,7 +241,8 @@ void TestFiches::correctionQuizzEtBlancsNegatifs()
     const SourceFiche s = source(TypeFiche::Quizz, gen);
     imprimerQuestions(flux, s, tirage);
     const QStringList r = FluxEnregistre::resume(flux.pas());
-    QCOMPARE(r[10], QStringLiteral("Arial 12 -IS «") + QString(12, ' ') + "» reste"); // over 50 characters: the minimum blank
+    QCOMPARE(r[10],
+             QStringLiteral("Arial 12 -IS «") + QString(12, ' ') + "» reste"); // over 50 characters: the minimum blank
     QCOMPARE(r[11], QStringLiteral("Arial 12 --- « » zone"));
     FluxEnregistre correction;
     imprimerCorrection(correction, s, tirage);
@@ -291,16 +292,34 @@ void TestFiches::fichierTexteRapideAvecCorrection()
     t.random.feed({0.001});
     t.messages.answer(Reponse::Oui);
     QVERIFY(genererFichierTexte(t.ctx, s));
-    QStringList attendu = {"", "M a T h S   à   Z o U m", "", "Tables de Multiplication", "", "Niveau : 2",
-                           "(fiche n°29)", "", "", "NOM Prénom : ___________________________", ""};
+    QStringList attendu = {"",
+                           "M a T h S   à   Z o U m",
+                           "",
+                           "Tables de Multiplication",
+                           "",
+                           "Niveau : 2",
+                           "(fiche n°29)",
+                           "",
+                           "",
+                           "NOM Prénom : ___________________________",
+                           ""};
     attendu << "   Q01 :   7 x 6 =  " + QString(30, ' ') << "";
-    attendu << "   Q02 :   1,5 m =  " + QString(30, ' ') + "cm" << "";
+    attendu << "   Q02 :   1,5 m =  " + QString(30, ' ') + "cm"
+            << "";
     attendu << "   Q03 :   0,5 x 1 =  " + QString(30, ' ') << "";
     attendu << "";
-    attendu << "" << "(fiche n°29)" << "" << "*** CORRECTION ***" << "" << "";
-    attendu << "   Q01 :   7 x 6 =    42     " << "";
-    attendu << "   Q02 :   1,5 m =    42 cm    " << "";
-    attendu << "   Q03 :   0,5 x 1 =    0,5     " << "";
+    attendu << ""
+            << "(fiche n°29)"
+            << ""
+            << "*** CORRECTION ***"
+            << ""
+            << "";
+    attendu << "   Q01 :   7 x 6 =    42     "
+            << "";
+    attendu << "   Q02 :   1,5 m =    42 cm    "
+            << "";
+    attendu << "   Q03 :   0,5 x 1 =    0,5     "
+            << "";
     attendu << "   Q04 :   0,5 x 1 =" + QString(8, ' ') << ""; // the slot where the budget ran out
     for (int i = 5; i <= 20; ++i)
         attendu << QStringLiteral("   Q%1 :").arg(i, 2, 10, QChar('0')) + QString(11, ' ') << "";
@@ -318,9 +337,20 @@ void TestFiches::fichierTexteEfficaceSansCorrection()
     s.secondSigne = "/";
     s.titre = [] { return QStringLiteral("Simplification de fractions"); };
     QVERIFY(genererFichierTexte(t.ctx, s));
-    const QStringList attendu = {"M a T h S   à   Z o U m", "", "Simplification de fractions", "", "Niveau : 2",
-                                 "(fiche n°0)", "", "", "NOM Prénom : ___________________________", "", "",
-                                 "   Q01 :   12 / 18 =  " + QString(15, ' ') + "/" + QString(15, ' '), "", "",
+    const QStringList attendu = {"M a T h S   à   Z o U m",
+                                 "",
+                                 "Simplification de fractions",
+                                 "",
+                                 "Niveau : 2",
+                                 "(fiche n°0)",
+                                 "",
+                                 "",
+                                 "NOM Prénom : ___________________________",
+                                 "",
+                                 "",
+                                 "   Q01 :   12 / 18 =  " + QString(15, ' ') + "/" + QString(15, ' '),
+                                 "",
+                                 "",
                                  lignePied()};
     QCOMPARE(fileBytes("fiche.txt"), crlf(attendu));
 }
@@ -383,7 +413,9 @@ void TestFiches::pdfOuvertApresLesQuestions()
     t.messages.answer(Reponse::Ok);
     t.messages.answer(Reponse::Oui);
     QList<qsizetype> ouvertsPendantLesBoites;
-    t.messages.onShown = [&](const ScriptedMessages::Shown &) { ouvertsPendantLesBoites << t.launcher.launched.size(); };
+    t.messages.onShown = [&](const ScriptedMessages::Shown &) {
+        ouvertsPendantLesBoites << t.launcher.launched.size();
+    };
     QVERIFY(imprimerFiche(t.ctx, source(TypeFiche::Rapide, gen)));
     QCOMPARE(t.messages.shown.size(), 3);
     QVERIFY(t.messages.shown[0].text.contains(QStringLiteral("fiche-14999.pdf")));
@@ -392,7 +424,7 @@ void TestFiches::pdfOuvertApresLesQuestions()
     QVERIFY(t.messages.shown[2].text.contains(QStringLiteral("correction-14999.pdf")));
     QCOMPARE(ouvertsPendantLesBoites, QList<qsizetype>({0, 0, 0}));
     QCOMPARE(t.launcher.launched, QStringList({"open:" + QFileInfo("fiche-14999.pdf").absoluteFilePath(),
-                                              "open:" + QFileInfo("correction-14999.pdf").absoluteFilePath()}));
+                                               "open:" + QFileInfo("correction-14999.pdf").absoluteFilePath()}));
 }
 
 // Two questions a row stand in two columns, each question with its blank; single rows take the width.

@@ -1,12 +1,12 @@
+#include "efficace/fiches_efficace.h"
 #include "efficace/form_efficace.h"
 #include "levels/form_niveau.h"
+#include "quizz/fiches_quizz.h"
 #include "quizz/form_quizz.h"
+#include "rapide/fiches_rapide.h"
 #include "rapide/form_rapide.h"
 #include "shell/platform/impression.h"
 #include "support/test_context.h"
-#include "efficace/fiches_efficace.h"
-#include "quizz/fiches_quizz.h"
-#include "rapide/fiches_rapide.h"
 
 #include "support/feuilles.h"
 
@@ -28,8 +28,8 @@ namespace {
 
 constexpr double kPointsParMm = 72 / 25.4;
 constexpr double kMarge = kMargeFeuilleMm * kPointsParMm;
-constexpr double kTolerance = 1.0;      // pdftotext's boxes are the glyphs' outlines, not their advance
-constexpr double kBlancMinimum = 35.0;  // a rule of 12 blanks of Arial 12 is 40 pt long
+constexpr double kTolerance = 1.0;           // pdftotext's boxes are the glyphs' outlines, not their advance
+constexpr double kBlancMinimum = 35.0;       // a rule of 12 blanks of Arial 12 is 40 pt long
 constexpr double kInterligneDesRangs = 14.0; // the empty line of Arial 16 between rows is 18 pt high
 
 // Each job goes to its own PDF file, as when the classroom has no printer.
@@ -131,7 +131,8 @@ QString defautsDeLaFeuille(const QString &fichier, int colonnes, bool questions)
                 lignes[qRound(m.boite.center().y())] << m.boite;
         bool blanc = false;
         for (QList<QRectF> &boites : lignes) {
-            std::sort(boites.begin(), boites.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+            std::sort(boites.begin(), boites.end(),
+                      [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
             // On the number's own line the blank comes after "Qnn", ":" and the question's first word.
             const qsizetype premier = boites.first() == marque.boite ? 3 : 1;
             for (qsizetype i = premier; i <= boites.size() && !blanc; ++i) {

@@ -26,10 +26,10 @@ void ecrireClasseExemple()
     ecrireHistorique(partieRapide(tables, le(5, 9, 20), etat, {"14", "4", "2,5", ""}));
     ecrireHistorique(partieTatonner(QStringLiteral("Tâtonner"), le(5, 9, 30), "7", "40"));
     const QString reponsesLea = nomFichierReponses(etat.Nom_Joueur[1], etat.Nom_Joueur[2], QDate(2006, 3, 5));
-    ecrireReponses(reponsesLea, enteteReponses(tables, le(5, 9, 5), etat) +
-                                    QStringList{ligneRapideFausse("7", "x", "8", "54", "56"),
-                                                ligneRapideJuste("6", "x", "9", "54"),
-                                                ligneRapideFausse("6", "x", "9", "56", "54")});
+    ecrireReponses(reponsesLea,
+                   enteteReponses(tables, le(5, 9, 5), etat) +
+                       QStringList{ligneRapideFausse("7", "x", "8", "54", "56"), ligneRapideJuste("6", "x", "9", "54"),
+                                   ligneRapideFausse("6", "x", "9", "56", "54")});
     ecrireReponses(reponsesLea, enteteReponses(tables, le(5, 9, 15), etat) +
                                     QStringList{ligneRapideFausse("7", "x", "8", "58", "56"),
                                                 ligneRapideJuste("3", "x", "4", "12")});
@@ -49,12 +49,13 @@ void ecrireClasseExemple()
     etat.Nom_Joueur[2] = QStringLiteral("Jo \"le roi\"");
     ecrireHistorique(inscriptionJoueurs(etat, le(7, 10, 50)));
     ecrireHistorique(partieAvecTotal(QStringLiteral("Capitales; pays"), le(7, 11, 0), etat, "-5"));
-    ecrireReponses(nomFichierReponses(etat.Nom_Joueur[1], etat.Nom_Joueur[2], QDate(2006, 3, 7)),
-                   enteteReponses(QStringLiteral("Maths à Zoum... [Quizz - Capitales; pays.qiz]"), le(7, 10, 55), etat) +
-                       QStringList{ligneQuizz("Capitale : Italie ?", "Milan", false, "Rome"),
-                                   ligneQuizz("Capitale : Italie ?", "Rome", true, "Rome")});
+    ecrireReponses(
+        nomFichierReponses(etat.Nom_Joueur[1], etat.Nom_Joueur[2], QDate(2006, 3, 7)),
+        enteteReponses(QStringLiteral("Maths à Zoum... [Quizz - Capitales; pays.qiz]"), le(7, 10, 55), etat) +
+            QStringList{ligneQuizz("Capitale : Italie ?", "Milan", false, "Rome"),
+                        ligneQuizz("Capitale : Italie ?", "Rome", true, "Rome")});
     // A game whose write was cut after its player line.
-    ecrireHistorique({separateur(), QStringLiteral("Calcul Mental du ") + date(le(7, 11, 20)), "Niveau 3",
-                      "  Joueur 1 :    Émile"});
+    ecrireHistorique(
+        {separateur(), QStringLiteral("Calcul Mental du ") + date(le(7, 11, 20)), "Niveau 3", "  Joueur 1 :    Émile"});
     ecrireHistorique(partieTatonner(QStringLiteral("Tâtonner"), le(7, 11, 30), "9", "52"));
 }

@@ -6,9 +6,10 @@ const QStringList kPairesGeometrie{QStringLiteral("Polygone à 3 côtés ? = tri
                                    QStringLiteral("Triangle à 3 côtés égaux ? = équilatéral"),
                                    QStringLiteral("La moitié de 1 ? = 0,5")};
 
-const QByteArray kGeometrieUtf8 = "\"Polygone \xC3\xA0 3 c\xC3\xB4t\xC3\xA9s ?\",triangle\r\n"
-                                  "\"Triangle \xC3\xA0 3 c\xC3\xB4t\xC3\xA9s \xC3\xA9gaux ?\",\xC3\xA9quilat\xC3\xA9ral\r\n"
-                                  "\"La moiti\xC3\xA9 de 1 ?\",0.5\r\n";
+const QByteArray kGeometrieUtf8 =
+    "\"Polygone \xC3\xA0 3 c\xC3\xB4t\xC3\xA9s ?\",triangle\r\n"
+    "\"Triangle \xC3\xA0 3 c\xC3\xB4t\xC3\xA9s \xC3\xA9gaux ?\",\xC3\xA9quilat\xC3\xA9ral\r\n"
+    "\"La moiti\xC3\xA9 de 1 ?\",0.5\r\n";
 
 const QByteArray kGeometrie1252 = "\"Polygone \xE0 3 c\xF4t\xE9s ?\",triangle\r\n"
                                   "\"Triangle \xE0 3 c\xF4t\xE9s \xE9gaux ?\",\xE9quilat\xE9ral\r\n"
@@ -44,8 +45,8 @@ QList<FichierEnseignant> fichiersEnseignants()
          "\r\n"
          "\"6 + 6 = ...\",12\r\n"
          "\"7 + 7 = ...\",14\r\n",
-         {QStringLiteral("Combien font 4 + 5 = en chiffres ?"), QStringLiteral("9 = 5 + 5 = ..."), QStringLiteral("10 = "),
-          QStringLiteral("6 + 6 = ... = 12"), QStringLiteral("7 + 7 = ... = 14")},
+         {QStringLiteral("Combien font 4 + 5 = en chiffres ?"), QStringLiteral("9 = 5 + 5 = ..."),
+          QStringLiteral("10 = "), QStringLiteral("6 + 6 = ... = 12"), QStringLiteral("7 + 7 = ... = 14")},
          {"1", "1-2", "2-3", "4", "5"}},
     };
 }

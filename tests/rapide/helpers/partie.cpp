@@ -125,6 +125,10 @@ QString Partie::texte(const QString &nomControle) const
 
 QStringList debutPartie(const QString &titre, const QString &joueur1, const QString &joueur2)
 {
-    return {QString(42, QLatin1Char('-')), titre + QStringLiteral(" du 05/03/06 à 14:30"), QStringLiteral("Niveau 1"),
-            QStringLiteral("  Joueur 1 :    ") + joueur1, QStringLiteral("  Joueur 2 :    ") + joueur2, QString()};
+    return {QString(42, QLatin1Char('-')),
+            titre + QStringLiteral(" du 05/03/06 à 14:30"),
+            QStringLiteral("Niveau 1"),
+            QStringLiteral("  Joueur 1 :    ") + joueur1,
+            QStringLiteral("  Joueur 2 :    ") + joueur2,
+            QString()};
 }

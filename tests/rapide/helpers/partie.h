@@ -39,7 +39,6 @@ public:
 
     TestContext t;
     std::unique_ptr<Form_Rapide> w;
-
 };
 
 // The module-11 questions of a whole game, none of them starting like the one before.
