@@ -489,11 +489,7 @@ private slots:
     {
         TestContext t;
         t.fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
-        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &) {
-            auto *w = new QWidget;
-            w->setObjectName(QStringLiteral("Form_Niveau"));
-            return w;
-        });
+        t.fenetres.enregistrer(Fenetre::Niveau, figurant(QStringLiteral("Form_Niveau")));
         BancQuizz::ecrireFichier(QStringLiteral("Tables.QIZ"), BancQuizz::paires(4));
         Form_Chiffrix principale(t.ctx);
         QListWidget *liste = principale.File_Quizz();

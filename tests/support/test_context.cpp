@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 TestContext::TestContext(QChar separator)
     : ctx{random, clock, messages, launcher, etat, parametres, fenetres, separator}, previous_(QDir::currentPath())
@@ -37,4 +38,13 @@ QByteArray crlf(const QStringList &lines)
     for (const QString &line : lines)
         bytes += TextFiles::encode(line) + "\r\n";
     return bytes;
+}
+
+Fenetres::Fabrique figurant(const QString &nom)
+{
+    return [nom](Contexte &) {
+        auto *w = new QWidget;
+        w->setObjectName(nom);
+        return w;
+    };
 }

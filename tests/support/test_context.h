@@ -44,3 +44,7 @@ private:
 // The raw bytes of a file of the current directory, and a CR LF joined text to compare with.
 QByteArray fileBytes(const QString &name);
 QByteArray crlf(const QStringList &lines); // Windows-1252, each line followed by CR LF
+
+// A stand-in for a window the test does not play (level chooser, help, password, main window):
+// an empty widget that bears the window's name.
+Fenetres::Fabrique figurant(const QString &nom);

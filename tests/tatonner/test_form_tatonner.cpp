@@ -18,11 +18,7 @@ namespace {
 // Stands for a window built elsewhere (level chooser, help, password, main window).
 void enregistrerFigurant(TestContext &t, Fenetre fenetre, const QString &nom)
 {
-    t.fenetres.enregistrer(fenetre, [nom](Contexte &) {
-        auto *w = new QWidget;
-        w->setObjectName(nom);
-        return w;
-    });
+    t.fenetres.enregistrer(fenetre, figurant(nom));
 }
 
 // The Tatonner window entered from the main window for `module`.

@@ -9,25 +9,12 @@
 #include <QMouseEvent>
 #include <QTest>
 
-namespace {
-
-Fenetres::Fabrique doublure(const QString &nom)
-{
-    return [nom](Contexte &) {
-        auto *w = new QWidget;
-        w->setObjectName(nom);
-        return w;
-    };
-}
-
-} // namespace
-
 BancQuizz::BancQuizz(QChar separateur) : t(separateur)
 {
-    t.fenetres.enregistrer(Fenetre::Niveau, doublure(QStringLiteral("Form_Niveau")));
-    t.fenetres.enregistrer(Fenetre::Chiffrix, doublure(QStringLiteral("Form_Chiffrix")));
-    t.fenetres.enregistrer(Fenetre::Aide, doublure(QStringLiteral("Form_Aide")), true);
-    t.fenetres.enregistrer(Fenetre::Mot_De_Passe, doublure(QStringLiteral("Form_Mot_De_Passe")), true);
+    t.fenetres.enregistrer(Fenetre::Niveau, figurant(QStringLiteral("Form_Niveau")));
+    t.fenetres.enregistrer(Fenetre::Chiffrix, figurant(QStringLiteral("Form_Chiffrix")));
+    t.fenetres.enregistrer(Fenetre::Aide, figurant(QStringLiteral("Form_Aide")), true);
+    t.fenetres.enregistrer(Fenetre::Mot_De_Passe, figurant(QStringLiteral("Form_Mot_De_Passe")), true);
     t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
     t.onModal = [this](QWidget *w) {
         if (w->objectName() != QLatin1String("Form_Niveau"))
