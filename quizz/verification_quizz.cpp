@@ -11,14 +11,9 @@
 namespace {
 
 using VerificationFichiers::attention;
+using VerificationFichiers::guillemets;
+using VerificationFichiers::pluriel;
 using VerificationFichiers::visible;
-
-QString guillemets(const QString &texte) { return QStringLiteral("« ") + texte + QStringLiteral(" »"); }
-
-QString pluriel(int n, const QString &singulier, const QString &pluriel)
-{
-    return QString::number(n) + QLatin1Char(' ') + (n > 1 ? pluriel : singulier);
-}
 
 bool surPlusieursLignes(const QString &texte)
 {

@@ -210,4 +210,11 @@ QList<Probleme> problemesDuFichier(const QByteArray &octets, const QString &text
     return problemes;
 }
 
+QString guillemets(const QString &texte) { return QStringLiteral("« ") + texte + QStringLiteral(" »"); }
+
+QString pluriel(int n, const QString &singulier, const QString &pluriel)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n > 1 ? pluriel : singulier);
+}
+
 } // namespace VerificationFichiers

@@ -30,6 +30,11 @@ QString visible(const QString &texte);
 // "Attention, ligne 12 : " + texte (no line when `ligne` is 0).
 QString attention(int ligne, const QString &texte);
 
+// « texte », as the reports quote what they read.
+QString guillemets(const QString &texte);
+// "1 paire", "3 paires": the count with its word.
+QString pluriel(int n, const QString &singulier, const QString &pluriel);
+
 // The characters of `texte` that a pupil cannot type on a French keyboard (typographic quotes and
 // apostrophes, special blanks, control characters...), each named once, as "« ’ » [U+2019]".
 QStringList intapables(const QString &texte);
