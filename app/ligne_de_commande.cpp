@@ -27,6 +27,11 @@ int verifierEnLigne(int argc, char *argv[], const char *option, Verifier verifie
     // Fonts are measured to tell whether each question fits the quiz window: no window opens.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes on the session (no runtime folder...) would mix with the report: only errors go out.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &contexte, const QString &texte) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << qFormatLogMessage(type, contexte, texte).toLocal8Bit().constData() << '\n';
+    });
     QGuiApplication application(argc, argv);
     installerSubstitutionsPolices();
     QTextStream sortie(stdout);

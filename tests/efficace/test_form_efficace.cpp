@@ -657,7 +657,7 @@ void TestFormEfficace::radicandeEtCompteurDansLeursCases()
     b.t.parametres.Base_Maxi = QStringLiteral("30"); // level 4
     b.t.parametres.Facteur_Maxi = QStringLiteral("11");
     b.t.parametres.Nb_Facteurs = QStringLiteral("3");
-    b.entrer(6, {0.99, 0.9, 0.99, 0.9, 0.99, 0.9, 0.99});
+    b.reprendre(6, {0.99, 0.9, 0.99, 0.9, 0.99, 0.9, 0.99});
     const QLabel *radicande = b.f->Nb_Enonce_2();
     QCOMPARE(radicande->text(), QStringLiteral("54918391"));
     QVERIFY(QFontMetrics(radicande->font()).horizontalAdvance(radicande->text()) <= radicande->contentsRect().width());

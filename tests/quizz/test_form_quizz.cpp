@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<bool>("tient");
         QTest::newRow("deux phrases") << 2 << true;
         QTest::newRow("trois phrases") << 3 << true;
-        QTest::newRow("beaucoup trop longue") << 12 << false;
+        QTest::newRow("beaucoup trop longue") << 8 << false;
     }
     void questionLongueDansSaCase()
     {

@@ -291,8 +291,9 @@ void TestForm2::milieuTropGrand()
     taper(form->Text4, QStringLiteral("-1e308"));
     taper(form->Text6, QStringLiteral("-1e308"));
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    QCOMPARE(form->Text7->text(), QStringLiteral("inf"));
-    QCOMPARE(form->Text8->text(), QStringLiteral("-inf"));
+    // The sums overflow; the midpoints themselves do not.
+    QCOMPARE(form->Text7->text(), QStringLiteral("1,25E+308"));
+    QCOMPARE(form->Text8->text(), QStringLiteral("-1E+308"));
 }
 
 void TestForm2::retour()
