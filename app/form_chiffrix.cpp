@@ -1,6 +1,7 @@
 #include "app/form_chiffrix.h"
 
 #include "app/disposition_chiffrix.h"
+#include "app/filigrane.h"
 #include "quizz/form_quizz.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
@@ -40,8 +41,6 @@ const QColor kJauneFonce(128, 128, 0);
 constexpr int kRangsRapide[6] = {11, 12, 14, 13, 15, 16};
 constexpr int kLettresRapide[6] = {11, 12, 13, 14, 15, 16};
 
-QString texteFiligrane() { return QStringLiteral("Maths à ZoUm ").repeated(1000); }
-
 void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.width(), r.height()); }
 
 } // namespace
@@ -69,7 +68,7 @@ void Form_Chiffrix::demarrer()
     centrerSurEcran(this);
     if (ctx_.etat.Nom_Joueur[1].isEmpty())
         ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true);
-    labelFond_->setText(texteFiligrane());
+    labelFond_->setTexte(QStringLiteral("Maths à ZoUm "), 1000);
 }
 
 QGroupBox *Form_Chiffrix::creerFrame(const QString &nom, const QString &texte)
@@ -123,10 +122,8 @@ void Form_Chiffrix::creerControles()
     fond_->installEventFilter(this);
     setCentralWidget(fond_);
 
-    labelFond_ = new QLabel(fond_);
+    labelFond_ = new Filigrane(fond_);
     labelFond_->setObjectName(QStringLiteral("Label_Fond"));
-    labelFond_->setWordWrap(true);
-    labelFond_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelFond_->setFont(police(kTNR, 9.75, true, true));
     QPalette fondPalette = labelFond_->palette();
     fondPalette.setColor(QPalette::WindowText, QColor(180, 180, 180));

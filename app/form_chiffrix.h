@@ -4,6 +4,7 @@
 
 #include <map>
 
+class Filigrane;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -79,7 +80,7 @@ private:
     QWidget *fond_ = nullptr;
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;
-    QLabel *labelFond_ = nullptr;
+    Filigrane *labelFond_ = nullptr;
     QGroupBox *frameRapide_ = nullptr;
     QGroupBox *frameEfficace_ = nullptr;
     QGroupBox *frameTatonner_ = nullptr;

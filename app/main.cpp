@@ -1,6 +1,7 @@
 #include "app/enregistrement.h"
 #include "app/form_chiffrix.h"
 #include "app/ligne_de_commande.h"
+#include "app/signal_pret.h"
 #include "dialogs/form_ouverture.h"
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         return *statut;
 
     QApplication application(argc, argv);
+    signalerPretAuPremierAffichage(QStringLiteral("Form_Noms_Joueurs"));
 
     installerSubstitutionsPolices();
     QTranslator traductionQt;

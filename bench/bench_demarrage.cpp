@@ -1,30 +1,20 @@
-// Start-up of chiffrix to its first window on screen, against a bare Qt window showing one label.
-// The parent runs each variant as a child process, alternately, and reports the median wall time
-// of each, their ratio, and the resident memory of chiffrix once its window is on screen.
+// Start-up of the real chiffrix program until it is ready for the pupil (its "Noms des joueurs"
+// dialog painted on screen), against a bare Qt window showing one label, started the same way.
+// Both are child processes spawned with CHIFFRIX_SIGNALER_PRET=1 in an empty working directory:
+// each prints one line "pret <resident KiB>" at its first paint and exits at once. The parent
+// times spawn to that line, alternating the two, and prints the medians, their ratio and the
+// resident memory of each once ready.
 //
 //   bench_demarrage [runs]          (needs a display: xvfb-run -a bench/bench_demarrage)
 
-#include "app/enregistrement.h"
-#include "app/form_chiffrix.h"
-#include "shell/contexte.h"
-#include "shell/etat_partage.h"
-#include "shell/fenetres.h"
-#include "shell/parametres_exercice.h"
-#include "shell/platform/clock.h"
-#include "shell/platform/launcher.h"
-#include "shell/platform/messages.h"
-#include "shell/platform/nombres.h"
-#include "shell/platform/random.h"
-#include "shell/ui.h"
+#include "app/signal_pret.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,71 +22,47 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-// Quits once the window has been painted on screen, printing the resident memory.
-int quitterApresAffichage(QApplication &app, QWidget &fenetre)
-{
-    fenetre.show();
-    QTimer::singleShot(0, &app, [&] {
-        fenetre.repaint();
-        std::printf("%ld\n", residentKiB());
-        QCoreApplication::exit(0); // quit() would close the windows, and the main window asks first
-    });
-    return QApplication::exec();
-}
-
 int fenetreNue(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    signalerPretAuPremierAffichage(QStringLiteral("nue"));
     QLabel label(QStringLiteral("Bonjour"));
-    return quitterApresAffichage(app, label);
-}
-
-int chiffrix(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    installerSubstitutionsPolices();
-    SystemRandom hasard;
-    SystemClock horloge;
-    BoitesDeMessages messages(QStringLiteral("Chiffrix"));
-    DesktopLauncher lanceur;
-    EtatPartage etat;
-    etat.Nom_Joueur[1] = QStringLiteral("Banc"); // the names dialog would wait for a pupil
-    Parametres_Exercice parametres;
-    Fenetres fenetres;
-    Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, Nombres::separateurSysteme()};
-    fenetres.setContexte(&contexte);
-    enregistrerFenetres(fenetres);
-    auto *principale = fenetres.obtenir<Form_Chiffrix>(Fenetre::Chiffrix);
-    principale->demarrer();
-    return quitterApresAffichage(app, *principale);
+    label.setObjectName(QStringLiteral("nue"));
+    label.show();
+    return QApplication::exec();
 }
 
 struct Mesure {
-    double ms;
-    long kib;
+    double ms = 0;
+    long kib = -1;
 };
 
-Mesure lancer(const QString &mode)
+// Spawn to the child's ready line; a child that never gets there counts as a failure.
+bool lancer(const QString &programme, const QStringList &arguments, Mesure &mesure)
 {
     QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CHIFFRIX_SIGNALER_PRET"), QStringLiteral("1"));
+    enfant.setProcessEnvironment(env);
+    enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer chrono;
     chrono.start();
-    enfant.start(QCoreApplication::applicationFilePath(), {mode});
-    enfant.waitForFinished(60000);
-    const double ms = chrono.nsecsElapsed() / 1e6;
-    return {ms, enfant.readAllStandardOutput().trimmed().toLong()};
+    enfant.start(programme, arguments);
+    QByteArray sortie;
+    while (!sortie.contains('\n') && enfant.waitForReadyRead(30000))
+        sortie += enfant.readAllStandardOutput();
+    mesure.ms = chrono.nsecsElapsed() / 1e6;
+    if (!enfant.waitForFinished(5000)) {
+        enfant.kill();
+        enfant.waitForFinished();
+    }
+    const QList<QByteArray> mots = sortie.trimmed().split(' ');
+    if (mots.size() != 2 || mots[0] != "pret") {
+        std::fprintf(stderr, "%s did not report ready: \"%s\"\n", qPrintable(programme), sortie.constData());
+        return false;
+    }
+    mesure.kib = mots[1].toLong();
+    return true;
 }
 
 double mediane(std::vector<double> v)
@@ -111,28 +77,36 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "--nue")
         return fenetreNue(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--chiffrix")
-        return chiffrix(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int essais = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-    QTemporaryDir dossier; // chiffrix lists the quiz files of its working directory
+    const QString banc = QCoreApplication::applicationFilePath();
+    const QString chiffrix = QStringLiteral(CHIFFRIX_PROGRAMME);
+    QTemporaryDir dossier; // chiffrix lists the quiz files of its working directory: none here
     QDir::setCurrent(dossier.path());
+
+    Mesure m;
+    // Warm the file cache first.
+    if (!lancer(banc, {QStringLiteral("--nue")}, m) || !lancer(chiffrix, {}, m))
+        return 1;
     std::vector<double> nue, prog;
-    long memoire = 0;
-    lancer(QStringLiteral("--nue")); // warm the file cache
-    lancer(QStringLiteral("--chiffrix"));
+    long memNue = 0, memProg = 0;
     for (int i = 0; i < essais; ++i) {
-        nue.push_back(lancer(QStringLiteral("--nue")).ms);
-        const Mesure m = lancer(QStringLiteral("--chiffrix"));
+        if (!lancer(banc, {QStringLiteral("--nue")}, m))
+            return 1;
+        nue.push_back(m.ms);
+        memNue = std::max(memNue, m.kib);
+        if (!lancer(chiffrix, {}, m))
+            return 1;
         prog.push_back(m.ms);
-        memoire = std::max(memoire, m.kib);
+        memProg = std::max(memProg, m.kib);
     }
     const double mNue = mediane(nue);
     const double mProg = mediane(prog);
-    std::printf("bare Qt window: %.1f ms (median of %d)\n", mNue, essais);
-    std::printf("chiffrix main window: %.1f ms (median of %d)\n", mProg, essais);
-    std::printf("ratio: %.2f (budget 1.30)\n", mProg / mNue);
-    std::printf("resident memory of chiffrix after start: %.1f MB (budget 50 MB)\n", memoire / 1024.0);
+    std::printf("bare Qt window (one label) painted: %.1f ms (median of %d)\n", mNue, essais);
+    std::printf("chiffrix ready (names dialog painted): %.1f ms (median of %d)\n", mProg, essais);
+    std::printf("ratio: %.2f (budget 1.15)\n", mProg / mNue);
+    std::printf("resident memory once ready: chiffrix %.1f MB (budget 35 MB), bare window %.1f MB\n", memProg / 1024.0,
+                memNue / 1024.0);
     return 0;
 }
