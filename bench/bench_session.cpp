@@ -39,6 +39,7 @@ public:
         return boutons == Boutons::Ok ? Reponse::Ok : boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Annuler;
     }
     std::optional<QString> saisie(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> choixDossier(const QString &, const QString &) override { return {}; }
     void beep() override {}
 };
 
