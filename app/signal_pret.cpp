@@ -11,18 +11,6 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &ligne : status.readAll().split('\n')) {
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 class GuetteurPremierAffichage : public QObject {
 public:
     explicit GuetteurPremierAffichage(const QString &nom) : QObject(QCoreApplication::instance()), nom_(nom) {}
@@ -52,4 +40,16 @@ void signalerPretAuPremierAffichage(const QString &nomFenetre)
     if (qEnvironmentVariableIsEmpty("CHIFFRIX_SIGNALER_PRET"))
         return;
     QCoreApplication::instance()->installEventFilter(new GuetteurPremierAffichage(nomFenetre));
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &ligne : status.readAll().split('\n')) {
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
 }

@@ -7,6 +7,7 @@
 
 #include "app/enregistrement.h"
 #include "app/form_chiffrix.h"
+#include "app/signal_pret.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetres.h"
@@ -68,17 +69,10 @@ void montrerPuisFermer(QWidget *fenetre)
     traiterEvenements();
 }
 
-long residentKiB()
+long residentApresRestitution()
 {
     malloc_trim(0); // what is freed but kept by the allocator is no growth of the program
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &ligne : status.readAll().split('\n')) {
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return residentKiB();
 }
 
 } // namespace
@@ -133,10 +127,10 @@ int main(int argc, char **argv)
     };
 
     tour();
-    const long avant = residentKiB();
+    const long avant = residentApresRestitution();
     for (int i = 1; i < tours; ++i)
         tour();
-    const long apres = residentKiB();
+    const long apres = residentApresRestitution();
     std::printf("resident memory after round 1: %.1f MB, after round %d: %.1f MB\n", avant / 1024.0, tours,
                 apres / 1024.0);
     std::printf("growth over %d rounds: %.2f MB (budget 2 MB)\n", tours - 1, (apres - avant) / 1024.0);

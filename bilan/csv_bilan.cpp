@@ -1,6 +1,7 @@
 #include "bilan/csv_bilan.h"
 
-#include <QSaveFile>
+#include "shell/platform/textfiles.h"
+
 #include <QTextStream>
 
 namespace Bilan {
@@ -31,15 +32,7 @@ QByteArray texteCsv(const QList<LigneBilan> &lignes)
 
 bool ecrireCsv(const QString &fichier, const QList<LigneBilan> &lignes)
 {
-    QSaveFile sortie(fichier);
-    if (!sortie.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray octets = texteCsv(lignes);
-    if (sortie.write(octets) != octets.size() || !sortie.flush()) {
-        sortie.cancelWriting();
-        return false;
-    }
-    return sortie.commit();
+    return TextFiles::replaceBytes(fichier, texteCsv(lignes));
 }
 
 int bilanEnLigne(const QStringList &arguments)
