@@ -21,6 +21,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -301,8 +302,13 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
     double maxi = ligne->genre == Genre::Rapide ? kQuestionsRapide : 1;
     QDateTime debut;
     QDateTime fin;
+    // The axis shows instants in local time; the games' times are the wall-clock times of the records.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    auto surAxe = [&zone](const QDateTime &quand) {
+        return quand.toMSecsSinceEpoch() - 1000LL * zone.offsetFromUtc(quand);
+    };
     for (const Partie &p : partiesDe(lecture_.parties, *ligne, filtre())) {
-        serie->append(double(p.quand.toMSecsSinceEpoch()), p.valeur);
+        serie->append(double(surAxe(p.quand)), p.valeur);
         mini = std::min(mini, p.valeur);
         maxi = std::max(maxi, p.valeur);
         debut = debut.isValid() ? std::min(debut, p.quand) : p.quand;
@@ -318,7 +324,7 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
         debut = debut.addSecs(-12 * 3600);
         fin = fin.addSecs(12 * 3600);
     }
-    axeTemps->setRange(debut, fin);
+    axeTemps->setRange(QDateTime::fromMSecsSinceEpoch(surAxe(debut)), QDateTime::fromMSecsSinceEpoch(surAxe(fin)));
     axeTemps->setTickCount(std::clamp(int(debut.daysTo(fin)) + 1, 2, 7));
     auto *axeValeurs = new QValueAxis(graphique);
     axeValeurs->setTitleText(titreAxe(ligne->genre));

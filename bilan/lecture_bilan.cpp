@@ -4,8 +4,6 @@
 #include "shell/platform/textfiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -211,24 +209,6 @@ std::optional<QString> questionRatee(QByteArrayView ligne, bool rapide, bool &li
     return std::nullopt;
 }
 
-enum class Etat { Lu, Absent, Ignore };
-
-Etat lireBorne(const QString &chemin, qint64 tailleMaxi, QByteArray &octets)
-{
-    const QFileInfo info(chemin);
-    if (!info.exists())
-        return Etat::Absent;
-    if (!info.isFile() || info.size() > tailleMaxi)
-        return Etat::Ignore;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return Etat::Ignore;
-    octets = fichier.read(tailleMaxi + 1);
-    if (fichier.error() != QFileDevice::NoError || octets.size() > tailleMaxi)
-        return Etat::Ignore;
-    return Etat::Lu;
-}
-
 } // namespace
 
 std::optional<Titre> lireTitre(const QString &ligne)
@@ -254,7 +234,8 @@ std::optional<Titre> lireTitre(const QString &ligne)
     const QString texte = ligne.left(n - kDate - 4);
     if (!jourDate.isValid() || !heureDate.isValid() || texte.trimmed().isEmpty())
         return std::nullopt;
-    return Titre{texte, QDateTime(jourDate, heureDate)};
+    // The time as the record writes it: held in UTC, no time zone or daylight-saving rule moves it.
+    return Titre{texte, QDateTime(jourDate, heureDate, Qt::UTC)};
 }
 
 void LecteurHistorique::lire(const QByteArray &octets)
@@ -385,29 +366,33 @@ Lecture lireClasse(const QString &dossier, bool avecAncien)
     Lecture lecture;
     LecteurHistorique historique(lecture);
     const QDir classe(dossier);
-    auto lireHistorique = [&](const QString &nom) {
-        for (const QString &trouve : TextFiles::matching(nom, dossier)) {
-            if (trouve.compare(nom, Qt::CaseInsensitive) != 0)
-                continue;
-            QByteArray octets;
-            const Etat etat = lireBorne(classe.filePath(trouve), kTailleMaxiHistorique, octets);
-            lecture.historiqueTrouve = lecture.historiqueTrouve || etat != Etat::Absent;
-            if (etat == Etat::Lu)
-                historique.lire(octets);
-            else if (etat == Etat::Ignore)
-                ++lecture.fichiersIgnores;
+    const QStringList noms = classe.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    auto lire = [&](const QString &nom, qint64 tailleMaxi) {
+        TextFiles::ReadResult lu = TextFiles::readRegularFile(classe.filePath(nom), tailleMaxi);
+        if (!lu.ok())
+            ++lecture.fichiersIgnores;
+        return lu;
+    };
+    auto lireHistorique = [&](QLatin1String nomCherche) {
+        const auto trouve = std::find_if(noms.cbegin(), noms.cend(), [&](const QString &nom) {
+            return nom.compare(nomCherche, Qt::CaseInsensitive) == 0;
+        });
+        if (trouve == noms.cend())
             return;
-        }
+        lecture.historiqueTrouve = true;
+        if (const auto lu = lire(*trouve, kTailleMaxiHistorique); lu.ok())
+            historique.lire(lu.bytes);
     };
     if (avecAncien)
-        lireHistorique(QStringLiteral("resultat.old"));
-    lireHistorique(QStringLiteral("resultat.mat"));
-    for (const QString &nom : TextFiles::matching(QStringLiteral("rep*.mat"), dossier)) {
-        QByteArray octets;
-        if (lireBorne(classe.filePath(nom), kTailleMaxiReponses, octets) == Etat::Lu)
-            lireReponses(octets, lecture);
-        else
-            ++lecture.fichiersIgnores;
+        lireHistorique(QLatin1String("resultat.old"));
+    lireHistorique(QLatin1String("resultat.mat"));
+    for (const QString &nom : noms) {
+        // "rep*.mat"
+        if (nom.size() < 7 || !nom.startsWith(QLatin1String("rep"), Qt::CaseInsensitive) ||
+            !nom.endsWith(QLatin1String(".mat"), Qt::CaseInsensitive))
+            continue;
+        if (const auto lu = lire(nom, kTailleMaxiReponses); lu.ok())
+            lireReponses(lu.bytes, lecture);
     }
     return lecture;
 }

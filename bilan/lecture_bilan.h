@@ -31,7 +31,7 @@ struct Partie {
     QString eleve;
     QString module; // the module title, or the quiz name, as the record names it
     Genre genre = Genre::Rapide;
-    QDateTime quand;
+    QDateTime quand;                  // the date and time the record writes, held in UTC: no zone rule moves them
     double valeur = 0;                // right answers, points or tries
     QString texteValeur;              // that number as the record writes it
     std::optional<double> tempsMoyen; // seconds, where the record gives one
@@ -86,8 +86,9 @@ std::optional<Titre> lireTitre(const QString &ligne);
 constexpr qint64 kTailleMaxiHistorique = 64LL * 1024 * 1024;
 constexpr qint64 kTailleMaxiReponses = 8LL * 1024 * 1024;
 
-// Reads the class folder: resultat.old first when asked, then RESULTAT.MAT, then every
-// Rep-*.MAT file. Only regular files are opened; a file above its bound is skipped and counted.
+// Reads the class folder (listed once): resultat.old first when asked, then RESULTAT.MAT, then
+// every Rep-*.MAT file. Only regular files are read, never blocking on a pipe or a device; such a
+// file, or one above its bound, is skipped and counted.
 Lecture lireClasse(const QString &dossier, bool avecAncien);
 
 } // namespace Bilan

@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 using namespace Bilan;
 
 namespace {
@@ -39,13 +41,14 @@ QStringList resumes(const QList<Partie> &parties)
     return r;
 }
 
-const QDateTime kQuand(QDate(2006, 3, 5), QTime(9, 7));
+const QDateTime kQuand(QDate(2006, 3, 5), QTime(9, 7), Qt::UTC);
 
 } // namespace
 
 class TestLectureBilan : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void historique_data();
     void historique();
     void titres_data();
@@ -55,6 +58,13 @@ private slots:
     void reponsesEtrangeres();
     void fichiersQuiNeSontPasReguliers();
 };
+
+void TestLectureBilan::initTestCase()
+{
+    // A zone with daylight saving: the times of the records must come out as they were written.
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+}
 
 void TestLectureBilan::historique_data()
 {
@@ -136,31 +146,41 @@ void TestLectureBilan::titres_data()
 {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("titre"); // empty: not a title line
-    QTest::addColumn<QDateTime>("quand");
+    QTest::addColumn<QString>("quand");
     QTest::newRow("module") << "Calcul Mental du 05/03/06 à 09:07"
-                            << "Calcul Mental" << kQuand;
+                            << "Calcul Mental"
+                            << "05/03/06 09:07";
     QTest::newRow("autres séparateurs du système") << "Calcul Mental du 05.03.06 à 09.07"
-                                                   << "Calcul Mental" << kQuand;
+                                                   << "Calcul Mental"
+                                                   << "05/03/06 09:07";
+    // 02:30 does not exist in Paris that night; the record still says 02:30.
+    QTest::newRow("nuit du passage à l'heure d'été") << "Calcul Mental du 26/03/06 à 02:30"
+                                                     << "Calcul Mental"
+                                                     << "26/03/06 02:30";
     QTest::newRow("29 février d'une année non bissextile") << "X du 29/02/07 à 09:07"
-                                                           << "" << QDateTime();
+                                                           << ""
+                                                           << "";
     QTest::newRow("sans titre") << " du 05/03/06 à 09:07"
-                                << "" << QDateTime();
+                                << ""
+                                << "";
     QTest::newRow("sans « à »") << "X du 05/03/06 a 09:07"
-                                << "" << QDateTime();
+                                << ""
+                                << "";
     QTest::newRow("trop court") << "du 05/03/06"
-                                << "" << QDateTime();
+                                << ""
+                                << "";
 }
 
 void TestLectureBilan::titres()
 {
     QFETCH(QString, ligne);
     QFETCH(QString, titre);
-    QFETCH(QDateTime, quand);
+    QFETCH(QString, quand);
     const auto lu = lireTitre(ligne);
     QCOMPARE(lu.has_value(), !titre.isEmpty());
     if (lu) {
         QCOMPARE(lu->texte, titre);
-        QCOMPARE(lu->quand, quand);
+        QCOMPARE(lu->quand.toString("dd/MM/yy HH:mm"), quand);
     }
 }
 

@@ -7,7 +7,7 @@
 
 using namespace Historique;
 
-QDateTime le(int jour, int heure, int minute) { return QDateTime(QDate(2006, 3, jour), QTime(heure, minute)); }
+QDateTime le(int jour, int heure, int minute) { return QDateTime(QDate(2006, 3, jour), QTime(heure, minute), Qt::UTC); }
 
 void ajouterOctets(const QString &fichier, const QByteArray &octets)
 {
