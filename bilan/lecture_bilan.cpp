@@ -4,33 +4,69 @@
 #include "shell/platform/textfiles.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace Bilan {
 
 namespace {
 
-const QByteArray kSeparateur(42, '-');
-const QString kInscription = QStringLiteral("Inscription de joueurs");
-const QByteArray kMarqueFausse = TextFiles::encode(QStringLiteral(" : NON, la bonne réponse était :"));
-constexpr QByteArrayView kMarqueJuste(" : OK");
+using Lignes = LecteurHistorique::Lignes;
+using Joueurs = LecteurHistorique::Joueurs;
 
-using Lignes = QList<QByteArrayView>;
+// A text of the records in the two forms its line may take.
+struct Mot {
+    explicit Mot(const QString &texte) : windows1252(TextFiles::encode(texte)), utf8(texte.toUtf8()) {}
+    bool egal(QByteArrayView octets) const { return octets == windows1252 || octets == utf8; }
+    // Where the last one of either form starts in `ligne`, or -1.
+    qsizetype derniere(QByteArrayView ligne) const
+    {
+        const qsizetype i = ligne.lastIndexOf(windows1252);
+        return i >= 0 ? i : ligne.lastIndexOf(utf8);
+    }
+    QByteArray windows1252;
+    QByteArray utf8;
+};
+
+struct Mots {
+    Mot joueur1{QStringLiteral("Joueur 1")};
+    Mot joueur2{QStringLiteral("Joueur 2")};
+    Mot justes{QStringLiteral("Réponses Justes")};
+    Mot mauvaises{QStringLiteral("Mauvaises Réponses")};
+    Mot tempsRapide{QStringLiteral("Temps_Moyen")};
+    Mot points{QStringLiteral("Points")};
+    Mot total{QStringLiteral("Total atteint")};
+    Mot essais{QStringLiteral("Nb essais moyens")};
+    Mot temps{QStringLiteral("Temps moyen")};
+    Mot marqueFausse{QStringLiteral(" : NON, la bonne réponse était :")};
+};
+
+const Mots &mots()
+{
+    static const Mots m;
+    return m;
+}
+
+const QByteArray kSeparateur(42, '-');
+constexpr QByteArrayView kMarqueJuste(" : OK");
 
 // Calls `traiter` with the lines of each record: the lines after each separator line (CR LF, a
 // lone CR or a lone LF end a line), empty lines at its end left out. The lines before the first
 // separator come first, as a record of their own when any of them is not empty.
 template <class Traiter> void parEnregistrement(QByteArrayView octets, Traiter traiter)
 {
-    Lignes lignes;
+    QList<QByteArrayView> lignes;
     bool avantPremier = true;
     auto fin = [&] {
         while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
             lignes.removeLast();
         if (!avantPremier || !lignes.isEmpty())
-            traiter(std::as_const(lignes));
+            traiter(Lignes(lignes.constData(), size_t(lignes.size())));
         lignes.clear();
     };
     const char *donnees = octets.data();
@@ -54,95 +90,101 @@ template <class Traiter> void parEnregistrement(QByteArrayView octets, Traiter t
     fin();
 }
 
-// Windows-1252: Latin-1 but for 0x80..0x9F, which the shared helper maps.
 QString decoder(QByteArrayView ligne)
 {
+    bool ascii = true;
+    bool c1 = false; // bytes 0x80..0x9F, where Windows-1252 is not Latin-1
     for (char c : ligne) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80 && u <= 0x9F)
-            return TextFiles::decode(ligne.toByteArray());
+        ascii = ascii && u < 0x80;
+        c1 = c1 || (u >= 0x80 && u <= 0x9F);
     }
-    return QString::fromLatin1(ligne);
+    if (ascii)
+        return QString::fromLatin1(ligne);
+    if (ligne.isValidUtf8())
+        return QString::fromUtf8(ligne);
+    return c1 ? TextFiles::decode(ligne.toByteArray()) : QString::fromLatin1(ligne);
 }
 
-QStringList decoder(const Lignes &lignes, qsizetype nombre)
-{
-    QStringList textes;
-    textes.reserve(nombre);
-    for (qsizetype i = 0; i < nombre && i < lignes.size(); ++i)
-        textes.append(decoder(lignes[i]));
-    return textes;
-}
+bool vide(QByteArrayView ligne) { return ligne.trimmed().isEmpty(); }
 
-// The value of a "key : value" line whose key (blanks around it ignored) is `cle`.
-std::optional<QString> champ(const QString &ligne, const QString &cle)
+// The value of a "key : value" line whose key (blanks around it ignored) is `cle`, blanks around
+// the value left out.
+std::optional<QByteArrayView> champ(QByteArrayView ligne, const Mot &cle)
 {
-    const qsizetype deuxPoints = ligne.indexOf(QLatin1Char(':'));
-    if (deuxPoints < 0 || QStringView(ligne).left(deuxPoints).trimmed() != cle)
+    const qsizetype deuxPoints = ligne.indexOf(':');
+    if (deuxPoints < 0 || !cle.egal(ligne.first(deuxPoints).trimmed()))
         return std::nullopt;
-    return ligne.mid(deuxPoints + 1).trimmed();
+    return ligne.sliced(deuxPoints + 1).trimmed();
+}
+
+std::optional<QString> champTexte(QByteArrayView ligne, const Mot &cle, Textes &textes)
+{
+    const auto valeur = champ(ligne, cle);
+    if (!valeur)
+        return std::nullopt;
+    return textes.texte(*valeur).trimmed();
 }
 
 // A decimal number as the program writes it: digits with a comma or a point, an optional sign.
-std::optional<double> nombre(const std::optional<QString> &texte)
+std::optional<double> nombre(std::optional<QByteArrayView> texte)
 {
     if (!texte)
         return std::nullopt;
-    QString t = texte->trimmed();
-    const qsizetype signe = t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    int chiffres = 0;
-    int separateurs = 0;
-    for (qsizetype i = signe; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++chiffres;
-        else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && separateurs++ == 0)
-            t[i] = QLatin1Char('.');
+    const QByteArrayView t = texte->trimmed();
+    const bool signe = t.startsWith('+') || t.startsWith('-');
+    std::string chiffres = t.startsWith('-') ? "-0" : "0"; // "3." and ".25" as "03.0" and "0.250"
+    bool separateur = false;
+    bool unChiffre = false;
+    for (char c : t.sliced(signe ? 1 : 0)) {
+        if (c >= '0' && c <= '9')
+            unChiffre = true;
+        else if ((c == ',' || c == '.') && !separateur)
+            separateur = true;
         else
             return std::nullopt;
+        chiffres += c == ',' ? '.' : c;
     }
-    if (chiffres == 0)
+    if (!unChiffre)
         return std::nullopt;
-    t.insert(signe, QLatin1Char('0')); // "3." and ".25" as "03." and "0.25"
-    t.append(QLatin1Char('0'));
-    if (!t.contains(QLatin1Char('.')))
-        t.chop(1);
-    bool ok = false;
-    const double valeur = t.toDouble(&ok);
-    if (!ok || !std::isfinite(valeur))
+    if (separateur)
+        chiffres += '0';
+    double valeur = 0;
+    const char *fin = chiffres.data() + chiffres.size();
+    const auto lu = std::from_chars(chiffres.data(), fin, valeur, std::chars_format::fixed);
+    if (lu.ec != std::errc() || lu.ptr != fin || !std::isfinite(valeur))
         return std::nullopt;
     return valeur;
 }
 
-std::optional<double> nombrePositif(const std::optional<QString> &texte)
+std::optional<double> nombrePositif(std::optional<QByteArrayView> texte)
 {
     const auto v = nombre(texte);
     return v && *v >= 0 ? v : std::nullopt;
 }
 
-QStringList joueursOuSansNom(const QString &joueur1, const QString &joueur2)
+Joueurs joueursOuSansNom(const QString &joueur1, const QString &joueur2)
 {
-    QStringList joueurs;
-    for (const QString &nom : {joueur1, joueur2}) {
-        if (!nom.isEmpty() && !joueurs.contains(nom))
-            joueurs << nom;
+    Joueurs joueurs;
+    for (const QString *nom : {&joueur1, &joueur2}) {
+        if (!nom->isEmpty() && !joueurs.contains(*nom))
+            joueurs.append(*nom);
     }
     if (joueurs.isEmpty())
-        joueurs << kSansNom;
+        joueurs.append(kSansNom);
     return joueurs;
 }
 
 // The level, player 1 and player 2 lines, then an empty line: the names, or nothing.
-std::optional<std::pair<QString, QString>> entetePartie(const QStringList &lignes)
+std::optional<std::pair<QString, QString>> entetePartie(Lignes lignes, Textes &textes)
 {
-    if (lignes.size() < 4 || !lignes[0].startsWith(QLatin1String("Niveau ")) || !nombre(lignes[0].mid(7)) ||
-        !lignes[3].trimmed().isEmpty())
+    if (lignes.size() < 4 || !lignes[0].startsWith("Niveau ") || !nombre(lignes[0].sliced(7)) || !vide(lignes[3]))
         return std::nullopt;
-    const auto joueur1 = champ(lignes[1], QStringLiteral("Joueur 1"));
-    const auto joueur2 = champ(lignes[2], QStringLiteral("Joueur 2"));
+    auto joueur1 = champTexte(lignes[1], mots().joueur1, textes);
+    auto joueur2 = champTexte(lignes[2], mots().joueur2, textes);
     if (!joueur1 || !joueur2)
         return std::nullopt;
-    return std::pair(*joueur1, *joueur2);
+    return std::pair(std::move(*joueur1), std::move(*joueur2));
 }
 
 struct ScoreRapide {
@@ -151,15 +193,15 @@ struct ScoreRapide {
 };
 
 // "Réponses Justes", "Mauvaises Réponses" and "Temps_Moyen" lines from `debut`.
-std::optional<ScoreRapide> scoreRapide(const QStringList &lignes, qsizetype debut)
+std::optional<ScoreRapide> scoreRapide(Lignes lignes, size_t debut)
 {
-    const auto justes = nombrePositif(champ(lignes[debut], QStringLiteral("Réponses Justes")));
-    const auto mauvaises = nombrePositif(champ(lignes[debut + 1], QStringLiteral("Mauvaises Réponses")));
-    auto temps = champ(lignes[debut + 2], QStringLiteral("Temps_Moyen"));
+    const auto justes = nombrePositif(champ(lignes[debut], mots().justes));
+    const auto mauvaises = nombrePositif(champ(lignes[debut + 1], mots().mauvaises));
+    auto temps = champ(lignes[debut + 2], mots().tempsRapide);
     if (!justes || !mauvaises || !temps || std::floor(*justes) != *justes || std::floor(*mauvaises) != *mauvaises ||
         *justes + *mauvaises > kQuestionsRapide)
         return std::nullopt;
-    if (temps->endsWith(QLatin1Char('s')))
+    if (temps->endsWith('s'))
         temps->chop(1);
     const auto secondes = nombrePositif(*temps);
     if (!secondes)
@@ -167,17 +209,32 @@ std::optional<ScoreRapide> scoreRapide(const QStringList &lignes, qsizetype debu
     return ScoreRapide{*justes, secondes};
 }
 
-QString texteEntier(double valeur) { return QString::number(static_cast<qint64>(valeur)); }
+// The right answers of a Rapide game, at most twenty: their texts made once.
+QString texteEntier(double valeur)
+{
+    static const auto textes = [] {
+        std::array<QString, kQuestionsRapide + 1> t;
+        for (int i = 0; i <= kQuestionsRapide; ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    const auto n = static_cast<qint64>(valeur);
+    return n >= 0 && n <= kQuestionsRapide ? textes[n] : QString::number(n);
+}
 
 QString moduleDesReponses(const QString &titre, bool &rapide)
 {
-    for (const Module &module : catalogue()) {
-        if (module.famille == Famille::Rapide && module.titre == titre) {
-            rapide = true;
-            return titre;
+    static const QSet<QString> titresRapide = [] {
+        QSet<QString> titres;
+        for (const Module &module : catalogue()) {
+            if (module.famille == Famille::Rapide)
+                titres.insert(module.titre);
         }
-    }
-    rapide = false;
+        return titres;
+    }();
+    rapide = titresRapide.contains(titre);
+    if (rapide)
+        return titre;
     const QString debut = QStringLiteral("Maths à Zoum... [Quizz - ");
     if (!titre.startsWith(debut) || !titre.endsWith(QLatin1Char(']')))
         return {};
@@ -187,15 +244,15 @@ QString moduleDesReponses(const QString &titre, bool &rapide)
 }
 
 // The question of a wrong answer line, or nothing when the line is not one.
-std::optional<QString> questionRatee(QByteArrayView ligne, bool rapide, bool &lisible)
+std::optional<QString> questionRatee(QByteArrayView ligne, bool rapide, bool &lisible, Textes &textes)
 {
     lisible = true;
-    const qsizetype marque = ligne.lastIndexOf(kMarqueFausse);
+    const qsizetype marque = mots().marqueFausse.derniere(ligne);
     if (rapide) {
         const qsizetype egal = ligne.indexOf(" =");
         lisible = egal > 0;
         if (lisible && marque > egal)
-            return decoder(ligne.first(egal));
+            return textes.texte(ligne.first(egal));
         // A right answer, or a duel line that stops after " = ".
         lisible = lisible && (ligne.endsWith(kMarqueJuste) || ligne.sliced(egal).trimmed() == "=");
         return std::nullopt;
@@ -203,56 +260,68 @@ std::optional<QString> questionRatee(QByteArrayView ligne, bool rapide, bool &li
     if (marque > 0) {
         const qsizetype finQuestion = ligne.first(marque).lastIndexOf(" : ");
         lisible = finQuestion > 0;
-        return lisible ? std::optional(decoder(ligne.first(finQuestion))) : std::nullopt;
+        return lisible ? std::optional(textes.texte(ligne.first(finQuestion))) : std::nullopt;
     }
     lisible = ligne.endsWith(kMarqueJuste);
     return std::nullopt;
 }
 
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
 } // namespace
 
-std::optional<Titre> lireTitre(const QString &ligne)
+QString Textes::texte(QByteArrayView octets)
 {
-    constexpr qsizetype kDate = 16; // "dd/mm/yy à hh:mm"
-    const qsizetype n = ligne.size();
-    if (n < kDate + 5 || QStringView(ligne).mid(n - kDate - 4, 4) != QLatin1String(" du "))
-        return std::nullopt;
-    const QStringView date = QStringView(ligne).right(kDate);
-    auto nombreA = [&](qsizetype i) -> int {
-        const QChar a = date[i];
-        const QChar b = date[i + 1];
-        if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
-            return -1;
-        return (a.unicode() - '0') * 10 + (b.unicode() - '0');
-    };
-    const int jour = nombreA(0), mois = nombreA(3), annee = nombreA(6), heure = nombreA(11), minute = nombreA(14);
-    if (jour < 0 || mois < 0 || annee < 0 || heure < 0 || minute < 0 || date.mid(8, 3) != QStringLiteral(" à ") ||
-        date[2].isDigit() || date[5].isDigit() || date[13].isDigit())
-        return std::nullopt;
-    const QDate jourDate(2000 + annee, mois, jour);
-    const QTime heureDate(heure, minute);
-    const QString texte = ligne.left(n - kDate - 4);
-    if (!jourDate.isValid() || !heureDate.isValid() || texte.trimmed().isEmpty())
-        return std::nullopt;
-    // The time as the record writes it: held in UTC, no time zone or daylight-saving rule moves it.
-    return Titre{texte, QDateTime(jourDate, heureDate, Qt::UTC)};
+    const auto connu = connus_.constFind(QByteArray::fromRawData(octets.data(), octets.size()));
+    if (connu != connus_.cend())
+        return *connu;
+    return connus_.insert(octets.toByteArray(), decoder(octets)).value();
+}
+
+std::optional<Titre> lireTitre(QByteArrayView ligne, Textes &textes)
+{
+    // "dd/mm/yy à hh:mm", whose "à" takes one byte in Windows-1252 and two in UTF-8.
+    for (const QByteArrayView a : {QByteArrayView("\xE0"), QByteArrayView("\xC3\xA0")}) {
+        const qsizetype longueur = 15 + a.size();
+        const qsizetype n = ligne.size();
+        if (n < longueur + 5 || ligne.sliced(n - longueur - 4, 4) != " du ")
+            continue;
+        const QByteArrayView date = ligne.last(longueur);
+        const QByteArrayView heure = date.sliced(10 + a.size());
+        auto nombreA = [](QByteArrayView d, qsizetype i) {
+            return chiffre(d[i]) && chiffre(d[i + 1]) ? (d[i] - '0') * 10 + (d[i + 1] - '0') : -1;
+        };
+        const int jour = nombreA(date, 0), mois = nombreA(date, 3), annee = nombreA(date, 6);
+        const int heures = nombreA(heure, 0), minutes = nombreA(heure, 3);
+        if (jour < 0 || mois < 0 || annee < 0 || heures < 0 || minutes < 0 || date[8] != ' ' ||
+            date.sliced(9, a.size()) != a || date[9 + a.size()] != ' ' || chiffre(date[2]) || chiffre(date[5]) ||
+            chiffre(heure[2]))
+            continue;
+        const QDate jourDate(2000 + annee, mois, jour);
+        const QTime heureDate(heures, minutes);
+        const QByteArrayView texte = ligne.first(n - longueur - 4);
+        if (!jourDate.isValid() || !heureDate.isValid() || vide(texte))
+            return std::nullopt;
+        // The time as the record writes it: held in UTC, no time zone or daylight-saving rule moves it.
+        return Titre{textes.texte(texte), QDateTime(jourDate, heureDate, Qt::UTC)};
+    }
+    return std::nullopt;
 }
 
 void LecteurHistorique::lire(const QByteArray &octets)
 {
-    parEnregistrement(octets, [this](const QList<QByteArrayView> &lignes) { enregistrement(lignes); });
+    parEnregistrement(octets, [this](Lignes lignes) { enregistrement(lignes); });
 }
 
-void LecteurHistorique::enregistrement(const QList<QByteArrayView> &brutes)
+void LecteurHistorique::enregistrement(Lignes lignes)
 {
-    const QStringList lignes = decoder(brutes, brutes.size());
-    const auto titre = lignes.isEmpty() ? std::nullopt : lireTitre(lignes.first());
+    const auto titre = lignes.empty() ? std::nullopt : lireTitre(lignes.front(), textes_);
     bool lu = false;
     if (titre) {
-        const QStringList suite = lignes.mid(1);
-        if (titre->texte == kInscription)
+        const Lignes suite = lignes.subspan(1);
+        if (titre->texte == QLatin1String("Inscription de joueurs"))
             lu = inscription(suite);
-        else if (!suite.isEmpty() && suite.first().trimmed().isEmpty())
+        else if (!suite.empty() && vide(suite.front()))
             lu = partieTatonner(titre->texte, titre->quand, suite);
         else
             lu = partieAvecJoueurs(titre->texte, titre->quand, suite);
@@ -261,46 +330,47 @@ void LecteurHistorique::enregistrement(const QList<QByteArrayView> &brutes)
         ++lecture_.enregistrementsIgnores;
 }
 
-bool LecteurHistorique::inscription(const QStringList &lignes)
+bool LecteurHistorique::inscription(Lignes lignes)
 {
-    if (lignes.size() != 3 || !lignes[0].trimmed().isEmpty())
+    if (lignes.size() != 3 || !vide(lignes[0]))
         return false;
-    const auto joueur1 = champ(lignes[1], QStringLiteral("Joueur 1"));
-    const auto joueur2 = champ(lignes[2], QStringLiteral("Joueur 2"));
+    const auto joueur1 = champTexte(lignes[1], mots().joueur1, textes_);
+    const auto joueur2 = champTexte(lignes[2], mots().joueur2, textes_);
     if (!joueur1 || !joueur2)
         return false;
     inscrits_ = joueursOuSansNom(*joueur1, *joueur2);
     return true;
 }
 
-bool LecteurHistorique::partieTatonner(const QString &module, const QDateTime &quand, const QStringList &lignes)
+bool LecteurHistorique::partieTatonner(const QString &module, const QDateTime &quand, Lignes lignes)
 {
     if (lignes.size() != 3)
         return false;
-    const auto essais = champ(lignes[1], QStringLiteral("Nb essais moyens"));
-    const auto temps = champ(lignes[2], QStringLiteral("Temps moyen"));
+    const auto essais = champ(lignes[1], mots().essais);
     const auto valeur = nombrePositif(essais);
-    const auto secondes = nombrePositif(temps);
+    const auto secondes = nombrePositif(champ(lignes[2], mots().temps));
     if (!valeur || !secondes)
         return false;
-    for (const QString &eleve : inscrits_.isEmpty() ? QStringList{kSansNom} : inscrits_)
-        lecture_.parties.append({eleve, module, Genre::Tatonner, quand, *valeur, *essais, secondes});
+    const QString texte = textes_.texte(*essais);
+    for (const QString &eleve : inscrits_.isEmpty() ? Joueurs{kSansNom} : inscrits_)
+        lecture_.parties.append({eleve, module, Genre::Tatonner, quand, *valeur, texte, secondes});
     return true;
 }
 
-bool LecteurHistorique::partieAvecJoueurs(const QString &module, const QDateTime &quand, const QStringList &lignes)
+bool LecteurHistorique::partieAvecJoueurs(const QString &module, const QDateTime &quand, Lignes lignes)
 {
-    const auto joueurs = entetePartie(lignes);
+    const auto joueurs = entetePartie(lignes, textes_);
     if (!joueurs)
         return false;
-    const qsizetype reste = lignes.size() - 4;
+    const size_t reste = lignes.size() - 4;
     if (reste == 1) {
-        const auto texte = champ(lignes[4], QStringLiteral("Total atteint"));
+        const auto texte = champ(lignes[4], mots().total);
         const auto total = nombre(texte);
         if (!total)
             return false;
+        const QString texteTotal = textes_.texte(*texte);
         for (const QString &eleve : joueursOuSansNom(joueurs->first, joueurs->second))
-            lecture_.parties.append({eleve, module, Genre::Points, quand, *total, *texte, std::nullopt});
+            lecture_.parties.append({eleve, module, Genre::Points, quand, *total, texteTotal, std::nullopt});
         return true;
     }
     if (reste == 3) {
@@ -312,13 +382,16 @@ bool LecteurHistorique::partieAvecJoueurs(const QString &module, const QDateTime
                 {eleve, module, Genre::Rapide, quand, score->justes, texteEntier(score->justes), score->temps});
         return true;
     }
-    if (reste != 11 || champ(lignes[4], QStringLiteral("Joueur 1")) != QString() || !lignes[9].trimmed().isEmpty() ||
-        champ(lignes[10], QStringLiteral("Joueur 2")) != QString())
+    auto etiquette = [&](size_t i, const Mot &joueur) {
+        const auto valeur = champ(lignes[i], joueur);
+        return valeur && valeur->isEmpty();
+    };
+    if (reste != 11 || !etiquette(4, mots().joueur1) || !vide(lignes[9]) || !etiquette(10, mots().joueur2))
         return false;
     const auto score1 = scoreRapide(lignes, 5);
     const auto score2 = scoreRapide(lignes, 11);
-    const auto points1 = nombre(champ(lignes[8], QStringLiteral("Points")));
-    const auto points2 = nombre(champ(lignes[14], QStringLiteral("Points")));
+    const auto points1 = nombre(champ(lignes[8], mots().points));
+    const auto points2 = nombre(champ(lignes[14], mots().points));
     if (!score1 || !score2 || !points1 || !points2)
         return false;
     const QString eleve1 = joueurs->first.isEmpty() ? kSansNom : joueurs->first;
@@ -332,25 +405,28 @@ bool LecteurHistorique::partieAvecJoueurs(const QString &module, const QDateTime
 
 void lireReponses(const QByteArray &octets, Lecture &lecture)
 {
-    constexpr qsizetype kEntete = 5; // title, level, player 1, player 2, empty line
-    parEnregistrement(octets, [&lecture](const Lignes &lignes) {
-        QStringList entete = decoder(lignes, kEntete);
-        if (entete.size() == kEntete - 1) // a header with no answer after it lost its empty line
-            entete.append(QString());
-        const auto titre = entete.isEmpty() ? std::nullopt : lireTitre(entete.first());
-        const auto joueurs = titre ? entetePartie(entete.mid(1)) : std::nullopt;
+    Textes textes;
+    parEnregistrement(octets, [&](Lignes lignes) {
+        // Title, level, player 1, player 2, empty line; a header with no answer after it may lack
+        // its empty line.
+        constexpr size_t kEntete = 5;
+        const auto titre = lignes.empty() ? std::nullopt : lireTitre(lignes.front(), textes);
+        std::array<QByteArrayView, kEntete - 1> entete{};
+        for (size_t i = 1; i < lignes.size() && i < kEntete; ++i)
+            entete[i - 1] = lignes[i];
+        const auto joueurs = titre && lignes.size() >= kEntete - 1 ? entetePartie(entete, textes) : std::nullopt;
         bool rapide = false;
         const QString module = titre ? moduleDesReponses(titre->texte, rapide) : QString();
         if (!joueurs || module.isEmpty()) {
             ++lecture.blocsReponsesIgnores;
             return;
         }
-        const QStringList eleves = joueursOuSansNom(joueurs->first, joueurs->second);
-        for (qsizetype i = kEntete; i < lignes.size(); ++i) {
+        const Joueurs eleves = joueursOuSansNom(joueurs->first, joueurs->second);
+        for (size_t i = kEntete; i < lignes.size(); ++i) {
             if (lignes[i].isEmpty())
                 continue;
             bool lisible = true;
-            const auto question = questionRatee(lignes[i], rapide, lisible);
+            const auto question = questionRatee(lignes[i], rapide, lisible, textes);
             if (!lisible)
                 ++lecture.blocsReponsesIgnores;
             if (!question)

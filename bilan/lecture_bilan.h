@@ -7,8 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
+#include <span>
 
 // Reading the class folder for the teacher's overview: the history file (and its backup on
 // request) and the answers files, exactly as the program writes them. A record that does not
@@ -54,6 +56,17 @@ struct Lecture {
     bool historiqueTrouve = false;  // a history file exists in the folder
 };
 
+// The texts of the records, decoded once each: a line is Windows-1252 as the program writes it,
+// or UTF-8 when an editor saved the file again in it (told apart line by line). A name or a title
+// met a thousand times is decoded once, and its games share the one text.
+class Textes {
+public:
+    QString texte(QByteArrayView octets);
+
+private:
+    QHash<QByteArray, QString> connus_;
+};
+
 // Reads history texts in the order they were written. Records without player lines (Tâtonner)
 // belong to the players of the last registration above them, also across resultat.old and
 // RESULTAT.MAT when both are read.
@@ -62,14 +75,18 @@ public:
     explicit LecteurHistorique(Lecture &lecture) : lecture_(lecture) {}
     void lire(const QByteArray &octets);
 
+    using Lignes = std::span<const QByteArrayView>;
+    using Joueurs = QVarLengthArray<QString, 2>;
+
 private:
-    void enregistrement(const QList<QByteArrayView> &lignes);
-    bool inscription(const QStringList &lignes);
-    bool partieTatonner(const QString &module, const QDateTime &quand, const QStringList &lignes);
-    bool partieAvecJoueurs(const QString &module, const QDateTime &quand, const QStringList &lignes);
+    void enregistrement(Lignes lignes);
+    bool inscription(Lignes lignes);
+    bool partieTatonner(const QString &module, const QDateTime &quand, Lignes lignes);
+    bool partieAvecJoueurs(const QString &module, const QDateTime &quand, Lignes lignes);
 
     Lecture &lecture_;
-    QStringList inscrits_;
+    Joueurs inscrits_;
+    Textes textes_;
 };
 
 // Adds the wrong answers of one answers file to `lecture.ratees`.
@@ -80,7 +97,7 @@ struct Titre {
     QString texte;
     QDateTime quand;
 };
-std::optional<Titre> lireTitre(const QString &ligne);
+std::optional<Titre> lireTitre(QByteArrayView ligne, Textes &textes);
 
 // Bounds on what is read: a year of a class is about 3 MB of history.
 constexpr qint64 kTailleMaxiHistorique = 64LL * 1024 * 1024;

@@ -2,6 +2,7 @@
 #include "helpers/classe_exemple.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
+#include "shell/platform/textfiles.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -40,6 +41,9 @@ QStringList resumes(const QList<Partie> &parties)
                  .join('|');
     return r;
 }
+
+// The lines as an editor saves them in UTF-8.
+QByteArray utf8(const QStringList &lignes) { return (lignes.join("\r\n") + "\r\n").toUtf8(); }
 
 const QDateTime kQuand(QDate(2006, 3, 5), QTime(9, 7), Qt::UTC);
 
@@ -106,6 +110,12 @@ void TestLectureBilan::historique_data()
     QTest::newRow("noms en Windows-1252")
         << crlf(partieAvecTotal("Additions...", kQuand, joueurs("Œdipe", "Zoé"), "64"))
         << QStringList{"Œdipe|Additions...|P|64|05/03/06 09:07|-", "Zoé|Additions...|P|64|05/03/06 09:07|-"} << 0;
+    QTest::newRow("réenregistré en UTF-8, puis une partie du programme")
+        << utf8(inscriptionJoueurs(joueurs("Zoé", "Œdipe"), kQuand) + tatonner + rapide) +
+               crlf(partieAvecTotal("Additions...", kQuand, joueurs("Léa"), "64"))
+        << QStringList{"Zoé|Tâtonner|T|7|05/03/06 09:07|40", "Œdipe|Tâtonner|T|7|05/03/06 09:07|40",
+                       "Léa|Calcul Mental|R|18|05/03/06 09:07|3", "Léa|Additions...|P|64|05/03/06 09:07|-"}
+        << 0;
     QTest::newRow("fins de ligne LF seules")
         << crlf(rapide).replace("\r\n", "\n") << QStringList{"Léa|Calcul Mental|R|18|05/03/06 09:07|3"} << 0;
 
@@ -176,7 +186,8 @@ void TestLectureBilan::titres()
     QFETCH(QString, ligne);
     QFETCH(QString, titre);
     QFETCH(QString, quand);
-    const auto lu = lireTitre(ligne);
+    Textes textes;
+    const auto lu = lireTitre(TextFiles::encode(ligne), textes);
     QCOMPARE(lu.has_value(), !titre.isEmpty());
     if (lu) {
         QCOMPARE(lu->texte, titre);
@@ -233,6 +244,14 @@ void TestLectureBilan::reponsesEtrangeres()
     QCOMPARE(lecture.ratees, (QHash<CleRatee, int>{{{"Léa", "Calcul Mental", "7 x 8"}, 1}}));
     // The lines before any header, the foreign game, and the damaged line.
     QCOMPARE(lecture.blocsReponsesIgnores, 3);
+
+    Lecture enUtf8;
+    lireReponses(utf8(enteteReponses("Maths à Zoum... [Quizz - Capitales.qiz]", kQuand, etat) +
+                      QStringList{"Capitale : Italie ? : Milan : NON, la bonne réponse était :Rome",
+                                  "Capitale : Grèce ? : Athènes : OK"}),
+                 enUtf8);
+    QCOMPARE(enUtf8.ratees, (QHash<CleRatee, int>{{{"Léa", "Capitales", "Capitale : Italie ?"}, 1}}));
+    QCOMPARE(enUtf8.blocsReponsesIgnores, 0);
 }
 
 void TestLectureBilan::fichiersQuiNeSontPasReguliers()
