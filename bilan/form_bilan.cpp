@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -128,7 +129,7 @@ void Form_Bilan::creerControles()
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form_Bilan::montrerChoix);
 
-    graphique_ = new QChartView(new QChart, this);
+    graphique_ = new QChartView(this);
     graphique_->setObjectName(QStringLiteral("Graphique"));
     graphique_->setRenderHint(QPainter::Antialiasing);
     graphique_->setMinimumHeight(260);
@@ -259,8 +260,11 @@ void Form_Bilan::appliquerFiltre()
                 rangee = i;
         }
     }
-    if (modele_->rowCount() > 0)
+    if (modele_->rowCount() > 0) {
+        // The chart is drawn once below, not also on the row change.
+        const QScopedValueRollback remplissage(remplissage_, true);
         table_->setCurrentIndex(tri_->mapFromSource(modele_->index(rangee, 0)));
+    }
     montrerChoix();
 }
 
@@ -274,6 +278,8 @@ std::optional<LigneBilan> Form_Bilan::ligneChoisie() const
 
 void Form_Bilan::montrerChoix()
 {
+    if (remplissage_)
+        return;
     const auto ligne = ligneChoisie();
     dessinerGraphique(ligne);
     ratees_->clear();
@@ -292,7 +298,7 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
     graphique->legend()->hide();
     if (!ligne) {
         graphique->setTitle(QStringLiteral("Choisis une ligne du tableau"));
-        graphique_->setChart(graphique);
+        montrerGraphique(graphique);
         return;
     }
     graphique->setTitle(ligne->eleve + QStringLiteral(" : ") + ligne->module);
@@ -335,6 +341,13 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
     graphique->addAxis(axeValeurs, Qt::AlignLeft);
     serie->attachAxis(axeTemps);
     serie->attachAxis(axeValeurs);
+    montrerGraphique(graphique);
+}
+
+void Form_Bilan::montrerGraphique(QChart *graphique)
+{
+    // The view gives the chart it showed back to us instead of deleting it.
+    std::unique_ptr<QChart> ancien(graphique_->chart());
     graphique_->setChart(graphique);
 }
 

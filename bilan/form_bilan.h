@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class QChart;
 class QChartView;
 struct Contexte;
 
@@ -39,6 +40,7 @@ private:
     void appliquerFiltre();
     void montrerChoix();
     void dessinerGraphique(const std::optional<Bilan::LigneBilan> &ligne);
+    void montrerGraphique(QChart *graphique);
     void exporter();
     void imprimer();
 
@@ -58,4 +60,5 @@ private:
     QDate premier_;
     QDate dernier_;
     bool charge_ = false;
+    bool remplissage_ = false; // the table is being filled: no chart for each row it passes
 };

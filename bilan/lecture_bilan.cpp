@@ -21,16 +21,27 @@ using Joueurs = LecteurHistorique::Joueurs;
 
 // A text of the records in the two forms its line may take.
 struct Mot {
-    explicit Mot(const QString &texte) : windows1252(TextFiles::encode(texte)), utf8(texte.toUtf8()) {}
+    explicit Mot(const QString &texte) : windows1252(TextFiles::encode(texte)), utf8(texte.toUtf8())
+    {
+        while (commun < windows1252.size() && commun < utf8.size() && windows1252[commun] == utf8[commun])
+            ++commun;
+    }
     bool egal(QByteArrayView octets) const { return octets == windows1252 || octets == utf8; }
-    // Where the last one of either form starts in `ligne`, or -1.
+    // Where the last one of either form starts in `ligne`, or -1: one search for the bytes the two
+    // forms begin with, each place found then checked for either form.
     qsizetype derniere(QByteArrayView ligne) const
     {
-        const qsizetype i = ligne.lastIndexOf(windows1252);
-        return i >= 0 ? i : ligne.lastIndexOf(utf8);
+        const QByteArrayView debut = QByteArrayView(windows1252).first(commun);
+        for (qsizetype i = ligne.lastIndexOf(debut); i >= 0; i = i > 0 ? ligne.lastIndexOf(debut, i - 1) : -1) {
+            const QByteArrayView suite = ligne.sliced(i);
+            if (suite.startsWith(windows1252) || suite.startsWith(utf8))
+                return i;
+        }
+        return -1;
     }
     QByteArray windows1252;
     QByteArray utf8;
+    qsizetype commun = 0; // bytes the two forms begin with
 };
 
 struct Mots {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace Bilan {
 
@@ -50,28 +51,36 @@ bool Filtre::accepte(const Partie &partie) const
 
 QList<LigneBilan> lignesBilan(const QList<Partie> &parties, const Filtre &filtre)
 {
+    struct Cle {
+        QString eleve;
+        QString module;
+        Genre genre;
+        bool operator==(const Cle &) const = default;
+    };
+    struct HacheCle {
+        size_t operator()(const Cle &c) const { return qHashMulti(0, c.eleve, c.module, int(c.genre)); }
+    };
     QList<LigneBilan> lignes;
-    QHash<QString, qsizetype> indices;
+    std::unordered_map<Cle, qsizetype, HacheCle> indices;
     QList<std::pair<double, int>> temps; // sum and count of the mean times, per row
     for (const Partie &partie : parties) {
         if (!filtre.accepte(partie))
             continue;
-        const QString cle = partie.eleve + QChar(0) + partie.module + QChar(0) + QChar(u'0' + int(partie.genre));
-        auto it = indices.find(cle);
-        if (it == indices.end()) {
-            it = indices.insert(cle, lignes.size());
+        const auto [it, nouvelle] = indices.try_emplace({partie.eleve, partie.module, partie.genre}, lignes.size());
+        if (nouvelle) {
             lignes.append({partie.eleve, partie.module, partie.genre, 0, partie, partie, std::nullopt});
             temps.append({0.0, 0});
         }
-        LigneBilan &ligne = lignes[*it];
+        const qsizetype indice = it->second;
+        LigneBilan &ligne = lignes[indice];
         ++ligne.parties;
         if (partie.quand >= ligne.derniere.quand)
             ligne.derniere = partie;
         if (meilleureQue(partie, ligne.meilleure))
             ligne.meilleure = partie;
         if (partie.tempsMoyen) {
-            temps[*it].first += *partie.tempsMoyen;
-            ++temps[*it].second;
+            temps[indice].first += *partie.tempsMoyen;
+            ++temps[indice].second;
         }
     }
     for (qsizetype i = 0; i < lignes.size(); ++i) {
