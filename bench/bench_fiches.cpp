@@ -33,6 +33,7 @@ namespace {
 class FluxNul final : public FluxImpression {
 public:
     void imprimer(const QString &, Suite) override {}
+    void image(const QImage &) override {}
     bool terminer() override { return true; }
 };
 

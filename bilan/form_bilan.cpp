@@ -14,8 +14,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -395,6 +397,7 @@ void Form_Bilan::imprimer()
         flux->ligne();
         flux->setPolice({QStringLiteral("Arial"), 12, true});
         flux->ligne(ligne->eleve + QStringLiteral(" : ") + ligne->module);
+        flux->image(imageDuGraphique());
         flux->setPolice({QStringLiteral("Arial"), 10});
         for (const Partie &p : partiesDe(lecture_.parties, *ligne, f))
             flux->ligne(texteDate(p.quand) + QStringLiteral(" : ") + texteResultat(p));
@@ -402,7 +405,22 @@ void Form_Bilan::imprimer()
              questionsRatees(lecture_.ratees, ligne->eleve, ligne->module, kQuestionsMontrees))
             flux->ligne(question);
     }
-    if (!flux->terminer())
+    if (!flux->terminer()) {
         ctx_.messages.message(QStringLiteral("L'impression du bilan n'a pas pu se faire."), Icone::Avertissement,
                               Boutons::Ok, QStringLiteral("Bilan de la classe"));
+        return;
+    }
+    ctx_.imprimante->montrerDocuments();
+}
+
+QImage Form_Bilan::imageDuGraphique() const
+{
+    // Drawn at three times the screen's size, so that lines and texts stay sharp on paper.
+    constexpr int kEchelle = 3;
+    QImage image(graphique_->size() * kEchelle, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kEchelle);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    graphique_->render(&peintre);
+    return image;
 }

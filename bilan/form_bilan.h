@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QImage;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -43,6 +44,7 @@ private:
     void montrerGraphique(QChart *graphique);
     void exporter();
     void imprimer();
+    QImage imageDuGraphique() const;
 
     Contexte &ctx_;
     Bilan::Lecture lecture_;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -60,12 +61,25 @@ public:
             if (largeurZone > 0)
                 x_ = std::min(droite(), (std::floor(x_ / largeurZone) + 1) * largeurZone);
         } else if (suite == Suite::FinDeLigne) {
-            y_ = std::max(bas_, y_ + hauteurLigne_);
-            haut_ = bas_ = y_;
-            x_ = gauche();
-            hauteurLigne_ = 0;
+            finirLigne();
         }
         mesures_ = nullptr;
+    }
+
+    void image(const QImage &image) override
+    {
+        if (!ouvert_ || image.isNull())
+            return;
+        if (!(colonne_ == colonneActive_))
+            changerDeColonne();
+        if (x_ > gauche() || hauteurLigne_ > 0)
+            finirLigne();
+        const QSizeF taille = QSizeF(image.size()).scaled(QSizeF(droite() - gauche(), hauteur_), Qt::KeepAspectRatio);
+        if (y_ + taille.height() > hauteur_ && y_ > 0)
+            nouvellePage();
+        painter_.drawImage(QRectF(QPointF(gauche(), y_), taille), image);
+        hauteurLigne_ = taille.height();
+        finirLigne();
     }
 
     bool terminer() override
@@ -105,6 +119,15 @@ private:
         colonneActive_ = colonne_;
         x_ = gauche();
         y_ = haut_;
+        hauteurLigne_ = 0;
+    }
+
+    // The next line starts below the tallest column of this one.
+    void finirLigne()
+    {
+        y_ = std::max(bas_, y_ + hauteurLigne_);
+        haut_ = bas_ = y_;
+        x_ = gauche();
         hauteurLigne_ = 0;
     }
 
@@ -232,6 +255,11 @@ public:
         flux_.setColonne(colonne_);
         flux_.imprimer(texte, suite);
     }
+    void image(const QImage &image) override
+    {
+        flux_.setColonne(colonne_);
+        flux_.image(image);
+    }
     bool terminer() override { return flux_.terminer(); }
 
 private:
@@ -260,6 +288,11 @@ public:
         flux_.setColonne(colonne_);
         flux_.imprimer(texte, suite);
     }
+    void image(const QImage &image) override
+    {
+        flux_.setColonne(colonne_);
+        flux_.image(image);
+    }
     bool terminer() override { return flux_.terminer() && imprimante_.printerState() != QPrinter::Error; }
 
 private:
@@ -287,6 +320,11 @@ public:
         pdf_.setPolice(police_);
         pdf_.setColonne(colonne_);
         pdf_.imprimer(texte, suite);
+    }
+    void image(const QImage &image) override
+    {
+        pdf_.setColonne(colonne_);
+        pdf_.image(image);
     }
     bool terminer() override
     {
@@ -339,10 +377,19 @@ void ImprimanteSysteme::montrerDocuments()
         lanceur_.openDocument(chemin);
 }
 
+void FluxEnregistre::image(const QImage &image)
+{
+    journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, image.size()});
+}
+
 QStringList FluxEnregistre::resume(const QList<Pas> &pas)
 {
     QStringList lignes;
     for (const Pas &p : pas) {
+        if (p.image.isValid()) {
+            lignes << QStringLiteral("image %1x%2").arg(p.image.width()).arg(p.image.height());
+            continue;
+        }
         const QString style = QString(p.police.gras ? 'G' : '-') + (p.police.italique ? 'I' : '-') +
                               (p.police.souligne ? 'S' : '-');
         lignes << QStringLiteral("%1 %2 %3 «%4» %5")

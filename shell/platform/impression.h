@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QImage;
 class Launcher;
 class Messages;
 
@@ -25,6 +27,10 @@ public:
 
     virtual ~FluxImpression() = default;
     virtual void imprimer(const QString &texte, Suite suite) = 0;
+    // A picture (a chart) on lines of its own, below what was printed: as wide as the current
+    // column, its proportions kept, smaller when the page is not tall enough; on a new page when it
+    // does not fit below.
+    virtual void image(const QImage &image) = 0;
     // Ends the job; false when it failed (nothing was printed, or not all of it).
     virtual bool terminer() = 0;
 
@@ -95,20 +101,23 @@ public:
         QString texte;
         Suite suite;
         Colonne colonne;
+        QSize image; // the size of a picture, for the step that prints one
     };
     FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
     explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}
     void imprimer(const QString &texte, Suite suite) override
     {
-        journal_->push_back({police_, texte, suite, colonne_});
+        journal_->push_back({police_, texte, suite, colonne_, {}});
     }
+    void image(const QImage &image) override;
     bool terminer() override
     {
         ++travauxTermines;
         return reussite;
     }
     const QList<Pas> &pas() const { return *journal_; }
-    // One line per step: "Arial 12 G-- «texte» ligne" (G: bold, I: italic, S: underlined).
+    // One line per step: "Arial 12 G-- «texte» ligne" (G: bold, I: italic, S: underlined), or
+    // "image 600x300" for a picture.
     static QStringList resume(const QList<Pas> &pas);
     // The printed texts only, as they would stand on paper (a zone move as a tab, a line end as "\n").
     static QString texteImprime(const QList<Pas> &pas);

@@ -187,6 +187,14 @@ void TestFormBilan::exporterEtImprimer()
                               "temps moyen 2,9 s, le 05/03/06 09:20\n"),
              qPrintable(imprime));
     QVERIFY(imprime.contains("05/03/06 09:10 : 15/20\n05/03/06 09:20 : 14/20\n7 x 8 : manquée 2 fois\n"));
+    // The chart of the chosen row, as a picture below its title.
+    const QStringList pas = FluxEnregistre::resume(*b.t.imprimante.travaux.first());
+    const qsizetype titre = pas.indexOf("Arial 12 G-- «Léa : Tables de Multiplication» ligne");
+    QVERIFY2(titre >= 0 && titre + 1 < pas.size() && pas[titre + 1].startsWith("image "), qPrintable(pas.join('\n')));
+    const QSize taille = b.t.imprimante.travaux.first()->at(titre + 1).image;
+    const QSize graphique = b.fenetre->findChild<QWidget *>("Graphique")->size();
+    QCOMPARE(taille, graphique * 3);
+    QCOMPARE(b.t.imprimante.montres, 1);
 }
 
 void TestFormBilan::ouvertDepuisLeMenuEnseignant()
