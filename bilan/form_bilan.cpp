@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -415,12 +416,12 @@ void Form_Bilan::imprimer()
 
 QImage Form_Bilan::imageDuGraphique() const
 {
-    // Drawn at three times the screen's size, so that lines and texts stay sharp on paper.
+    // The chart drawn again at three times the screen's size, so that lines and texts stay sharp on paper.
     constexpr int kEchelle = 3;
     QImage image(graphique_->size() * kEchelle, QImage::Format_RGB32);
-    image.setDevicePixelRatio(kEchelle);
     image.fill(Qt::white);
     QPainter peintre(&image);
-    graphique_->render(&peintre);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    graphique_->scene()->render(&peintre, QRectF(image.rect()), graphique_->sceneRect());
     return image;
 }

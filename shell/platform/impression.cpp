@@ -379,14 +379,14 @@ void ImprimanteSysteme::montrerDocuments()
 
 void FluxEnregistre::image(const QImage &image)
 {
-    journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, image.size()});
+    journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, image});
 }
 
 QStringList FluxEnregistre::resume(const QList<Pas> &pas)
 {
     QStringList lignes;
     for (const Pas &p : pas) {
-        if (p.image.isValid()) {
+        if (!p.image.isNull()) {
             lignes << QStringLiteral("image %1x%2").arg(p.image.width()).arg(p.image.height());
             continue;
         }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QSize>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-class QImage;
 class Launcher;
 class Messages;
 
@@ -101,7 +100,7 @@ public:
         QString texte;
         Suite suite;
         Colonne colonne;
-        QSize image; // the size of a picture, for the step that prints one
+        QImage image; // the picture, for the step that prints one
     };
     FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
     explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}

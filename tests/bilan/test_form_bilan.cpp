@@ -17,7 +17,20 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+#include <cmath>
+
 namespace {
+
+// The mean difference of grey between two pictures of one size, from 0 to 255.
+double ecartMoyen(const QImage &a, const QImage &b)
+{
+    double somme = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            somme += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    }
+    return somme / (a.width() * a.height());
+}
 
 QStringList lignesDe(const QTableView *table)
 {
@@ -191,9 +204,12 @@ void TestFormBilan::exporterEtImprimer()
     const QStringList pas = FluxEnregistre::resume(*b.t.imprimante.travaux.first());
     const qsizetype titre = pas.indexOf("Arial 12 G-- «Léa : Tables de Multiplication» ligne");
     QVERIFY2(titre >= 0 && titre + 1 < pas.size() && pas[titre + 1].startsWith("image "), qPrintable(pas.join('\n')));
-    const QSize taille = b.t.imprimante.travaux.first()->at(titre + 1).image;
-    const QSize graphique = b.fenetre->findChild<QWidget *>("Graphique")->size();
-    QCOMPARE(taille, graphique * 3);
+    // The chart as on screen, three times finer.
+    const QImage image = b.t.imprimante.travaux.first()->at(titre + 1).image;
+    const QImage ecran = b.fenetre->findChild<QWidget *>("Graphique")->grab().toImage();
+    QCOMPARE(image.size(), ecran.size() * 3);
+    const double ecart = ecartMoyen(image.scaled(ecran.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), ecran);
+    QVERIFY2(ecart < 12, qPrintable(QString::number(ecart)));
     QCOMPARE(b.t.imprimante.montres, 1);
 }
 
