@@ -50,6 +50,12 @@ int bilanEnLigne(const QStringList &arguments)
         erreurs << "Pas d'historique (RESULTAT.MAT) dans le dossier de la classe : aucun bilan écrit.\n";
         return 1;
     }
+    if (lecture.historiqueIllisible) {
+        // A table without the games of an unreadable history would pass for the class's results.
+        erreurs << "L'historique n'a pas pu être lu (fichier trop grand, ou qui n'est pas un fichier ordinaire) : "
+                   "aucun bilan écrit.\n";
+        return 1;
+    }
     if (lecture.enregistrementsIgnores > 0)
         erreurs << lecture.enregistrementsIgnores << " enregistrement(s) illisible(s) de l'historique ignoré(s).\n";
     if (lecture.fichiersIgnores > 0)

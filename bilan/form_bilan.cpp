@@ -220,7 +220,10 @@ void Form_Bilan::rafraichir()
     QStringList etat;
     if (!lecture_.historiqueTrouve)
         etat << QStringLiteral("Pas d'historique (RESULTAT.MAT) dans le dossier de la classe");
-    else
+    else if (lecture_.historiqueIllisible)
+        etat << QStringLiteral("L'historique n'a pas pu être lu (fichier trop grand, ou qui n'est pas un fichier "
+                               "ordinaire)");
+    if (lecture_.historiqueTrouve)
         etat << pluriel(lecture_.parties.size(), QStringLiteral("partie lue"), QStringLiteral("parties lues"));
     if (lecture_.enregistrementsIgnores > 0)
         etat << pluriel(lecture_.enregistrementsIgnores, QStringLiteral("enregistrement illisible ignoré"),

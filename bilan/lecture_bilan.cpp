@@ -469,6 +469,8 @@ Lecture lireClasse(const QString &dossier, bool avecAncien)
         lecture.historiqueTrouve = true;
         if (const auto lu = lire(*trouve, kTailleMaxiHistorique); lu.ok())
             historique.lire(lu.bytes);
+        else
+            lecture.historiqueIllisible = true;
     };
     if (avecAncien)
         lireHistorique(QLatin1String("resultat.old"));

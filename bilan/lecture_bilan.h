@@ -48,12 +48,13 @@ struct CleRatee {
 inline size_t qHash(const CleRatee &c, size_t seed = 0) { return qHashMulti(seed, c.eleve, c.module, c.question); }
 
 struct Lecture {
-    QList<Partie> parties;          // in the order of the files
-    QHash<CleRatee, int> ratees;    // wrong answers counted per pupil, module and question
-    int enregistrementsIgnores = 0; // damaged or foreign history records
-    int blocsReponsesIgnores = 0;   // answers-file games or lines that could not be read
-    int fichiersIgnores = 0;        // files that could not be read, or too large
-    bool historiqueTrouve = false;  // a history file exists in the folder
+    QList<Partie> parties;            // in the order of the files
+    QHash<CleRatee, int> ratees;      // wrong answers counted per pupil, module and question
+    int enregistrementsIgnores = 0;   // damaged or foreign history records
+    int blocsReponsesIgnores = 0;     // answers-file games or lines that could not be read
+    int fichiersIgnores = 0;          // files that could not be read, or too large
+    bool historiqueTrouve = false;    // a history file exists in the folder
+    bool historiqueIllisible = false; // one of the history files asked for could not be read
 };
 
 // The texts of the records, decoded once each: a line is Windows-1252 as the program writes it,

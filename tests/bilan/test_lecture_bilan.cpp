@@ -60,6 +60,7 @@ private slots:
     void ancienHistoriqueSurDemande();
     void questionsRatees();
     void reponsesEtrangeres();
+    void fichiersQuiNeSontPasReguliers_data();
     void fichiersQuiNeSontPasReguliers();
 };
 
@@ -254,16 +255,63 @@ void TestLectureBilan::reponsesEtrangeres()
     QCOMPARE(enUtf8.blocsReponsesIgnores, 0);
 }
 
+void TestLectureBilan::fichiersQuiNeSontPasReguliers_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("genre"); // tube, dossier, zero (a link to /dev/zero), enorme (above the bound)
+    QTest::addColumn<bool>("historiqueTrouve");
+    QTest::addColumn<int>("fichiersIgnores"); // the folder list leaves pipes and folders out
+
+    QTest::newRow("historique: tube") << "RESULTAT.MAT"
+                                      << "tube" << false << 0;
+    QTest::newRow("historique: dossier") << "RESULTAT.MAT"
+                                         << "dossier" << false << 0;
+    QTest::newRow("historique: /dev/zero") << "resultat.mat"
+                                           << "zero" << true << 1;
+    QTest::newRow("historique: trop grand") << "RESULTAT.MAT"
+                                            << "enorme" << true << 1;
+    QTest::newRow("réponses: tube") << "Rep-Tom--05-03-06.MAT"
+                                    << "tube" << true << 0;
+    QTest::newRow("réponses: dossier") << "Rep-Tom--05-03-06.MAT"
+                                       << "dossier" << true << 0;
+    QTest::newRow("réponses: /dev/zero") << "rep-tom--05-03-06.mat"
+                                         << "zero" << true << 1;
+    QTest::newRow("réponses: trop grand") << "Rep-Tom--05-03-06.MAT"
+                                          << "enorme" << true << 1;
+}
+
 void TestLectureBilan::fichiersQuiNeSontPasReguliers()
 {
+    QFETCH(QString, nom);
+    QFETCH(QString, genre);
+    QFETCH(bool, historiqueTrouve);
+    QFETCH(int, fichiersIgnores);
     TestContext t;
-    QVERIFY(QFile::link("/dev/zero", "RESULTAT.MAT")); // endless
-    QVERIFY(QFile::link("/dev/zero", "Rep-Léa--05-03-06.MAT"));
-    QVERIFY(::mkfifo("Rep-Tom--05-03-06.MAT", 0600) == 0); // reading it would wait for ever
+    const bool historique = nom.compare("RESULTAT.MAT", Qt::CaseInsensitive) == 0;
+    if (!historique)
+        ecrireClasseExemple();
+    const QByteArray chemin = QFile::encodeName(nom);
+    if (genre == "tube")
+        QVERIFY(::mkfifo(chemin.constData(), 0600) == 0); // reading it would wait for ever
+    else if (genre == "dossier")
+        QVERIFY(QDir().mkdir(nom));
+    else if (genre == "zero")
+        QVERIFY(QFile::link("/dev/zero", nom)); // endless
+    else {
+        QFile fichier(nom);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        // A hole: nothing written on the disk.
+        QVERIFY(fichier.resize((historique ? kTailleMaxiHistorique : kTailleMaxiReponses) + 1));
+    }
+
     const Lecture lecture = lireClasse(".", false);
-    QVERIFY(lecture.historiqueTrouve);
-    QCOMPARE(lecture.fichiersIgnores, 2); // the folder list leaves the pipe out
-    QVERIFY(lecture.parties.isEmpty());
+    QCOMPARE(lecture.historiqueTrouve, historiqueTrouve);
+    QCOMPARE(lecture.fichiersIgnores, fichiersIgnores);
+    QCOMPARE(lecture.historiqueIllisible, historique && fichiersIgnores > 0);
+    if (historique)
+        QVERIFY(lecture.parties.isEmpty());
+    else // the readable files of the folder are read all the same
+        QCOMPARE(lecture.parties.size(), 11);
 }
 
 QTEST_GUILESS_MAIN(TestLectureBilan)

@@ -173,6 +173,11 @@ void TestTableauBilan::ligneDeCommande()
     QCOMPARE(bilanEnLigne({"seul.csv"}), 1);
     QCOMPARE(bilanEnLigne({"avec.csv", "--avec-resultat-old"}), 0);
     QCOMPARE(fileBytes("avec.csv"), fileBytes("bilan.csv"));
+
+    // A history that cannot be read gives no table that would pass for the class's results.
+    QVERIFY(QFile::link("/dev/zero", "RESULTAT.MAT"));
+    QCOMPARE(bilanEnLigne({"illisible.csv", "--avec-resultat-old"}), 1);
+    QVERIFY(!QFile::exists("illisible.csv"));
 }
 
 QTEST_GUILESS_MAIN(TestTableauBilan)
