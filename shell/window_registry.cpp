@@ -1,4 +1,4 @@
-#include "shell/fenetres.h"
+#include "shell/window_registry.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -7,107 +7,107 @@
 namespace {
 
 // Ends a local event loop when the watched window hides or is destroyed.
-class FinAuMasquage : public QObject {
+class QuitOnHide : public QObject {
 public:
-    FinAuMasquage(QWidget *fenetre, QEventLoop &boucle) : boucle_(boucle) { fenetre->installEventFilter(this); }
+    QuitOnHide(QWidget *window, QEventLoop &loop) : loop_(loop) { window->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (evenement->type() == QEvent::Hide || evenement->type() == QEvent::Close)
-            boucle_.quit();
-        return QObject::eventFilter(objet, evenement);
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
     }
 
 private:
-    QEventLoop &boucle_;
+    QEventLoop &loop_;
 };
 
 } // namespace
 
-void executerModalement(QWidget *fenetre)
+void runModally(QWidget *window)
 {
-    if (auto *dialogue = qobject_cast<QDialog *>(fenetre)) {
-        dialogue->exec();
+    if (auto *dialog = qobject_cast<QDialog *>(window)) {
+        dialog->exec();
         return;
     }
-    QPointer<QWidget> garde(fenetre);
-    QEventLoop boucle;
-    FinAuMasquage fin(fenetre, boucle);
-    QObject::connect(fenetre, &QObject::destroyed, &boucle, &QEventLoop::quit);
-    const Qt::WindowModality avant = fenetre->windowModality();
-    fenetre->setWindowModality(Qt::ApplicationModal);
-    fenetre->show();
-    if (fenetre->isVisible())
-        boucle.exec();
-    if (garde)
-        garde->setWindowModality(avant);
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    QuitOnHide quitOnHide(window, loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    const Qt::WindowModality before = window->windowModality();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    if (window->isVisible())
+        loop.exec();
+    if (guard)
+        guard->setWindowModality(before);
 }
 
-Fenetres::~Fenetres()
+WindowRegistry::~WindowRegistry()
 {
-    for (auto &[fenetre, entree] : fabriques_)
-        delete entree.instance.data();
+    for (auto &[id, entry] : entries_)
+        delete entry.instance.data();
 }
 
-void Fenetres::enregistrer(Fenetre fenetre, Fabrique fabrique, bool fraiche)
+void WindowRegistry::add(WindowId id, Factory factory, bool fresh)
 {
-    Entree &entree = fabriques_[fenetre];
-    entree.fabrique = std::move(fabrique);
-    entree.fraiche = fraiche;
+    Entry &entry = entries_[id];
+    entry.factory = std::move(factory);
+    entry.fresh = fresh;
 }
 
-QWidget *Fenetres::fenetre(Fenetre fenetre)
+QWidget *WindowRegistry::window(WindowId id)
 {
-    auto it = fabriques_.find(fenetre);
-    if (it == fabriques_.end() || !contexte_)
+    auto it = entries_.find(id);
+    if (it == entries_.end() || !context_)
         return nullptr;
-    Entree &entree = it->second;
-    if (entree.fraiche)
-        return entree.fabrique(*contexte_);
-    if (!entree.instance)
-        entree.instance = entree.fabrique(*contexte_);
-    return entree.instance;
+    Entry &entry = it->second;
+    if (entry.fresh)
+        return entry.factory(*context_);
+    if (!entry.instance)
+        entry.instance = entry.factory(*context_);
+    return entry.instance;
 }
 
-QWidget *Fenetres::existante(Fenetre fenetre) const
+QWidget *WindowRegistry::existing(WindowId id) const
 {
-    auto it = fabriques_.find(fenetre);
-    return it == fabriques_.end() ? nullptr : it->second.instance.data();
+    auto it = entries_.find(id);
+    return it == entries_.end() ? nullptr : it->second.instance.data();
 }
 
-void Fenetres::oublier(Fenetre fenetre)
+void WindowRegistry::forget(WindowId id)
 {
-    auto it = fabriques_.find(fenetre);
-    if (it != fabriques_.end() && it->second.instance) {
+    auto it = entries_.find(id);
+    if (it != entries_.end() && it->second.instance) {
         it->second.instance->deleteLater();
         it->second.instance = nullptr;
     }
 }
 
-void Fenetres::executerModal(QWidget *fenetre)
+void WindowRegistry::runModal(QWidget *window)
 {
-    if (executeurModal_)
-        executeurModal_(fenetre);
+    if (modalRunner_)
+        modalRunner_(window);
     else
-        executerModalement(fenetre);
+        runModally(window);
 }
 
-void Fenetres::montrer(Fenetre quelle, bool modal)
+void WindowRegistry::show(WindowId id, bool modal)
 {
-    auto it = fabriques_.find(quelle);
-    const bool fraiche = it != fabriques_.end() && it->second.fraiche;
-    QWidget *w = fenetre(quelle);
+    auto it = entries_.find(id);
+    const bool fresh = it != entries_.end() && it->second.fresh;
+    QWidget *w = window(id);
     if (!w)
         return;
-    if (fraiche) {
-        QPointer<QWidget> garde(w);
-        executerModal(w);
-        delete garde.data();
+    if (fresh) {
+        QPointer<QWidget> guard(w);
+        runModal(w);
+        delete guard.data();
         return;
     }
     if (modal) {
-        executerModal(w);
+        runModal(w);
     } else {
         w->show();
         w->raise();

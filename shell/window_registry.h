@@ -6,11 +6,11 @@
 #include <functional>
 #include <map>
 
-struct Contexte;
+struct AppContext;
 
 // Every window that another window may show. The main window owns none of the others:
 // main() registers a factory for each, and windows reach each other through this registry.
-enum class Fenetre {
+enum class WindowId {
     Chiffrix,
     Rapide,
     Efficace,
@@ -27,51 +27,51 @@ enum class Fenetre {
     Bilan,
 };
 
-class Fenetres {
+class WindowRegistry {
 public:
-    using Fabrique = std::function<QWidget *(Contexte &)>;
+    using Factory = std::function<QWidget *(AppContext &)>;
     // Runs a window modally; tests replace it so that no test blocks on a modal loop.
-    using ExecuteurModal = std::function<void(QWidget *)>;
+    using ModalRunner = std::function<void(QWidget *)>;
 
-    Fenetres() = default;
-    Fenetres(const Fenetres &) = delete;
-    Fenetres &operator=(const Fenetres &) = delete;
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
     // Kept windows are destroyed with the registry.
-    ~Fenetres();
+    ~WindowRegistry();
 
-    // `fraiche`: a new window at each showing, destroyed when it closes (password, key list...);
+    // `fresh`: a new window at each showing, destroyed when it closes (password, key list...);
     // otherwise created at first use and then kept for the whole run.
-    void enregistrer(Fenetre fenetre, Fabrique fabrique, bool fraiche = false);
-    bool connue(Fenetre fenetre) const { return fabriques_.count(fenetre) != 0; }
+    void add(WindowId id, Factory factory, bool fresh = false);
+    bool knows(WindowId id) const { return entries_.count(id) != 0; }
 
     // The kept window, created on first use; nullptr when no factory is registered.
-    QWidget *fenetre(Fenetre fenetre);
+    QWidget *window(WindowId id);
     // The kept window if it exists already, without creating it.
-    QWidget *existante(Fenetre fenetre) const;
-    template <class T> T *obtenir(Fenetre f) { return qobject_cast<T *>(fenetre(f)); }
-    template <class T> T *existante(Fenetre f) const { return qobject_cast<T *>(existante(f)); }
+    QWidget *existing(WindowId id) const;
+    template <class T> T *get(WindowId id) { return qobject_cast<T *>(window(id)); }
+    template <class T> T *existing(WindowId id) const { return qobject_cast<T *>(existing(id)); }
 
     // Forget a kept window (it was destroyed); the next use creates a new one.
-    void oublier(Fenetre fenetre);
+    void forget(WindowId id);
 
     // Shows the window: modally (returns when it has closed or hidden) or not.
-    void montrer(Fenetre fenetre, bool modal);
+    void show(WindowId id, bool modal);
 
-    void setExecuteurModal(ExecuteurModal executeur) { executeurModal_ = std::move(executeur); }
-    void executerModal(QWidget *fenetre);
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
+    void runModal(QWidget *window);
 
-    void setContexte(Contexte *contexte) { contexte_ = contexte; }
+    void setContext(AppContext *context) { context_ = context; }
 
 private:
-    struct Entree {
-        Fabrique fabrique;
-        bool fraiche = false;
+    struct Entry {
+        Factory factory;
+        bool fresh = false;
         QPointer<QWidget> instance;
     };
-    std::map<Fenetre, Entree> fabriques_;
-    Contexte *contexte_ = nullptr;
-    ExecuteurModal executeurModal_;
+    std::map<WindowId, Entry> entries_;
+    AppContext *context_ = nullptr;
+    ModalRunner modalRunner_;
 };
 
 // Runs any widget modally: a dialog through exec(), any other window until it hides.
-void executerModalement(QWidget *fenetre);
+void runModally(QWidget *window);
