@@ -15,7 +15,7 @@ class QSortFilterProxyModel;
 class QTableView;
 class QChart;
 class QChartView;
-struct Contexte;
+struct AppContext;
 
 // "Bilan de la classe": the teacher's overview of the class folder. One row per pupil and module,
 // filtered by pupil, module and dates and sortable by any column; for the selected row, the chart
@@ -23,7 +23,7 @@ struct Contexte;
 class Form_Bilan : public QWidget {
     Q_OBJECT
 public:
-    explicit Form_Bilan(Contexte &ctx, QWidget *parent = nullptr);
+    explicit Form_Bilan(AppContext &ctx, QWidget *parent = nullptr);
 
     // Reads the class folder again (also done at every opening).
     void rafraichir();
@@ -46,7 +46,7 @@ private:
     void imprimer();
     QImage imageDuGraphique() const;
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     Bilan::Lecture lecture_;
     Bilan::ModeleBilan *modele_ = nullptr;
     QSortFilterProxyModel *tri_ = nullptr;
