@@ -414,7 +414,7 @@ void Form_Bilan::imprimer()
                               Boutons::Ok, QStringLiteral("Bilan de la classe"));
         return;
     }
-    ctx_.imprimante->montrerDocuments();
+    ctx_.printer->montrerDocuments();
 }
 
 QImage Form_Bilan::imageDuGraphique() const

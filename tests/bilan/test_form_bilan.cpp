@@ -201,16 +201,16 @@ void TestFormBilan::exporterEtImprimer()
              qPrintable(imprime));
     QVERIFY(imprime.contains("05/03/06 09:10 : 15/20\n05/03/06 09:20 : 14/20\n7 x 8 : manquée 2 fois\n"));
     // The chart of the chosen row, as a picture below its title.
-    const QStringList pas = FluxEnregistre::resume(*b.t.imprimante.travaux.first());
+    const QStringList pas = FluxEnregistre::resume(*b.t.printer.travaux.first());
     const qsizetype titre = pas.indexOf("Arial 12 G-- «Léa : Tables de Multiplication» ligne");
     QVERIFY2(titre >= 0 && titre + 1 < pas.size() && pas[titre + 1].startsWith("image "), qPrintable(pas.join('\n')));
     // The chart as on screen, three times finer.
-    const QImage image = b.t.imprimante.travaux.first()->at(titre + 1).image;
+    const QImage image = b.t.printer.travaux.first()->at(titre + 1).image;
     const QImage ecran = b.fenetre->findChild<QWidget *>("Graphique")->grab().toImage();
     QCOMPARE(image.size(), ecran.size() * 3);
     const double ecart = ecartMoyen(image.scaled(ecran.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), ecran);
     QVERIFY2(ecart < 12, qPrintable(QString::number(ecart)));
-    QCOMPARE(b.t.imprimante.montres, 1);
+    QCOMPARE(b.t.printer.montres, 1);
 }
 
 void TestFormBilan::ouvertDepuisLeMenuEnseignant()
