@@ -8,9 +8,8 @@
 #include "quizz/fiches_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "shell/activation.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
@@ -19,6 +18,7 @@
 #include "shell/platform/random.h"
 #include "shell/question_quitter.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -96,7 +96,7 @@ ModeleCadre modeleQuizz()
     return m;
 }
 
-Form_Quizz::Form_Quizz(Contexte &contexte, QWidget *parent) : FenetreEfficaceBase(contexte, modeleQuizz(), parent)
+Form_Quizz::Form_Quizz(AppContext &contexte, QWidget *parent) : FenetreEfficaceBase(contexte, modeleQuizz(), parent)
 {
     creerQuestion();
     creerMenuInterro();
@@ -173,7 +173,7 @@ void Form_Quizz::creerMenuInterro()
 
 void Form_Quizz::activation()
 {
-    ctx_.hasard.seedFromClock();
+    ctx_.random.seedFromClock();
     afficherJoueurs();
     Charger_Quizz();
     if (quizz_.Nb_Questions < 2) {
@@ -206,7 +206,7 @@ bool Form_Quizz::quitterApresErreur()
         return false;
     Ecrire_Historique();
     hide();
-    ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+    ctx_.windows.show(WindowId::Chiffrix, false);
     return true;
 }
 
@@ -222,9 +222,9 @@ void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichier_); }
 
 void Form_Quizz::Nouvelle_Question()
 {
-    const int niveau = Nombres::souple16(Niveau()->text(), ctx_.separateur);
-    const int i = QuartsQuizz::indexQuestion(ctx_.hasard.draw(), quizz_.Nb_Questions, niveau);
-    question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.separateur));
+    const int niveau = Nombres::souple16(Niveau()->text(), ctx_.decimalSeparator);
+    const int i = QuartsQuizz::indexQuestion(ctx_.random.draw(), quizz_.Nb_Questions, niveau);
+    question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.decimalSeparator));
     ajusterPolice(question_, BoiteQuestion::police(), BoiteQuestion::kTailleMinimum);
     reponseAttendue_ = quizz_.Liste_Reponses[static_cast<std::size_t>(i)];
     reponseEleve_->clear();
@@ -232,14 +232,14 @@ void Form_Quizz::Nouvelle_Question()
     ajouterAuCompteur(nbCalculs_);
 }
 
-QString Form_Quizz::texteReponseAttendue() const { return reponseAttendue_.enTexte(ctx_.separateur); }
+QString Form_Quizz::texteReponseAttendue() const { return reponseAttendue_.enTexte(ctx_.decimalSeparator); }
 
 QString Form_Quizz::texteQuestion() const { return question_->text(); }
 
 void Form_Quizz::ajouterAuCompteur(QLabel *compteur)
 {
-    const double valeur = Nombres::valeurSouple(compteur->text(), ctx_.separateur);
-    compteur->setText(Nombres::general(valeur + 1, ctx_.separateur));
+    const double valeur = Nombres::valeurSouple(compteur->text(), ctx_.decimalSeparator);
+    compteur->setText(Nombres::general(valeur + 1, ctx_.decimalSeparator));
 }
 
 void Form_Quizz::Correction()
@@ -259,15 +259,15 @@ void Form_Quizz::Correction()
         reponseEleve_->setFocus();
         ajouterAuCompteur(badRep_);
     }
-    const bool premiereQuestion = Nombres::valeurSouple(nbCalculs_->text(), ctx_.separateur) == 1;
+    const bool premiereQuestion = Nombres::valeurSouple(nbCalculs_->text(), ctx_.decimalSeparator) == 1;
     Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
-                               CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.horloge.now(),
+                               CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.clock.now(),
                                                                ctx_.etat, {question, tape, attendue, juste}));
     reponseEleve_->clear();
 
     const bool premier = premierEssai();
     if (juste)
-        verdict = Essai::Liste_Felicitations(ctx_.hasard, premier);
+        verdict = Essai::Liste_Felicitations(ctx_.random, premier);
     const Essai::Reglement r = Essai::regler(premier, juste, verdict, attendue, Mise()->text());
     appliquerPoints(r.signePoints);
     if (r.suivant)
