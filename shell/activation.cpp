@@ -3,7 +3,6 @@
 #include "shell/catalogue.h"
 #include "shell/contexte.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
 
 #include <QApplication>
@@ -53,21 +52,6 @@ bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, 
         labelTitre->setText(titre);
         fenetre->setWindowTitle(titreFenetre(titre));
     });
-}
-
-bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
-{
-    if (!Activation_Module(contexte, famille, labelTitre, fenetre))
-        return false;
-    contexte.etat.tags.Form_Niveau = QStringLiteral("1");
-    contexte.fenetres.montrer(Fenetre::Niveau, niveauModal);
-    return true;
-}
-
-bool choixNiveauDejaFerme(const Contexte &contexte)
-{
-    const QWidget *choixNiveau = contexte.fenetres.existante(Fenetre::Niveau);
-    return choixNiveau && choixNiveau->isHidden();
 }
 
 Activateur::Activateur(QWidget *fenetre, std::function<void()> etapes)

@@ -68,7 +68,9 @@ void TestFormRapide::entreeDansLeModule()
     Form_Rapide &w = *p.w;
     QCOMPARE(w.Label_titre()->text(), QStringLiteral("Tables de Multiplication"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Maths à Zoum... [Tables de Multiplication]"));
-    QCOMPARE(p.t.etat.tags.Form_Niveau, QStringLiteral("1"));
+    // Level 1 is applied by a plain call: the chooser is neither asked for nor shown.
+    QVERIFY(p.t.etat.tags.Form_Niveau.isEmpty());
+    QVERIFY(p.t.modalNames.isEmpty());
     QVERIFY(!p.t.parametres.Recommencer);
     QCOMPARE(w.Label_Joueurs()->text(), QStringLiteral("Joueur : Léa"));
     QCOMPARE(w.Niveau()->text(), QStringLiteral("1"));
