@@ -143,32 +143,33 @@ void FenetreEfficaceBase::creerRegle()
     colorer(frameRegle_, QPalette::Window, kGrisRegle);
     placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleOuverte);
 
+    // One line of text each, one under the other, in the panel's height.
     auto ligne = [this](const QString &nom, const QString &texte, double gauche, double haut, double taille) {
         QLabel *label = etiquette(frameRegle_, nom, texte, police(kTNR, taille, true));
         colorer(label, QPalette::WindowText, Qt::red);
-        placer(label, gauche, haut, kLargeurRegle - gauche - 60, 360);
+        placer(label, gauche, haut, kLargeurRegle - gauche - 60, taille > 13 ? 330 : 300);
         return label;
     };
     constexpr double kGauches[4] = {240, 480, 480, 480};
     for (int i = 0; i < 4; ++i)
         labelsRegle_[static_cast<std::size_t>(i)] = ligne(QStringLiteral("Label_Regle_%1").arg(i),
                                                           modele_.regles[static_cast<std::size_t>(i)], kGauches[i],
-                                                          600 + 360 * i, 12.75);
-    regleAttention_ = ligne(QStringLiteral("Label_Regle_Attention"), QStringLiteral("Attention..."), 120, 2160, 12.75);
-    ligne(QStringLiteral("Label_Regle_Brouillon"), modele_.regleBrouillon, 120, 2600, 12.75);
+                                                          450 + 330 * i, 12.75);
+    regleAttention_ = ligne(QStringLiteral("Label_Regle_Attention"), QStringLiteral("Attention..."), 120, 1860, 12.75);
+    ligne(QStringLiteral("Label_Regle_Brouillon"), modele_.regleBrouillon, 120, 2280, 12.75);
     ligne(QStringLiteral("Label3"),
-          QStringLiteral("Si vous êtes deux, comparez vos résultats avant de répondre sur l'ordinateur..."), 120, 2880,
+          QStringLiteral("Si vous êtes deux, comparez vos résultats avant de répondre sur l'ordinateur..."), 120, 2580,
           12.75);
-    ligne(QStringLiteral("Label_Regle_Mise_Depart"), QStringLiteral("Tu disposes au départ de 50 points."), 2640, 3360,
+    ligne(QStringLiteral("Label_Regle_Mise_Depart"), QStringLiteral("Tu disposes au départ de 50 points."), 2640, 3000,
           13.5);
     ligne(QStringLiteral("Label_Regle_Mise_a_Battre"), QStringLiteral("Sauras-tu dépasser 100 et battre le record ?"),
-          2280, 3720, 13.5);
+          2280, 3330, 13.5);
 
     boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
     boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
     boutonJouer_->setFont(police(kTNR, 15.75, true));
     boutonJouer_->setDefault(true);
-    placer(boutonJouer_, 3120, 4200, 3375, 495);
+    placer(boutonJouer_, 3120, 3780, 3375, 495);
     connect(boutonJouer_, &QPushButton::clicked, this, &FenetreEfficaceBase::jouer);
 
     boutonRelireRegle_ = new QPushButton(QStringLiteral("Relire la règle..."), this);
@@ -400,13 +401,22 @@ void FenetreEfficaceBase::jouer()
 
 bool FenetreEfficaceBase::regleOuverte() const { return partie_.regleAffichee(); }
 
+// The panel covers the game, not the level and quit buttons at its foot, which stay in sight and
+// clear of "Jouer maintenant !".
+void FenetreEfficaceBase::leverRegle()
+{
+    frameRegle_->raise();
+    for (QWidget *pied : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
+        pied->raise();
+}
+
 void FenetreEfficaceBase::afficherPartie()
 {
     const bool regle = partie_.regleAffichee();
     placer(frameRegle_, 0, 1440, kLargeurRegle, regle ? kRegleOuverte : kRegleFermee);
     frameRegle_->setVisible(regle);
     if (regle)
-        frameRegle_->raise();
+        leverRegle();
     boutonRelireRegle_->setVisible(!regle);
     boutonJouer_->setEnabled(regle);
     montrerMise();
@@ -661,7 +671,8 @@ void FenetreEfficaceBase::paintEvent(QPaintEvent *evenement)
 
 void FenetreEfficaceBase::showEvent(QShowEvent *evenement)
 {
-    frameRegle_->raise();
+    if (regleOuverte())
+        leverRegle();
     QWidget::showEvent(evenement);
 }
 

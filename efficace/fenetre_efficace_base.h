@@ -201,6 +201,7 @@ private:
     void montrerFond(QColor couleur, const QString &image);
     void montrerMise();
     void montrerTotal();
+    void leverRegle();
     void montrerBoutonsMaitre(bool visibles);
 
     ModeleCadre modele_;

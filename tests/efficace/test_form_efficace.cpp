@@ -2,6 +2,7 @@
 
 #include "efficace/correction.h"
 #include "shell/ui.h"
+#include "support/disposition.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,8 @@ private slots:
     void clavierRenduApresUneFiche_data();
     void clavierRenduApresUneFiche();
     void miseSousLaRegle();
+    void regleLisible_data();
+    void regleLisible();
     void unEnregistrementParEtatDeLaPartie();
 };
 
@@ -844,6 +847,30 @@ void TestFormEfficace::unEnregistrementParEtatDeLaPartie()
     toucheAuClavier(f, Qt::Key_Escape);
     QCOMPARE(records(), 2);
     QVERIFY(historique().endsWith(QStringLiteral("  Total atteint :    55\r\n")));
+}
+
+void TestFormEfficace::regleLisible_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("maitre");
+    QTest::newRow("additions") << 1 << false;
+    QTest::newRow("fractions, the longest warning") << 5 << false;
+    QTest::newRow("teacher mode") << 4 << true;
+}
+
+// The open rules leave the level and quit buttons in sight, and every line of them is whole.
+void TestFormEfficace::regleLisible()
+{
+    QFETCH(int, module);
+    QFETCH(bool, maitre);
+    BancEfficace b;
+    b.t.etat.Mode_Maitre = maitre ? 1 : 0;
+    b.f->show();
+    b.entrer(module);
+    QVERIFY(b.f->regleOuverte());
+    const QStringList defauts = defautsDuPanneauDeRegle(
+        *b.f, {"Bouton_Niveau", "Niveau", "Commentaire_Niveau", "Bouton_Quitter", "Bouton_Fiche", "Bouton_Fichier"});
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestFormEfficace)

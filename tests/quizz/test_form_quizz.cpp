@@ -6,6 +6,7 @@
 #include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
+#include "support/disposition.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -105,6 +106,21 @@ private slots:
         QCOMPARE(b.f->Reponse_Eleve()->text(), QStringLiteral("R2"));
         b.touche(Qt::Key_Return);
         QCOMPARE(b.f->Total()->text(), QStringLiteral("52"));
+    }
+
+    // The open rules leave the level and quit buttons in sight, and every line of them is whole.
+    void regleLisible()
+    {
+        BancQuizz b;
+        BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(8));
+        b.t.etat.Mode_Maitre = 1;
+        b.f->show();
+        b.entrer(QStringLiteral("essai.qiz"), {0.6});
+        QVERIFY(b.f->regleOuverte());
+        const QStringList defauts = defautsDuPanneauDeRegle(*b.f, {"Bouton_Niveau", "Niveau", "Commentaire_Niveau",
+                                                                   "Bouton_Quitter", "Bouton_Fiche", "Bouton_Fichier",
+                                                                   "Bouton_Affichage"});
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
     }
 
     void premiereEntree()
