@@ -120,6 +120,8 @@ void TestFormRapide::entreeAvecLeChoixDuNiveau()
     QCOMPARE(w.Label_Regle(1)->text(),
              QStringLiteral("- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)"));
     QVERIFY(t.modalNames.isEmpty());
+    // The level is applied by a plain call: the chooser is not even created.
+    QVERIFY(!t.fenetres.existante(Fenetre::Niveau));
 }
 
 void TestFormRapide::textesDeLaRegle_data()
