@@ -13,35 +13,35 @@
 #include "projection/form_affichage.h"
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
-#include "shell/contexte.h"
-#include "shell/fenetres.h"
+#include "shell/app_context.h"
+#include "shell/window_registry.h"
 #include "tatonner/form_tatonner.h"
 
-void enregistrerFenetres(Fenetres &fenetres)
+void registerWindows(WindowRegistry &windows)
 {
-    fenetres.enregistrer(Fenetre::Chiffrix, [](Contexte &c) { return new Form_Chiffrix(c); });
-    fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-    fenetres.enregistrer(Fenetre::Parametres, [](Contexte &c) { return new Form_Parametres(c); });
-    fenetres.enregistrer(
-        Fenetre::Mot_De_Passe, [](Contexte &c) { return new Form_Mot_De_Passe(c); }, true);
-    fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
-    fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
-    fenetres.enregistrer(Fenetre::Tatonner, [](Contexte &c) { return new Form_Tatonner(c); });
-    fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
-    fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
+    windows.add(WindowId::Chiffrix, [](AppContext &c) { return new Form_Chiffrix(c); });
+    windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+    windows.add(WindowId::Parametres, [](AppContext &c) { return new Form_Parametres(c); });
+    windows.add(
+        WindowId::Mot_De_Passe, [](AppContext &c) { return new Form_Mot_De_Passe(c); }, true);
+    windows.add(WindowId::Rapide, [](AppContext &c) { return new Form_Rapide(c); });
+    windows.add(WindowId::Efficace, [](AppContext &c) { return new Form_Efficace(c); });
+    windows.add(WindowId::Tatonner, [](AppContext &c) { return new Form_Tatonner(c); });
+    windows.add(WindowId::Quizz, [](AppContext &c) { return new Form_Quizz(c); });
+    windows.add(WindowId::Affichage, [](AppContext &c) { return new Form_Affichage(c); });
     // The names dialog may be opened from a game too: the main window's buttons follow the names.
-    fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &c) {
+    windows.add(WindowId::Noms_Joueurs, [](AppContext &c) {
         auto *dialogue = new Form_Noms_Joueurs(c);
         QObject::connect(dialogue, &Form_Noms_Joueurs::nomsConfirmes, dialogue, [&c] {
-            if (auto *principale = c.fenetres.existante<Form_Chiffrix>(Fenetre::Chiffrix))
+            if (auto *principale = c.windows.existing<Form_Chiffrix>(WindowId::Chiffrix))
                 principale->nommerBoutonsJoueurs();
         });
         return dialogue;
     });
-    fenetres.enregistrer(
-        Fenetre::Aide, [](Contexte &c) { return new Form_Aide(c); }, true);
-    fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &c) { return new Form_Aide_Eleve(c); });
-    fenetres.enregistrer(Fenetre::Bilan, [](Contexte &c) { return new Form_Bilan(c); });
-    fenetres.enregistrer(
-        Fenetre::A_Propos, [](Contexte &c) { return new Form_A_Propos(c); }, true);
+    windows.add(
+        WindowId::Aide, [](AppContext &c) { return new Form_Aide(c); }, true);
+    windows.add(WindowId::Aide_Eleve, [](AppContext &c) { return new Form_Aide_Eleve(c); });
+    windows.add(WindowId::Bilan, [](AppContext &c) { return new Form_Bilan(c); });
+    windows.add(
+        WindowId::A_Propos, [](AppContext &c) { return new Form_A_Propos(c); }, true);
 }

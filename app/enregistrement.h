@@ -1,6 +1,6 @@
 #pragma once
 
-class Fenetres;
+class WindowRegistry;
 
 // Registers the factory of every window of chiffrix: the one place that knows them all.
-void enregistrerFenetres(Fenetres &fenetres);
+void registerWindows(WindowRegistry &windows);

@@ -3,13 +3,12 @@
 #include "app/disposition_chiffrix.h"
 #include "app/filigrane.h"
 #include "quizz/form_quizz.h"
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/launcher.h"
@@ -19,6 +18,7 @@
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.wi
 
 } // namespace
 
-Form_Chiffrix::Form_Chiffrix(Contexte &contexte, QWidget *parent) : QMainWindow(parent), ctx_(contexte)
+Form_Chiffrix::Form_Chiffrix(AppContext &contexte, QWidget *parent) : QMainWindow(parent), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Chiffrix"));
     setWindowTitle(titreProgramme());
@@ -62,12 +62,12 @@ Form_Chiffrix::Form_Chiffrix(Contexte &contexte, QWidget *parent) : QMainWindow(
 
 void Form_Chiffrix::demarrer()
 {
-    ctx_.hasard.seedFromClock();
+    ctx_.random.seedFromClock();
     ctx_.etat.Niveau_Actuel = 1;
     ctx_.etat.Nom_Professeur = QStringLiteral("ton professeur");
     centrerSurEcran(this);
     if (ctx_.etat.Nom_Joueur[1].isEmpty())
-        ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true);
+        ctx_.windows.show(WindowId::Noms_Joueurs, true);
     labelFond_->setTexte(QStringLiteral("Maths à ZoUm "), 1000);
 }
 
@@ -251,14 +251,14 @@ void Form_Chiffrix::creerMenus()
     modeMaitre_->setCheckable(true);
     QAction *interro = enseignant->addAction(QStringLiteral("Mode Interro projetée"), this, [this] {
         ctx_.etat.tags.Form_Affichage.clear();
-        ctx_.fenetres.montrer(Fenetre::Affichage, true);
+        ctx_.windows.show(WindowId::Affichage, true);
     });
     interro->setObjectName(QStringLiteral("SbMnu_Interro"));
     interro->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
     enseignant->addSeparator();
     enseignant
         ->addAction(QStringLiteral("Consulter l'historique"), this,
-                    [this] { Historique::consulterHistorique(ctx_.lanceur); })
+                    [this] { Historique::consulterHistorique(ctx_.launcher); })
         ->setObjectName(QStringLiteral("SbMnu_Consulter_Historique"));
     enseignant
         ->addAction(QStringLiteral("Purger l'historique"), this,
@@ -267,7 +267,7 @@ void Form_Chiffrix::creerMenus()
     enseignant->addSeparator();
     enseignant
         ->addAction(QStringLiteral("Consulter les réponses"), this,
-                    [this] { Historique::consulterReponses(ctx_.lanceur, ctx_.etat); })
+                    [this] { Historique::consulterReponses(ctx_.launcher, ctx_.etat); })
         ->setObjectName(QStringLiteral("SbMnu_Consulter_Reponses"));
     enseignant
         ->addAction(QStringLiteral("Purger les réponses"), this, [this] { Historique::purgerReponses(ctx_.messages); })
@@ -275,7 +275,7 @@ void Form_Chiffrix::creerMenus()
     enseignant->addSeparator();
     enseignant
         ->addAction(QStringLiteral("Bilan de la classe..."), this,
-                    [this] { ctx_.fenetres.montrer(Fenetre::Bilan, false); })
+                    [this] { ctx_.windows.show(WindowId::Bilan, false); })
         ->setObjectName(QStringLiteral("SbMnu_Bilan"));
     enseignant->addAction(QStringLiteral("Dossier de la classe..."), this, &Form_Chiffrix::choisirDossierClasse)
         ->setObjectName(QStringLiteral("SbMnu_Dossier_Classe"));
@@ -283,12 +283,12 @@ void Form_Chiffrix::creerMenus()
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
     QAction *aideAction = aide->addAction(QStringLiteral("&Aide"), this,
-                                          [this] { ctx_.fenetres.montrer(Fenetre::Aide, true); });
+                                          [this] { ctx_.windows.show(WindowId::Aide, true); });
     aideAction->setObjectName(QStringLiteral("SbMnu_Aide"));
     aideAction->setShortcut(Qt::Key_F1);
     aide->addSeparator();
     aide->addAction(QStringLiteral("&A propos de Maths à Zoum"), this,
-                    [this] { ctx_.fenetres.montrer(Fenetre::A_Propos, true); })
+                    [this] { ctx_.windows.show(WindowId::A_Propos, true); })
         ->setObjectName(QStringLiteral("SbMnu_A_Propos"));
 }
 
@@ -306,7 +306,7 @@ void Form_Chiffrix::Lancer_Module(int numero)
     if (!module)
         return;
     ctx_.etat.No_Module = static_cast<qint16>(numero);
-    ctx_.fenetres.montrer(fenetreDeFamille(module->famille), false);
+    ctx_.windows.show(fenetreDeFamille(module->famille), false);
 }
 
 void Form_Chiffrix::lancerQuizz()
@@ -317,9 +317,9 @@ void Form_Chiffrix::lancerQuizz()
         return;
     }
     ctx_.etat.No_Module = 24;
-    if (auto *quizz = ctx_.fenetres.obtenir<Form_Quizz>(Fenetre::Quizz))
+    if (auto *quizz = ctx_.windows.get<Form_Quizz>(WindowId::Quizz))
         quizz->choisirFichierQuizz(choisi->text());
-    ctx_.fenetres.montrer(Fenetre::Quizz, false);
+    ctx_.windows.show(WindowId::Quizz, false);
 }
 
 void Form_Chiffrix::remplirListeQuizz()
@@ -370,7 +370,7 @@ void Form_Chiffrix::basculerModeMaitre()
 
 void Form_Chiffrix::choisirDossierClasse()
 {
-    const auto dossier = ctx_.messages.choixDossier(QStringLiteral("Dossier de la classe"), QDir::currentPath());
+    const auto dossier = ctx_.messages.chooseFolder(QStringLiteral("Dossier de la classe"), QDir::currentPath());
     if (!dossier)
         return;
     if (const auto erreur = Dossiers::entrerDansDossierClasse(*dossier, Dossiers::exemples(),
@@ -412,7 +412,7 @@ void Form_Chiffrix::nommerBoutonsJoueurs()
     }
 }
 
-void Form_Chiffrix::montrerNomsJoueurs() { ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true); }
+void Form_Chiffrix::montrerNomsJoueurs() { ctx_.windows.show(WindowId::Noms_Joueurs, true); }
 
 bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
 {
@@ -425,7 +425,7 @@ bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
         return true;
     case Qt::Key_F3:
         ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
-        ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+        ctx_.windows.show(WindowId::Mot_De_Passe, true);
         return true;
     case Qt::Key_1:
     case Qt::Key_2:
@@ -435,7 +435,7 @@ bool Form_Chiffrix::toucheAppuyee(QKeyEvent *touche)
         if (mods == Qt::NoModifier)
             Lancer_Module(14);
         else if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
-            ctx_.lanceur.startCalculator();
+            ctx_.launcher.startCalculator();
         return true;
     case Qt::Key_Q:
         lancerQuizz();
@@ -474,7 +474,7 @@ void Form_Chiffrix::surbrillanceFrames(QGroupBox *seule, bool garderAutres)
 
 void Form_Chiffrix::agiterImage(QLabel *image)
 {
-    const QPointF pas = secousse(ctx_.hasard, Arrondi::PartieEntiere);
+    const QPointF pas = secousse(ctx_.random, Arrondi::PartieEntiere);
     image->move(image->pos() + QPoint(twips(pas.x()), twips(pas.y())));
 }
 
@@ -484,8 +484,8 @@ void Form_Chiffrix::varierTitre()
                                          QStringLiteral("Maths à zoUm..."), QStringLiteral("Maths à zouM..."),
                                          QStringLiteral("Maths à Zoum !"),  QStringLiteral("Maths à zOum !"),
                                          QStringLiteral("Maths à zoUm !"),  QStringLiteral("Maths à zouM !")};
-    const int k = static_cast<int>(8 * ctx_.hasard.draw());
-    if (ctx_.hasard.draw() * 5 > 4)
+    const int k = static_cast<int>(8 * ctx_.random.draw());
+    if (ctx_.random.draw() * 5 > 4)
         label1_->setText(variantes[qBound(0, k, 7)]);
 }
 

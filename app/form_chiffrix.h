@@ -12,13 +12,13 @@ class QListWidget;
 class QPoint;
 class QPushButton;
 class QRadioButton;
-struct Contexte;
+struct AppContext;
 
 // The main window: the module catalogue, the players, the teacher menu and the way out.
 class Form_Chiffrix : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form_Chiffrix(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Chiffrix(AppContext &contexte, QWidget *parent = nullptr);
 
     // Start-up steps run once the window exists: seed, level 1, centre, player names, watermark.
     void demarrer();
@@ -76,7 +76,7 @@ private:
     void montrerNomsJoueurs();
     bool demanderQuitter();
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     QWidget *fond_ = nullptr;
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;

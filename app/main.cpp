@@ -3,11 +3,10 @@
 #include "app/ligne_de_commande.h"
 #include "app/signal_pret.h"
 #include "dialogs/form_ouverture.h"
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
-#include "shell/contexte.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
@@ -16,6 +15,7 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
 
     SystemRandom hasard;
     SystemClock horloge;
-    BoitesDeMessages messages(QStringLiteral("Chiffrix"));
+    MessageBoxes messages(QStringLiteral("Chiffrix"));
     if (demarrage.dansDossierClasse) {
         const QString classe = Dossiers::dossierClasse(QSettings());
         if (const auto erreur = Dossiers::entrerDansDossierClasse(classe, Dossiers::exemples(),
@@ -57,16 +57,16 @@ int main(int argc, char *argv[])
     DesktopLauncher lanceur;
     EtatPartage etat;
     Parametres_Exercice parametres;
-    Fenetres fenetres;
-    Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, Nombres::separateurSysteme()};
+    WindowRegistry windows;
+    AppContext contexte{hasard, horloge, messages, lanceur, etat, parametres, windows, Nombres::separateurSysteme()};
     ImprimanteSysteme imprimante(messages, lanceur);
-    contexte.imprimante = &imprimante;
-    fenetres.setContexte(&contexte);
-    enregistrerFenetres(fenetres);
+    contexte.printer = &imprimante;
+    windows.setContext(&contexte);
+    registerWindows(windows);
 
     Form_Ouverture ouverture;
     ouverture.montrer();
-    auto *principale = fenetres.obtenir<Form_Chiffrix>(Fenetre::Chiffrix);
+    auto *principale = windows.get<Form_Chiffrix>(WindowId::Chiffrix);
     QObject::connect(principale, &Form_Chiffrix::finDemandee, &application, [] { QApplication::exit(0); });
     principale->demarrer();
     principale->show();

@@ -4,10 +4,9 @@
 // window "Bilan de la classe" open (created, filled and painted) under 300 ms.
 #include "bilan/form_bilan.h"
 #include "bilan/tableau_bilan.h"
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
-#include "shell/contexte.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
@@ -16,6 +15,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,12 +182,12 @@ int main(int argc, char *argv[])
 
     SystemRandom hasard;
     HorlogeFixe horloge;
-    BoitesDeMessages messages(QStringLiteral("Chiffrix"));
+    MessageBoxes messages(QStringLiteral("Chiffrix"));
     DesktopLauncher lanceur;
     EtatPartage etat;
     Parametres_Exercice parametres;
-    Fenetres fenetres;
-    Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, QLatin1Char(',')};
+    WindowRegistry windows;
+    AppContext contexte{hasard, horloge, messages, lanceur, etat, parametres, windows, QLatin1Char(',')};
     std::vector<double> ouvertures;
     std::vector<double> ouverturesProcesseur;
     for (int i = 0; i < 7; ++i) {

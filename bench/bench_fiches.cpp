@@ -5,9 +5,8 @@
 #include "levels/form_niveau.h"
 #include "rapide/fiches_rapide.h"
 #include "rapide/form_rapide.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
@@ -15,6 +14,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 #include "worksheets/fiches.h"
 
 #include <QApplication>
@@ -69,18 +69,18 @@ int main(int argc, char **argv)
 
     SystemRandom hasard;
     SystemClock horloge;
-    BoitesDeMessages messages(QStringLiteral("Chiffrix"));
+    MessageBoxes messages(QStringLiteral("Chiffrix"));
     DesktopLauncher lanceur;
     EtatPartage etat;
     etat.Nom_Joueur[1] = QStringLiteral("Banc");
     etat.No_Module = 11;
     Parametres_Exercice parametres;
-    Fenetres fenetres;
-    Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, QLatin1Char(',')};
-    fenetres.setContexte(&contexte);
-    fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-    fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
-    auto *rapide = fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
+    WindowRegistry windows;
+    AppContext contexte{hasard, horloge, messages, lanceur, etat, parametres, windows, QLatin1Char(',')};
+    windows.setContext(&contexte);
+    windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+    windows.add(WindowId::Rapide, [](AppContext &c) { return new Form_Rapide(c); });
+    auto *rapide = windows.get<Form_Rapide>(WindowId::Rapide);
     rapide->Activation(); // a new module: level 1 applied at once
     rapide->Activation(); // the restart draws the first question
 

@@ -8,9 +8,8 @@
 #include "app/enregistrement.h"
 #include "app/form_chiffrix.h"
 #include "app/signal_pret.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/launcher.h"
@@ -18,6 +17,7 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,8 +39,8 @@ public:
     {
         return boutons == Boutons::Ok ? Reponse::Ok : boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Annuler;
     }
-    std::optional<QString> saisie(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> choixDossier(const QString &, const QString &) override { return {}; }
+    std::optional<QString> askText(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
     void beep() override {}
 };
 
@@ -92,35 +92,35 @@ int main(int argc, char **argv)
     EtatPartage etat;
     etat.Nom_Joueur[1] = QStringLiteral("Banc");
     Parametres_Exercice parametres;
-    Fenetres fenetres;
-    Contexte contexte{hasard, horloge, messages, lanceur, etat, parametres, fenetres, Nombres::separateurSysteme()};
-    fenetres.setContexte(&contexte);
-    fenetres.setExecuteurModal(montrerPuisFermer);
-    enregistrerFenetres(fenetres);
-    auto *principale = fenetres.obtenir<Form_Chiffrix>(Fenetre::Chiffrix);
+    WindowRegistry windows;
+    AppContext contexte{hasard, horloge, messages, lanceur, etat, parametres, windows, Nombres::separateurSysteme()};
+    windows.setContext(&contexte);
+    windows.setModalRunner(montrerPuisFermer);
+    registerWindows(windows);
+    auto *principale = windows.get<Form_Chiffrix>(WindowId::Chiffrix);
     principale->demarrer();
     principale->show();
     traiterEvenements();
 
-    const Fenetre dialogues[] = {Fenetre::Niveau,       Fenetre::Parametres, Fenetre::Mot_De_Passe,
-                                 Fenetre::Noms_Joueurs, Fenetre::Aide,       Fenetre::Aide_Eleve,
-                                 Fenetre::A_Propos,     Fenetre::Affichage,  Fenetre::Bilan};
+    const WindowId dialogues[] = {WindowId::Niveau,       WindowId::Parametres, WindowId::Mot_De_Passe,
+                                  WindowId::Noms_Joueurs, WindowId::Aide,       WindowId::Aide_Eleve,
+                                  WindowId::A_Propos,     WindowId::Affichage,  WindowId::Bilan};
     // One module of each family window: Efficace, Rapide, Tâtonner, and the quiz.
-    const std::pair<int, Fenetre> modules[] = {
-        {1, Fenetre::Efficace}, {11, Fenetre::Rapide}, {21, Fenetre::Tatonner}, {24, Fenetre::Quizz}};
+    const std::pair<int, WindowId> modules[] = {
+        {1, WindowId::Efficace}, {11, WindowId::Rapide}, {21, WindowId::Tatonner}, {24, WindowId::Quizz}};
 
     auto tour = [&] {
         for (auto [numero, fenetre] : modules) {
             etat.No_Module = static_cast<qint16>(numero);
-            fenetres.montrer(fenetre, false);
+            windows.show(fenetre, false);
             traiterEvenements();
-            if (QWidget *w = fenetres.existante(fenetre))
+            if (QWidget *w = windows.existing(fenetre))
                 w->close();
             traiterEvenements();
         }
-        for (Fenetre fenetre : dialogues) {
-            fenetres.montrer(fenetre, true);
-            if (QWidget *w = fenetres.existante(fenetre); w && w->isVisible())
+        for (WindowId fenetre : dialogues) {
+            windows.show(fenetre, true);
+            if (QWidget *w = windows.existing(fenetre); w && w->isVisible())
                 w->close();
             traiterEvenements();
         }

@@ -1,7 +1,7 @@
 #include "bilan/form_bilan.h"
 
 #include "bilan/csv_bilan.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/messages.h"
@@ -63,7 +63,7 @@ QString pluriel(qsizetype n, const QString &singulier, const QString &plurielTex
 
 } // namespace
 
-Form_Bilan::Form_Bilan(Contexte &ctx, QWidget *parent) : QWidget(parent, Qt::Window), ctx_(ctx)
+Form_Bilan::Form_Bilan(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Window), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Form_Bilan"));
     setWindowTitle(QStringLiteral("Bilan de la classe"));
@@ -109,7 +109,7 @@ void Form_Bilan::creerControles()
     filtres->addWidget(au_);
     filtres->addStretch(1);
 
-    modele_ = new ModeleBilan(ctx_.separateur, this);
+    modele_ = new ModeleBilan(ctx_.decimalSeparator, this);
     tri_ = new QSortFilterProxyModel(this);
     tri_->setSourceModel(modele_);
     tri_->setSortRole(ModeleBilan::RoleTri);
@@ -194,7 +194,7 @@ void Form_Bilan::rafraichir()
             dernier = p.quand.date();
     }
     if (!premier.isValid())
-        premier = dernier = ctx_.horloge.now().date();
+        premier = dernier = ctx_.clock.now().date();
     {
         const QSignalBlocker bloqueDu(du_);
         const QSignalBlocker bloqueAu(au_);
@@ -334,7 +334,7 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
 
 void Form_Bilan::exporter()
 {
-    const auto fichier = ctx_.messages.saisie(
+    const auto fichier = ctx_.messages.askText(
         QStringLiteral("Nom du fichier CSV à écrire dans le dossier de la classe :"),
         QStringLiteral("Exporter le bilan"), QStringLiteral("bilan.csv"));
     if (!fichier || fichier->trimmed().isEmpty())
@@ -350,9 +350,9 @@ void Form_Bilan::exporter()
 
 void Form_Bilan::imprimer()
 {
-    if (!ctx_.imprimante)
+    if (!ctx_.printer)
         return;
-    std::unique_ptr<FluxImpression> flux = ctx_.imprimante->nouveauTravail(QStringLiteral("Bilan de la classe"));
+    std::unique_ptr<FluxImpression> flux = ctx_.printer->nouveauTravail(QStringLiteral("Bilan de la classe"));
     if (!flux)
         return;
     flux->setPolice({QStringLiteral("Arial"), 14, true});
@@ -368,7 +368,7 @@ void Form_Bilan::imprimer()
                         QStringLiteral(", dernier résultat ") + texteResultat(l.derniere) +
                         QStringLiteral(", meilleur ") + texteResultat(l.meilleure);
         if (l.tempsMoyen)
-            texte += QStringLiteral(", temps moyen ") + Nombres::unDecimal(*l.tempsMoyen, ctx_.separateur) +
+            texte += QStringLiteral(", temps moyen ") + Nombres::unDecimal(*l.tempsMoyen, ctx_.decimalSeparator) +
                      QStringLiteral(" s");
         flux->ligne(texte + QStringLiteral(", le ") + texteDate(l.derniere.quand));
     }

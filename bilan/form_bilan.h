@@ -13,7 +13,7 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class QChartView;
-struct Contexte;
+struct AppContext;
 
 // "Bilan de la classe": the teacher's overview of the class folder. One row per pupil and module,
 // filtered by pupil, module and dates and sortable by any column; for the selected row, the chart
@@ -21,7 +21,7 @@ struct Contexte;
 class Form_Bilan : public QWidget {
     Q_OBJECT
 public:
-    explicit Form_Bilan(Contexte &ctx, QWidget *parent = nullptr);
+    explicit Form_Bilan(AppContext &ctx, QWidget *parent = nullptr);
 
     // Reads the class folder again (also done at every opening).
     void rafraichir();
@@ -42,7 +42,7 @@ private:
     void exporter();
     void imprimer();
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     Bilan::Lecture lecture_;
     Bilan::ModeleBilan *modele_ = nullptr;
     QSortFilterProxyModel *tri_ = nullptr;

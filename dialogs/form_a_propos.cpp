@@ -3,7 +3,7 @@
 #include "dialogs/a_propos.h"
 #include "dialogs/dessins_dialogues.h"
 #include "dialogs/label_cliquable.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/platform/clock.h"
@@ -20,7 +20,7 @@ constexpr double kLargeurFenetre = 3630;
 
 } // namespace
 
-Form_A_Propos::Form_A_Propos(Contexte &contexte, QWidget *parent)
+Form_A_Propos::Form_A_Propos(AppContext &contexte, QWidget *parent)
     : QDialog(parent), ctx_(contexte), adresse_(APropos::adresseCourriel())
 {
     setObjectName(QStringLiteral("Form_A_Propos"));
@@ -141,7 +141,7 @@ void Form_A_Propos::ouvrir(const QString &page)
 {
     const QString chemin = APropos::pageDocumentation(page);
     if (!chemin.isEmpty())
-        ctx_.lanceur.openDocument(chemin);
+        ctx_.launcher.openDocument(chemin);
 }
 
 void Form_A_Propos::ouvrirPageProgramme() { ouvrir(APropos::kPageProgramme); }
@@ -152,13 +152,13 @@ void Form_A_Propos::ecrireCourriel()
 {
     const QString lien = APropos::lienCourriel(adresse_);
     if (!lien.isEmpty())
-        ctx_.lanceur.openDocument(lien);
+        ctx_.launcher.openDocument(lien);
 }
 
 void Form_A_Propos::basculerModeTriche()
 {
-    const std::optional<QString> reponse = ctx_.messages.saisie(QStringLiteral("code ?"));
-    if (reponse && APropos::codeAccepte(*reponse, ctx_.horloge.now(), ctx_.etat.Mode_Maitre)) {
+    const std::optional<QString> reponse = ctx_.messages.askText(QStringLiteral("code ?"));
+    if (reponse && APropos::codeAccepte(*reponse, ctx_.clock.now(), ctx_.etat.Mode_Maitre)) {
         ctx_.etat.Mode_Triche = 1;
         ctx_.messages.message(QStringLiteral("Mode Triche Activé (F9)"), Icone::Aucune, Boutons::Ok);
     }

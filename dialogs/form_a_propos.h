@@ -5,14 +5,14 @@
 class LabelCliquable;
 class QLabel;
 class QPushButton;
-struct Contexte;
+struct AppContext;
 
 // The about window: title, version, credits, links to our documentation, and the post-it that
 // hides the teachers' cheat-mode switch. Made fresh at each opening.
 class Form_A_Propos : public QDialog {
     Q_OBJECT
 public:
-    explicit Form_A_Propos(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_A_Propos(AppContext &contexte, QWidget *parent = nullptr);
 
     LabelCliquable *Image_Editeur() const { return imageEditeur_; }
     LabelCliquable *Icone_Post_It() const { return postIt_; }
@@ -34,7 +34,7 @@ private:
                               double hauteur);
     void ouvrir(const QString &page);
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     QString adresse_;
     LabelCliquable *imageEditeur_ = nullptr;
     LabelCliquable *postIt_ = nullptr;

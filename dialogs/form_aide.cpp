@@ -2,11 +2,11 @@
 
 #include "dialogs/label_cliquable.h"
 #include "dialogs/textes_aide.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/dessins.h"
-#include "shell/fenetres.h"
 #include "shell/platform/messages.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QPushButton>
 
@@ -31,7 +31,7 @@ double largeurTexte(const QLabel *label, double margeTwips)
 
 } // namespace
 
-Form_Aide::Form_Aide(Contexte &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
+Form_Aide::Form_Aide(AppContext &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Aide"));
     setWindowTitle(QStringLiteral("Aide de Chiffrix"));
@@ -106,5 +106,5 @@ void Form_Aide::montrerTouche(int index)
 void Form_Aide::ouvrirAPropos()
 {
     close();
-    ctx_.fenetres.montrer(Fenetre::A_Propos, true);
+    ctx_.windows.show(WindowId::A_Propos, true);
 }

@@ -4,13 +4,13 @@
 
 class LabelCliquable;
 class QPushButton;
-struct Contexte;
+struct AppContext;
 
 // The key list of the program: each function with its key. Made fresh at each opening.
 class Form_Aide : public QDialog {
     Q_OBJECT
 public:
-    explicit Form_Aide(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Aide(AppContext &contexte, QWidget *parent = nullptr);
 
     LabelCliquable *Label_Fonction(int i) const;
     LabelCliquable *Fonction(int i) const;
@@ -26,7 +26,7 @@ private:
                     double gaucheTouche);
     void montrerTouche(int index);
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     LabelCliquable *clicIci_ = nullptr;
     LabelCliquable *label21_ = nullptr;
     QPushButton *boutonOK_ = nullptr;

@@ -4,12 +4,12 @@
 #include "dialogs/premier_plan.h"
 #include "dialogs/textes_aide.h"
 #include "shell/activation.h"
+#include "shell/app_context.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -26,7 +26,7 @@ QString texteLabel(const QWidget *fenetre, const QString &nom)
 
 } // namespace
 
-Form_Aide_Eleve::Form_Aide_Eleve(Contexte &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
+Form_Aide_Eleve::Form_Aide_Eleve(AppContext &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Aide_Eleve"));
     setWindowTitle(QStringLiteral("Petite aide pour les élèves en difficulté..."));
@@ -43,7 +43,7 @@ Form_Aide_Eleve::Form_Aide_Eleve(Contexte &contexte, QWidget *parent) : QDialog(
     setFixedSize(size());
     move(twips(60), twips(345));
     new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
-    new Activateur(this, [this] { activer(); });
+    new WindowActivation(this, [this] { activer(); });
 }
 
 void Form_Aide_Eleve::creerControles()
@@ -82,14 +82,14 @@ void Form_Aide_Eleve::creerControles()
 
 void Form_Aide_Eleve::activer()
 {
-    const QWidget *rapide = ctx_.fenetres.existante(Fenetre::Rapide);
+    const QWidget *rapide = ctx_.windows.existing(WindowId::Rapide);
     setWindowTitle(QStringLiteral("Petite Aide - ") + texteLabel(rapide, QStringLiteral("Label_titre")));
     if (const auto texte = texteAideEleve(ctx_.etat.No_Module, texteLabel(rapide, QStringLiteral("Niveau"))))
         texteAide_->setText(*texte);
     if (tag_.isEmpty()) {
         tag_ = QStringLiteral("OK");
         // The pupil goes on typing in the game while the help stays on screen.
-        if (QWidget *jeu = ctx_.fenetres.existante(Fenetre::Rapide))
+        if (QWidget *jeu = ctx_.windows.existing(WindowId::Rapide))
             jeu->activateWindow();
     }
 }

@@ -2,19 +2,19 @@
 
 #include <QDialog>
 
-class Activateur;
+class WindowActivation;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-struct Contexte;
+struct AppContext;
 
 // The pupils' help strip of the Rapide window: a reminder for the module and level on show there,
 // which the pupil may keep above all windows. Created once, then only hidden and shown.
 class Form_Aide_Eleve : public QDialog {
     Q_OBJECT
 public:
-    explicit Form_Aide_Eleve(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Aide_Eleve(AppContext &contexte, QWidget *parent = nullptr);
 
     QLabel *Texte_Aide() const { return texteAide_; }
     QCheckBox *Case_Toujours_Visible() const { return caseToujoursVisible_; }
@@ -30,7 +30,7 @@ private:
     void creerControles();
     bool toucheAppuyee(QKeyEvent *touche);
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     QLabel *texteAide_ = nullptr;
     QCheckBox *caseToujoursVisible_ = nullptr;
     QPushButton *boutonOK_ = nullptr;

@@ -1,14 +1,14 @@
 #include "dialogs/form_mot_de_passe.h"
 
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
-#include "shell/fenetres.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/messages.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ const QString kMSSansSerif = QStringLiteral("MS Sans Serif");
 
 } // namespace
 
-Form_Mot_De_Passe::Form_Mot_De_Passe(Contexte &contexte, const QString &fichierReglages, QWidget *parent)
+Form_Mot_De_Passe::Form_Mot_De_Passe(AppContext &contexte, const QString &fichierReglages, QWidget *parent)
     : QDialog(parent), ctx_(contexte), motDePasse_(fichierReglages)
 {
     setObjectName(QStringLiteral("Form_Mot_De_Passe"));
@@ -79,7 +79,7 @@ void Form_Mot_De_Passe::creerControles()
 
 void Form_Mot_De_Passe::accept()
 {
-    if (entreeAcceptee(motDePasse_, motEntre_->text(), ctx_.horloge.now()))
+    if (entreeAcceptee(motDePasse_, motEntre_->text(), ctx_.clock.now()))
         deverrouiller();
     else if (motDePasse_.etat() == MotDePasse::Etat::Endommage)
         ctx_.messages.message(MotDePasse::messageEndommage(), Icone::Erreur);
@@ -94,7 +94,7 @@ void Form_Mot_De_Passe::deverrouiller()
     if (action == TagMotDePasse::Total_Efficace)
         changerTotal();
     else if (action == TagMotDePasse::Parametres)
-        ctx_.fenetres.montrer(Fenetre::Parametres, true);
+        ctx_.windows.show(WindowId::Parametres, true);
     else
         ctx_.messages.message(QStringLiteral("ERREUR : Form_Mot_De_Passe.Tag inconnu ou inexistant"));
 }
@@ -104,7 +104,7 @@ void Form_Mot_De_Passe::changerTotal()
     auto *fenetre = dynamic_cast<FenetreAvecTotal *>(ctx_.etat.tags.demandeurMotDePasse.data());
     if (!fenetre)
         return; // the asking window has no total (or is gone): nothing to change
-    const std::optional<QString> total = ctx_.messages.saisie(QStringLiteral("Entrez le nouveau total"), {},
-                                                              fenetre->texteTotal());
+    const std::optional<QString> total = ctx_.messages.askText(QStringLiteral("Entrez le nouveau total"), {},
+                                                               fenetre->texteTotal());
     fenetre->changerTotal(total.value_or(QString()));
 }

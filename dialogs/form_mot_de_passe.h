@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
-struct Contexte;
+struct AppContext;
 
 // Asks for the teacher's password, then does what the opener wrote into the `Form_Mot_De_Passe`
 // tag: "PARAMETRES" opens the settings, "TOTAL EFFICACE" lets the teacher type a new total for
@@ -14,7 +14,7 @@ class Form_Mot_De_Passe : public QDialog {
     Q_OBJECT
 public:
     // `fichierReglages`: where the password is kept (empty: the user's settings of Chiffrix).
-    explicit Form_Mot_De_Passe(Contexte &contexte, const QString &fichierReglages = {}, QWidget *parent = nullptr);
+    explicit Form_Mot_De_Passe(AppContext &contexte, const QString &fichierReglages = {}, QWidget *parent = nullptr);
 
     QLineEdit *Mot_Entre() const { return motEntre_; }
 
@@ -26,7 +26,7 @@ private:
     void deverrouiller();
     void changerTotal();
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     MotDePasse motDePasse_;
     QLineEdit *motEntre_ = nullptr;
 };

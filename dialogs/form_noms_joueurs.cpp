@@ -1,14 +1,14 @@
 #include "dialogs/form_noms_joueurs.h"
 
 #include "dialogs/dessins_dialogues.h"
+#include "shell/app_context.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/platform/clock.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +34,7 @@ bool estEntree(const QKeyEvent *touche) { return touche->key() == Qt::Key_Return
 
 } // namespace
 
-Form_Noms_Joueurs::Form_Noms_Joueurs(Contexte &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
+Form_Noms_Joueurs::Form_Noms_Joueurs(AppContext &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Noms_Joueurs"));
     setWindowTitle(QStringLiteral("Noms des joueurs"));
@@ -143,7 +143,7 @@ void Form_Noms_Joueurs::confirmer()
     etat.Nom_Joueur[2] = FichierJoueurs::nomPropre(Text(2)->currentText());
     if (nomsModifies_ == 1 && caseEnregistrer_->isChecked() && !etat.Nom_Joueur[1].isEmpty())
         FichierJoueurs::enregistrer(listes_.listes(), {etat.Nom_Joueur[1], etat.Nom_Joueur[2]});
-    const QDateTime maintenant = ctx_.horloge.now();
+    const QDateTime maintenant = ctx_.clock.now();
     Historique::ecrireHistorique(Historique::inscriptionJoueurs(etat, maintenant));
     emit nomsConfirmes();
     etat.Fichier_Reponses = Historique::nomFichierReponses(etat.Nom_Joueur[1], etat.Nom_Joueur[2], maintenant.date());

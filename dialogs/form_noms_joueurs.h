@@ -9,14 +9,14 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-struct Contexte;
+struct AppContext;
 
 // The dialog where the one or two pupils about to play type or pick their names. It remembers
 // the names confirmed before in `Joueurs.dat` and is only hidden when it closes.
 class Form_Noms_Joueurs : public QDialog {
     Q_OBJECT
 public:
-    explicit Form_Noms_Joueurs(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Noms_Joueurs(AppContext &contexte, QWidget *parent = nullptr);
 
     QComboBox *Text(int i) const { return champs_[i - 1]; }
     QCheckBox *Case_Enregistrer() const { return caseEnregistrer_; }
@@ -43,7 +43,7 @@ private:
     void remplirListe(int i);
     bool toucheAppuyee(QKeyEvent *touche);
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     ListesJoueurs listes_;
     QComboBox *champs_[2] = {};
     QCheckBox *caseEnregistrer_ = nullptr;

@@ -62,30 +62,20 @@ QPixmap dessinCompteur(QSize taille)
 
 QPixmap dessinBulle(QSize taille, Pointe pointe)
 {
-    QPixmap pixmap = toileTransparente(taille);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = pixmap.width();
-    const double h = pixmap.height();
-    QPainterPath bulle;
-    QPolygonF queue;
+    const double w = taille.width();
+    const double h = taille.height();
+    FormeBulle forme;
     if (pointe == Pointe::BasGauche) {
-        bulle.addRoundedRect(QRectF(2, 2, w - 4, h * 0.78), 18, 18);
-        queue << QPointF(w * 0.18, h * 0.7) << QPointF(w * 0.1, h - 2) << QPointF(w * 0.34, h * 0.7);
+        forme.corps = QRectF(2, 2, w - 4, h * 0.78);
+        forme.pointe << QPointF(w * 0.18, h * 0.7) << QPointF(w * 0.1, h - 2) << QPointF(w * 0.34, h * 0.7);
     } else {
-        bulle.addRoundedRect(QRectF(2, h * 0.06, w - 4, h * 0.94 - 2), 18, 18);
-        queue << QPointF(w * 0.8, h * 0.12) << QPointF(w - 4, 1) << QPointF(w * 0.9, h * 0.14);
+        forme.corps = QRectF(2, h * 0.06, w - 4, h * 0.94 - 2);
+        forme.pointe << QPointF(w * 0.8, h * 0.12) << QPointF(w - 4, 1) << QPointF(w * 0.9, h * 0.14);
     }
-    QPainterPath forme = bulle.united([&] {
-        QPainterPath q;
-        q.addPolygon(queue);
-        q.closeSubpath();
-        return q;
-    }());
-    p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawPath(forme.simplified());
-    return pixmap;
+    forme.arrondi = 18;
+    forme.trait = QPen(QColor(60, 60, 60), 1.5);
+    forme.fond = QColor(255, 255, 255, 235);
+    return ::dessinBulle(taille, forme);
 }
 
 } // namespace Efficace

@@ -3,12 +3,11 @@
 #include "efficace/dessins_efficace.h"
 #include "efficace/points.h"
 #include "shell/activation.h"
+#include "shell/app_context.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
@@ -20,6 +19,7 @@
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +73,7 @@ QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
 } // namespace
 
-FenetreEfficaceBase::FenetreEfficaceBase(Contexte &contexte, const ModeleCadre &modele, QWidget *parent)
+FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre &modele, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte), modele_(modele),
       partie_(modele.miseMaxi, modele.miseDesign), dossierImages_(Dossiers::donnees())
 {
@@ -91,7 +91,7 @@ FenetreEfficaceBase::FenetreEfficaceBase(Contexte &contexte, const ModeleCadre &
     creerMenu();
 
     new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
-    activateur_ = new Activateur(this, [this] { lancerActivation(); });
+    activation_ = new WindowActivation(this, [this] { lancerActivation(); });
     montrerFond(faceBouton(), Points::imageFond(Points::Fond::Gris));
     centrerSurEcran(this);
 }
@@ -310,14 +310,14 @@ void FenetreEfficaceBase::creerMenu()
     separateur->setObjectName(QStringLiteral("Separateur"));
     separateur->setVisible(modele_.voirReponsesVisible);
     QAction *voir = menuMaitre_->addAction(modele_.texteMenuVoirReponses, this,
-                                           [this] { Historique::consulterReponses(ctx_.lanceur, ctx_.etat); });
+                                           [this] { Historique::consulterReponses(ctx_.launcher, ctx_.etat); });
     voir->setObjectName(QStringLiteral("SbMnu_Voir_Reponses"));
     voir->setVisible(modele_.voirReponsesVisible);
 }
 
 // --- activation -------------------------------------------------------------------------------
 
-void FenetreEfficaceBase::activer() { activateur_->activer(); }
+void FenetreEfficaceBase::activer() { activation_->activate(); }
 
 void FenetreEfficaceBase::lancerActivation()
 {
@@ -351,10 +351,10 @@ void FenetreEfficaceBase::finirActivation()
     montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
 }
 
-void FenetreEfficaceBase::montrerDialogue(Fenetre fenetre)
+void FenetreEfficaceBase::montrerDialogue(WindowId fenetre)
 {
-    ctx_.fenetres.montrer(fenetre, true);
-    activateur_->apresDialogue();
+    ctx_.windows.show(fenetre, true);
+    activation_->afterDialog();
 }
 
 Reponse FenetreEfficaceBase::afficherMessage(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
@@ -440,7 +440,7 @@ void FenetreEfficaceBase::montrerMise()
 
 void FenetreEfficaceBase::ecrireMise(const QString &texte)
 {
-    partie_.ecrireMise(texte, ctx_.separateur);
+    partie_.ecrireMise(texte, ctx_.decimalSeparator);
     montrerMise();
 }
 
@@ -463,7 +463,7 @@ void FenetreEfficaceBase::monterMise()
 // The comment and the background follow each real change of the total shown.
 void FenetreEfficaceBase::montrerTotal()
 {
-    const QString texte = Nombres::general(partie_.total(), ctx_.separateur);
+    const QString texte = Nombres::general(partie_.total(), ctx_.decimalSeparator);
     if (total_->text() == texte)
         return;
     total_->setText(texte);
@@ -498,14 +498,14 @@ void FenetreEfficaceBase::Ecrire_Historique()
     if (!partie_.enregistrer())
         return;
     Historique::ecrireHistorique(
-        Historique::partieAvecTotal(labelTitre_->text(), ctx_.horloge.now(), ctx_.etat, texteTotal()));
+        Historique::partieAvecTotal(labelTitre_->text(), ctx_.clock.now(), ctx_.etat, texteTotal()));
 }
 
-QString FenetreEfficaceBase::texteTotal() const { return Nombres::general(partie_.total(), ctx_.separateur); }
+QString FenetreEfficaceBase::texteTotal() const { return Nombres::general(partie_.total(), ctx_.decimalSeparator); }
 
 void FenetreEfficaceBase::changerTotal(const QString &texte)
 {
-    const std::optional<double> total = Points::totalSaisi(texte, ctx_.separateur);
+    const std::optional<double> total = Points::totalSaisi(texte, ctx_.decimalSeparator);
     if (!total)
         return;
     partie_.changerTotal(*total);
@@ -516,7 +516,7 @@ void FenetreEfficaceBase::demanderNouveauTotal()
 {
     ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Total_Efficace;
     ctx_.etat.tags.demandeurMotDePasse = this;
-    montrerDialogue(Fenetre::Mot_De_Passe);
+    montrerDialogue(WindowId::Mot_De_Passe);
 }
 
 void FenetreEfficaceBase::setTexteCorrecteur(const QString &texte) { texteCorrecteur_->setText(texte); }
@@ -534,7 +534,7 @@ void FenetreEfficaceBase::afficherNiveau(const QString &niveau, const QString &c
 void FenetreEfficaceBase::changerNiveau()
 {
     Ecrire_Historique();
-    montrerDialogue(Fenetre::Niveau);
+    montrerDialogue(WindowId::Niveau);
 }
 
 void FenetreEfficaceBase::quitter()
@@ -543,7 +543,7 @@ void FenetreEfficaceBase::quitter()
         return;
     Ecrire_Historique();
     hide();
-    ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+    ctx_.windows.show(WindowId::Chiffrix, false);
 }
 
 void FenetreEfficaceBase::basculerModeMaitre()
@@ -569,7 +569,7 @@ bool FenetreEfficaceBase::virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touc
     const bool point = touche->key() == Qt::Key_Period || (pave && touche->key() == Qt::Key_Comma);
     if (!point || focusWidget() != boite)
         return false;
-    boite->insert(QString(ctx_.separateur));
+    boite->insert(QString(ctx_.decimalSeparator));
     return true;
 }
 
@@ -600,14 +600,14 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
             quitter();
         return true;
     case Qt::Key_F1:
-        montrerDialogue(Fenetre::Aide);
+        montrerDialogue(WindowId::Aide);
         return true;
     case Qt::Key_F2:
         changerNiveau();
         return true;
     case Qt::Key_F3:
         ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
-        montrerDialogue(Fenetre::Mot_De_Passe);
+        montrerDialogue(WindowId::Mot_De_Passe);
         return true;
     case Qt::Key_F4:
         demanderNouveauTotal();
@@ -634,7 +634,7 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
 
 void FenetreEfficaceBase::agiter(QLabel *image, QPointF &position)
 {
-    position += secousse(ctx_.hasard, Arrondi::Plancher);
+    position += secousse(ctx_.random, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }
 

@@ -11,7 +11,7 @@
 
 #include <array>
 
-class Activateur;
+class WindowActivation;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -20,8 +20,8 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QScrollBar;
-struct Contexte;
-enum class Fenetre;
+struct AppContext;
+enum class WindowId;
 
 // What differs between the windows built on the frame: names, captions, the stake bar's bounds,
 // the rules texts and the teacher menu items.
@@ -78,7 +78,7 @@ struct ModeleCadre {
 class FenetreEfficaceBase : public QWidget, public FenetreModule, public FenetreAvecTotal {
     Q_OBJECT
 public:
-    FenetreEfficaceBase(Contexte &contexte, const ModeleCadre &modele, QWidget *parent = nullptr);
+    FenetreEfficaceBase(AppContext &contexte, const ModeleCadre &modele, QWidget *parent = nullptr);
     ~FenetreEfficaceBase() override;
 
     // Runs the activation steps now (as when the window becomes active).
@@ -171,13 +171,13 @@ protected:
     QString texteCorrecteur() const;
 
     // Shows a dialog modally, then runs the activation that follows its closing.
-    void montrerDialogue(Fenetre fenetre);
+    void montrerDialogue(WindowId fenetre);
     // A message box of the window (coming back from it is no activation).
     Reponse afficherMessage(const QString &texte, Icone icone, Boutons boutons, const QString &titre = {});
     // A full stop typed in `boite` (main keyboard or keypad) becomes the decimal separator.
     bool virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche);
 
-    Contexte &ctx_;
+    AppContext &ctx_;
 
     void paintEvent(QPaintEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
@@ -206,7 +206,7 @@ private:
 
     ModeleCadre modele_;
     PartieEfficace partie_;
-    Activateur *activateur_ = nullptr;
+    WindowActivation *activation_ = nullptr;
     bool enActivation_ = false;
 
     QLabel *labelTitre_ = nullptr;

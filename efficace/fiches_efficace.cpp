@@ -1,7 +1,7 @@
 #include "efficace/fiches_efficace.h"
 
 #include "efficace/form_efficace.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 
 #include <QLabel>
 
@@ -54,12 +54,12 @@ SourceFiche sourceEfficace(Form_Efficace &fenetre)
     return source;
 }
 
-bool imprimerFicheEfficace(Contexte &contexte, Form_Efficace &fenetre)
+bool imprimerFicheEfficace(AppContext &contexte, Form_Efficace &fenetre)
 {
     return imprimerFiche(contexte, sourceEfficace(fenetre));
 }
 
-bool genererFichierEfficace(Contexte &contexte, Form_Efficace &fenetre)
+bool genererFichierEfficace(AppContext &contexte, Form_Efficace &fenetre)
 {
     return genererFichierTexte(contexte, sourceEfficace(fenetre));
 }

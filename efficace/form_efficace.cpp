@@ -6,8 +6,8 @@
 #include "efficace/trait.h"
 #include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
-#include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/messages.h"
@@ -71,7 +71,7 @@ ModeleCadre modeleEfficace()
     return m;
 }
 
-Form_Efficace::Form_Efficace(Contexte &contexte, QWidget *parent)
+Form_Efficace::Form_Efficace(AppContext &contexte, QWidget *parent)
     : FenetreEfficaceBase(contexte, modeleEfficace(), parent)
 {
     creerCalcul();
@@ -124,7 +124,7 @@ QWidget *Form_Efficace::Line_Fraction(int i) const { return fractions_.at(static
 
 QWidget *Form_Efficace::Racine(int i) const { return racines_.at(static_cast<std::size_t>(i)); }
 
-QString Form_Efficace::texteJuste1() const { return Calculs::texte(calcul_.juste1, ctx_.separateur); }
+QString Form_Efficace::texteJuste1() const { return Calculs::texte(calcul_.juste1, ctx_.decimalSeparator); }
 
 QString Form_Efficace::texteJuste2() const { return QString::number(calcul_.juste2); }
 
@@ -159,7 +159,7 @@ void Form_Efficace::appliquerPresentation(int module)
 void Form_Efficace::activation()
 {
     afficherJoueurs();
-    ctx_.hasard.seedFromClock();
+    ctx_.random.seedFromClock();
     appliquerPresentation(ctx_.etat.No_Module);
     if (Activation_Module(ctx_, Famille::Efficace, Label_Titre(), this)) {
         appliquerNiveau(ctx_, 1, this);
@@ -179,7 +179,7 @@ void Form_Efficace::activation()
 
 void Form_Efficace::Nouveau_Calcul()
 {
-    Calculs::tirer(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur, calcul_);
+    Calculs::tirer(ctx_.etat.No_Module, ctx_.parametres, ctx_.random, ctx_.decimalSeparator, calcul_);
     enonce1_->setText(calcul_.enonce1);
     enonce2_->setText(calcul_.enonce2);
     ajusterPolice(enonce1_, police(kTNR, 18, true), kTailleMinimumEnonce);
@@ -200,7 +200,7 @@ void Form_Efficace::Correction()
     if (regleOuverte())
         return;
     const int module = ctx_.etat.No_Module;
-    const Jugement j = juger(module, calcul_, eleve1_->text(), eleve2_->text(), ctx_.separateur);
+    const Jugement j = juger(module, calcul_, eleve1_->text(), eleve2_->text(), ctx_.decimalSeparator);
     switch (j.etape) {
     case Etape::PremiereCaseVide:
         setTexteCorrecteur(kPremiereCaseVide);
@@ -229,9 +229,9 @@ void Form_Efficace::Correction()
         eleve1_->clear();
         eleve1_->setFocus();
     }
-    const QString verdict = j.juste ? Essai::Liste_Felicitations(ctx_.hasard, premierEssai()) : j.verdict;
+    const QString verdict = j.juste ? Essai::Liste_Felicitations(ctx_.random, premierEssai()) : j.verdict;
     const std::optional<Essai::Reglement> r = partie().regler(j.juste, verdict,
-                                                              solution(module, calcul_, ctx_.separateur));
+                                                              solution(module, calcul_, ctx_.decimalSeparator));
     afficherPartie();
     if (r->suivant)
         Nouveau_Calcul();
@@ -245,7 +245,7 @@ void Form_Efficace::Correction()
 void Form_Efficace::reactionEleve1()
 {
     const QString texte = eleve1_->text();
-    const double v = Nombres::valeurSouple(texte, ctx_.separateur);
+    const double v = Nombres::valeurSouple(texte, ctx_.decimalSeparator);
     const qsizetype longueur = texte.size();
     const qsizetype attendue = texteJuste1().size();
     if (v > 0 && longueur == attendue) {

@@ -17,7 +17,7 @@ class Trait;
 class Form_Efficace : public FenetreEfficaceBase {
     Q_OBJECT
 public:
-    explicit Form_Efficace(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Efficace(AppContext &contexte, QWidget *parent = nullptr);
 
     void Nouveau_Calcul();
     void Correction();

@@ -2,24 +2,24 @@
 
 #include "levels/niveaux.h"
 #include "levels/table_niveaux.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
-#include "shell/fenetres.h"
+#include "shell/window_registry.h"
 
-void appliquerNiveau(Contexte &contexte, qint16 niveau, FenetreModule *demandeur)
+void appliquerNiveau(AppContext &contexte, qint16 niveau, FenetreModule *demandeur)
 {
     ecrireNiveau(contexte.parametres, contexte.etat.No_Module, niveau);
     contexte.etat.Niveau_Actuel = niveau;
     afficherNiveauDesModules(contexte, niveau, commentaireNiveau(niveau), demandeur);
 }
 
-void afficherNiveauDesModules(Contexte &contexte, qint16 niveau, const QString &commentaire, FenetreModule *demandeur)
+void afficherNiveauDesModules(AppContext &contexte, qint16 niveau, const QString &commentaire, FenetreModule *demandeur)
 {
     const QString texte = QString::number(niveau);
     bool demandeurServi = false;
-    for (Fenetre f : {Fenetre::Efficace, Fenetre::Rapide, Fenetre::Tatonner, Fenetre::Quizz}) {
-        if (auto *module = dynamic_cast<FenetreModule *>(contexte.fenetres.existante(f))) {
+    for (WindowId f : {WindowId::Efficace, WindowId::Rapide, WindowId::Tatonner, WindowId::Quizz}) {
+        if (auto *module = dynamic_cast<FenetreModule *>(contexte.windows.existing(f))) {
             module->afficherNiveau(texte, commentaire);
             demandeurServi = demandeurServi || module == demandeur;
         }

@@ -3,14 +3,14 @@
 #include "levels/appliquer_niveau.h"
 #include "levels/style_cadres.h"
 #include "levels/table_niveaux.h"
+#include "shell/app_context.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
-#include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/nombres.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -30,7 +30,7 @@ QFont policeFenetre() { return police(kMSSansSerif, 8.25, true); }
 
 } // namespace
 
-Form_Niveau::Form_Niveau(Contexte &contexte, QWidget *parent) : QWidget(parent, Qt::Dialog), ctx_(contexte)
+Form_Niveau::Form_Niveau(AppContext &contexte, QWidget *parent) : QWidget(parent, Qt::Dialog), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Niveau"));
     setWindowTitle(QStringLiteral("Choisis ton niveau..."));
@@ -265,8 +265,8 @@ void Form_Niveau::ecrireNiveauDesModules()
 void Form_Niveau::annuler()
 {
     hide();
-    if (ctx_.fenetres.existante(Fenetre::Niveau) == this)
-        ctx_.fenetres.oublier(Fenetre::Niveau);
+    if (ctx_.windows.existing(WindowId::Niveau) == this)
+        ctx_.windows.forget(WindowId::Niveau);
     else
         deleteLater();
 }

@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-struct Contexte;
+struct AppContext;
 
 // The level chooser. Shown with an empty `Form_Niveau` tag it lets the pupil choose; shown with
 // "1" to "4" in the tag it applies that level at once and is never seen. O. K. hides it and it keeps
@@ -20,7 +20,7 @@ struct Contexte;
 class Form_Niveau : public QWidget {
     Q_OBJECT
 public:
-    explicit Form_Niveau(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Niveau(AppContext &contexte, QWidget *parent = nullptr);
 
     // Showing runs the activation first: an immediate application leaves the window hidden.
     void setVisible(bool visible) override;
@@ -54,7 +54,7 @@ private:
     bool toucheAppuyee(QKeyEvent *touche);
     void ecrireNiveauDesModules();
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     qint16 niveauChoisi_ = 1;
     std::array<QRadioButton *, 5> options_{};
     QGroupBox *cadrePersonnalise_ = nullptr;

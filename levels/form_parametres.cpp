@@ -2,7 +2,7 @@
 
 #include "levels/enregistrer_parametres.h"
 #include "levels/style_cadres.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/dessins.h"
 #include "shell/ui.h"
 
@@ -28,7 +28,7 @@ void placerTwips(QWidget *w, const QRect &place) { placer(w, place.x(), place.y(
 
 } // namespace
 
-Form_Parametres::Form_Parametres(Contexte &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
+Form_Parametres::Form_Parametres(AppContext &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Parametres"));
     setWindowTitle(QStringLiteral("Paramètres"));

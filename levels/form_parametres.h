@@ -10,14 +10,14 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-struct Contexte;
+struct AppContext;
 
 // The teacher's view of the exercise parameters. Every edit changes the store at once;
 // O. K. also writes Chiffrix.ini, Annuler only prevents the restart and the file.
 class Form_Parametres : public QDialog {
     Q_OBJECT
 public:
-    explicit Form_Parametres(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Parametres(AppContext &contexte, QWidget *parent = nullptr);
 
     QLineEdit *boite(Champ champ) const { return boites_.at(champ); }
     QRadioButton *choixOui(Champ champ) const { return paires_.at(champ).first; }
@@ -44,7 +44,7 @@ private:
     QPushButton *creerBouton(const QString &nom, const QString &texte, const QRect &place);
     void montrerParametres();
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     std::map<Champ, QLineEdit *> boites_;
     std::map<Champ, std::pair<QRadioButton *, QRadioButton *>> paires_;
     QCheckBox *caseRecommencer_ = nullptr;

@@ -37,23 +37,14 @@ QPixmap dessinTortue(QSize taille)
 
 QPixmap dessinBulle(QSize taille)
 {
-    QPixmap toile = toileTransparente(taille);
-    QPainter p(&toile);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = toile.width();
-    const double h = toile.height();
+    const double w = taille.width();
+    const double h = taille.height();
     const double marge = 3;
-
-    QPainterPath bulle;
-    bulle.addRoundedRect(QRectF(w * 0.08, marge, w * 0.92 - marge, h * 0.8), h * 0.25, h * 0.25);
-    QPainterPath queue;
-    queue.moveTo(w * 0.10, h * 0.45);
-    queue.lineTo(marge, h - marge);
-    queue.lineTo(w * 0.18, h * 0.72);
-    queue.closeSubpath();
-
-    p.setPen(QPen(QColor(0, 128, 255), 3));
-    p.setBrush(QColor(0, 0, 80));
-    p.drawPath(bulle.united(queue));
-    return toile;
+    FormeBulle forme;
+    forme.corps = QRectF(w * 0.08, marge, w * 0.92 - marge, h * 0.8);
+    forme.arrondi = h * 0.25;
+    forme.pointe << QPointF(w * 0.10, h * 0.45) << QPointF(marge, h - marge) << QPointF(w * 0.18, h * 0.72);
+    forme.trait = QPen(QColor(0, 128, 255), 3);
+    forme.fond = QColor(0, 0, 80);
+    return ::dessinBulle(taille, forme);
 }

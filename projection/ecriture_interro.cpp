@@ -1,10 +1,10 @@
 #include "projection/ecriture_interro.h"
 
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/textfiles.h"
+#include "shell/window_registry.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool ecrireInterro(const QString &titre, const TirageQuestion &tirer)
     return TextFiles::replaceLines(kFichierInterro, lignesInterro(titre, tirer));
 }
 
-void projeterInterro(Contexte &contexte, const QString &titre, const TirageQuestion &tirer)
+void projeterInterro(AppContext &contexte, const QString &titre, const TirageQuestion &tirer)
 {
     if (!ecrireInterro(titre, tirer)) {
         contexte.messages.message(QStringLiteral("Le fichier interro.txt ne peut pas être écrit : "
@@ -49,7 +49,7 @@ void projeterInterro(Contexte &contexte, const QString &titre, const TirageQuest
         return;
     }
     contexte.etat.tags.Form_Affichage = kFichierInterro;
-    contexte.fenetres.montrer(Fenetre::Affichage, true);
+    contexte.windows.show(WindowId::Affichage, true);
 }
 
 QString enonceRapide(const QString &nb1, const QString &operation, const QString &nb2, const QString &signe)

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-struct Contexte;
+struct AppContext;
 
 // One question drawn by a module window's own generator, as the class will read it.
 struct QuestionProjetee {
@@ -32,7 +32,7 @@ bool ecrireInterro(const QString &titre, const TirageQuestion &tirer);
 // What a module window does to project a test drawn from its generator: writes interro.txt and
 // shows the projection on it, modally. When the file cannot be written the teacher is told and
 // the projection is not opened.
-void projeterInterro(Contexte &contexte, const QString &titre, const TirageQuestion &tirer);
+void projeterInterro(AppContext &contexte, const QString &titre, const TirageQuestion &tirer);
 
 // Texts of a Rapide question: its four parts joined by single blanks, and the expected result
 // followed by a blank and the unit text.

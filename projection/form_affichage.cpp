@@ -1,8 +1,8 @@
 #include "projection/form_affichage.h"
 
 #include "projection/dessins_affichage.h"
+#include "shell/app_context.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/platform/messages.h"
 #include "shell/ui.h"
@@ -30,7 +30,7 @@ void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.wi
 
 } // namespace
 
-Form_Affichage::Form_Affichage(Contexte &contexte, QWidget *parent)
+Form_Affichage::Form_Affichage(AppContext &contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Affichage"));

@@ -9,7 +9,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-struct Contexte;
+struct AppContext;
 
 // The projected quiz: a borderless black window over the whole screen that shows a ten-question
 // test of a quiz text file, one question at a time in very large type, then the answer key.
@@ -17,7 +17,7 @@ struct Contexte;
 class Form_Affichage : public QWidget {
     Q_OBJECT
 public:
-    explicit Form_Affichage(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Affichage(AppContext &contexte, QWidget *parent = nullptr);
 
     // Runs at every showing: reads the file named by the window's tag (the prepared tests when
     // the tag is empty), lists its tests and loads the first one.
@@ -59,7 +59,7 @@ private:
     void occuperEcran();
     void signalerEchec();
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     QuestionsInterro questions_;
     int No_Question_ = 0;
     int Correction_En_Cours_ = 0;

@@ -20,12 +20,12 @@ SourceFiche sourceQuizz(Form_Quizz &fenetre)
     return source;
 }
 
-bool imprimerFicheQuizz(Contexte &contexte, Form_Quizz &fenetre)
+bool imprimerFicheQuizz(AppContext &contexte, Form_Quizz &fenetre)
 {
     return imprimerFiche(contexte, sourceQuizz(fenetre));
 }
 
-bool genererFichierQuizz(Contexte &contexte, Form_Quizz &fenetre)
+bool genererFichierQuizz(AppContext &contexte, Form_Quizz &fenetre)
 {
     return genererFichierTexte(contexte, sourceQuizz(fenetre));
 }

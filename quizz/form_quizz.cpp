@@ -8,9 +8,8 @@
 #include "quizz/fiches_quizz.h"
 #include "quizz/quarts_quizz.h"
 #include "shell/activation.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
@@ -19,6 +18,7 @@
 #include "shell/platform/random.h"
 #include "shell/question_quitter.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -96,7 +96,7 @@ ModeleCadre modeleQuizz()
     return m;
 }
 
-Form_Quizz::Form_Quizz(Contexte &contexte, QWidget *parent) : FenetreEfficaceBase(contexte, modeleQuizz(), parent)
+Form_Quizz::Form_Quizz(AppContext &contexte, QWidget *parent) : FenetreEfficaceBase(contexte, modeleQuizz(), parent)
 {
     creerQuestion();
     creerMenuInterro();
@@ -173,7 +173,7 @@ void Form_Quizz::creerMenuInterro()
 
 void Form_Quizz::activation()
 {
-    ctx_.hasard.seedFromClock();
+    ctx_.random.seedFromClock();
     afficherJoueurs();
     Charger_Quizz();
     if (quizz_.Nb_Questions < 2) {
@@ -204,7 +204,7 @@ bool Form_Quizz::quitterApresErreur()
         return false;
     Ecrire_Historique();
     hide();
-    ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+    ctx_.windows.show(WindowId::Chiffrix, false);
     return true;
 }
 
@@ -220,9 +220,9 @@ void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichier_); }
 
 void Form_Quizz::Nouvelle_Question()
 {
-    const int niveau = Nombres::souple16(Niveau()->text(), ctx_.separateur);
-    const int i = QuartsQuizz::indexQuestion(ctx_.hasard.draw(), quizz_.Nb_Questions, niveau);
-    question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.separateur));
+    const int niveau = Nombres::souple16(Niveau()->text(), ctx_.decimalSeparator);
+    const int i = QuartsQuizz::indexQuestion(ctx_.random.draw(), quizz_.Nb_Questions, niveau);
+    question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.decimalSeparator));
     ajusterPolice(question_, BoiteQuestion::police(), BoiteQuestion::kTailleMinimum);
     reponseAttendue_ = quizz_.Liste_Reponses[static_cast<std::size_t>(i)];
     reponseEleve_->clear();
@@ -236,7 +236,7 @@ void Form_Quizz::afficherJeu()
     badRep_->setText(QString::number(partie().erreurs()));
 }
 
-QString Form_Quizz::texteReponseAttendue() const { return reponseAttendue_.enTexte(ctx_.separateur); }
+QString Form_Quizz::texteReponseAttendue() const { return reponseAttendue_.enTexte(ctx_.decimalSeparator); }
 
 QString Form_Quizz::texteQuestion() const { return question_->text(); }
 
@@ -261,12 +261,12 @@ void Form_Quizz::Correction()
     }
     const bool premiereQuestion = partie().numero() == 1;
     Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
-                               CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.horloge.now(),
+                               CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.clock.now(),
                                                                ctx_.etat, {question, tape, attendue, juste}));
     reponseEleve_->clear();
 
     if (juste)
-        verdict = Essai::Liste_Felicitations(ctx_.hasard, premierEssai());
+        verdict = Essai::Liste_Felicitations(ctx_.random, premierEssai());
     const std::optional<Essai::Reglement> r = partie().regler(juste, verdict, attendue);
     afficherPartie();
     if (r->suivant)

@@ -18,7 +18,7 @@ class QPushButton;
 class Form_Quizz : public FenetreEfficaceBase {
     Q_OBJECT
 public:
-    explicit Form_Quizz(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Quizz(AppContext &contexte, QWidget *parent = nullptr);
 
     // The quiz file chosen in the main window, with its extension; the title shows its name.
     void choisirFichierQuizz(const QString &nom);

@@ -1,10 +1,10 @@
 #include "rapide/fiches_rapide.h"
 
 #include "rapide/form_rapide.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/platform/nombres.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ const QString kBlanc = QStringLiteral(" ");
 
 } // namespace
 
-SourceRapide::SourceRapide(Contexte &contexte, Form_Rapide &fenetre, TypeFiche type)
+SourceRapide::SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type)
     : contexte_(contexte), fenetre_(fenetre)
 {
     source_.type = type;
@@ -46,7 +46,8 @@ QuestionFiche SourceRapide::tirer()
 {
     if (impossible_)
         return aucuneQuestion();
-    const bool finDePartie = Nombres::souple32(fenetre_.Nb_Rep()->text(), contexte_.separateur) > kDerniereQuestion;
+    const bool finDePartie = Nombres::souple32(fenetre_.Nb_Rep()->text(), contexte_.decimalSeparator) >
+                             kDerniereQuestion;
     // At the end of a game the call only ends it; the question on show stays, and is read back.
     if (!fenetre_.Question_Suivante() && !finDePartie) {
         impossible_ = true;
@@ -59,7 +60,7 @@ QuestionFiche SourceRapide::tirer()
     QuestionFiche question;
     question.question = fenetre_.Nb1()->text() + kBlanc + fenetre_.Operation()->text() + kBlanc +
                         fenetre_.Nb2()->text() + kBlanc + fenetre_.Label2()->text();
-    question.reponse = Nombres::general(fenetre_.Resultat_Attendu(), contexte_.separateur) + kBlanc + unite;
+    question.reponse = Nombres::general(fenetre_.Resultat_Attendu(), contexte_.decimalSeparator) + kBlanc + unite;
     question.unite = unite;
     return question;
 }
@@ -72,18 +73,18 @@ void SourceRapide::etapeNiveau(int rang)
     tags.Form_Rapide = QStringLiteral("2");
     if ((rang - 1) % 5 == 0) {
         tags.Form_Niveau = QString::number((rang - 1) / 5 + 1);
-        contexte_.fenetres.montrer(Fenetre::Niveau, true);
+        contexte_.windows.show(WindowId::Niveau, true);
     }
     tags.Form_Rapide.clear();
 }
 
-bool imprimerFicheRapide(Contexte &contexte, Form_Rapide &fenetre, TypeFiche type)
+bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type)
 {
     const SourceRapide source(contexte, fenetre, type);
     return imprimerFiche(contexte, source.source());
 }
 
-bool genererFichierRapide(Contexte &contexte, Form_Rapide &fenetre)
+bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre)
 {
     const SourceRapide source(contexte, fenetre, TypeFiche::Rapide);
     return genererFichierTexte(contexte, source.source());

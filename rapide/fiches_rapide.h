@@ -3,7 +3,7 @@
 #include "worksheets/fiches.h"
 
 class Form_Rapide;
-struct Contexte;
+struct AppContext;
 
 // The Rapide window as a source of worksheets: each draw calls the window's own generator exactly
 // as a game does, with all its effects on the window, and reads back the question it put on show.
@@ -14,7 +14,7 @@ struct Contexte;
 // runs again afterwards for the question left on show, as the last draw left it.
 class SourceRapide {
 public:
-    SourceRapide(Contexte &contexte, Form_Rapide &fenetre, TypeFiche type);
+    SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type);
     ~SourceRapide();
     SourceRapide(const SourceRapide &) = delete;
     SourceRapide &operator=(const SourceRapide &) = delete;
@@ -25,12 +25,12 @@ private:
     QuestionFiche tirer();
     void etapeNiveau(int rang);
 
-    Contexte &contexte_;
+    AppContext &contexte_;
     Form_Rapide &fenetre_;
     SourceFiche source_;
     bool chronoEnMarche_ = false;
     bool impossible_ = false; // the parameters allow no question: the window has said which to change
 };
 
-bool imprimerFicheRapide(Contexte &contexte, Form_Rapide &fenetre, TypeFiche type);
-bool genererFichierRapide(Contexte &contexte, Form_Rapide &fenetre);
+bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type);
+bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre);

@@ -4,8 +4,8 @@
 #include "levels/niveaux.h"
 #include "rapide/dessins_rapide.h"
 #include "shell/activation.h"
+#include "shell/app_context.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
@@ -68,9 +68,9 @@ QString nom(const QString &tableau, int index) { return tableau + QLatin1Char('_
 
 } // namespace
 
-Form_Rapide::Form_Rapide(Contexte &contexte, QWidget *parent)
+Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte),
-      questions_(contexte.hasard, contexte.separateur)
+      questions_(contexte.random, contexte.decimalSeparator)
 {
     setObjectName(QStringLiteral("Form_Rapide"));
     setWindowTitle(QStringLiteral("Maths à Zoum... [Rapide]"));
@@ -94,7 +94,7 @@ Form_Rapide::Form_Rapide(Contexte &contexte, QWidget *parent)
 
     new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheFenetre(touche); });
     reponse_->installEventFilter(this);
-    activateur_ = new Activateur(this, [this] { Activation(); });
+    activation_ = new WindowActivation(this, [this] { Activation(); });
 
     couleurs(palette().color(QPalette::Button));
     afficherNiveau(QString::number(ctx_.etat.Niveau_Actuel), commentaireNiveau(ctx_.etat.Niveau_Actuel));
@@ -465,5 +465,5 @@ void Form_Rapide::creerMenu()
     interro->setShortcutContext(Qt::WidgetShortcut);
     mnuMaitre_->addSeparator();
     ajouter(QStringLiteral("SbMnu_Voir_Reponses"), QStringLiteral("Voir les réponses"),
-            [this] { Historique::consulterReponses(ctx_.lanceur, ctx_.etat); });
+            [this] { Historique::consulterReponses(ctx_.launcher, ctx_.etat); });
 }

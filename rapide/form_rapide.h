@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-class Activateur;
+class WindowActivation;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -21,14 +21,14 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-struct Contexte;
+struct AppContext;
 
 // The timed mental-calculation game of modules 11 to 16: twenty questions for one pupil, or a
 // duel of two pupils on one keyboard (the window's tag "2").
 class Form_Rapide : public QDialog, public FenetreModule {
     Q_OBJECT
 public:
-    explicit Form_Rapide(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Rapide(AppContext &contexte, QWidget *parent = nullptr);
 
     // Draws a question and puts it on show. Returns false when the parameters make a question
     // impossible (the teacher has then been told which to change). The course of the game is the
@@ -68,7 +68,7 @@ public:
     int Second_Choix() const { return partie_.secondChoix(); }
     int Nb_Erreurs_Fichier() const { return nbErreursFichier_; }
     int Nb_Tentatives_Quitter() const { return nbTentativesQuitter_; }
-    Activateur *activateur() const { return activateur_; }
+    WindowActivation *activation() const { return activation_; }
 
     // Controls, by their names.
     QLabel *Label_titre() const { return labelTitre_; }
@@ -203,10 +203,10 @@ private:
     int delai() const;
     void ecrireTempsMoyen(int joueur, double moyenne);
 
-    Contexte &ctx_;
+    AppContext &ctx_;
     QuestionsRapides questions_;
     PartieRapide partie_;
-    Activateur *activateur_ = nullptr;
+    WindowActivation *activation_ = nullptr;
     QTimer *timer1_ = nullptr;
 
     QLabel *label20_ = nullptr;

@@ -3,12 +3,12 @@
 
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/platform/nombres.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -142,12 +142,12 @@ void Form_Rapide::Regler_Joueur_Virtuel()
 {
     std::optional<QString> texte;
     autourDUneBoite([&] {
-        texte = ctx_.messages.saisie(QStringLiteral("Quel est le temps moyen de l'ordinateur"),
-                                     QStringLiteral("Joueur virtuel..."), QString::number(tempsOrdinateur_));
+        texte = ctx_.messages.askText(QStringLiteral("Quel est le temps moyen de l'ordinateur"),
+                                      QStringLiteral("Joueur virtuel..."), QString::number(tempsOrdinateur_));
     });
     if (!texte)
         return;
-    const std::optional<double> lu = Nombres::valeurStricte(*texte, ctx_.separateur);
+    const std::optional<double> lu = Nombres::valeurStricte(*texte, ctx_.decimalSeparator);
     if (!lu)
         return;
     if (const auto secondes = Nombres::arrondiPair(*lu, std::numeric_limits<qint16>::min(),
@@ -159,9 +159,9 @@ void Form_Rapide::Cliquer_Frame_Score(int joueur)
 {
     if (joueur == 2)
         ctx_.etat.tags.Form_Noms_Joueurs = QStringLiteral("2");
-    autourDUneBoite([this] { ctx_.fenetres.montrer(Fenetre::Noms_Joueurs, true); });
+    autourDUneBoite([this] { ctx_.windows.show(WindowId::Noms_Joueurs, true); });
     Afficher_Noms_Joueurs();
-    activateur_->apresDialogue();
+    activation_->afterDialog();
 }
 
 bool Form_Rapide::toucheDuel(QKeyEvent *touche)

@@ -6,10 +6,9 @@
 #include "rapide/fiches_rapide.h"
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
-#include "shell/contexte.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
@@ -19,6 +18,7 @@
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,11 +52,11 @@ void peindre(QWidget *w, const QColor &couleur)
 
 bool Form_Rapide::duel() const { return ctx_.etat.tags.Form_Rapide == QLatin1String("2"); }
 
-int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.separateur); }
+int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.decimalSeparator); }
 
 void Form_Rapide::ecrireTempsMoyen(int joueur, double moyenne)
 {
-    tempsMoyen_[joueur]->setText(Nombres::unDecimal(moyenne, ctx_.separateur));
+    tempsMoyen_[joueur]->setText(Nombres::unDecimal(moyenne, ctx_.decimalSeparator));
 }
 
 void Form_Rapide::afficherNiveau(const QString &niveau, const QString &commentaire)
@@ -165,7 +165,8 @@ void Form_Rapide::afficherScores()
         points_[i]->setText(QString::number(s.points));
         ecrireTempsMoyen(i, s.tempsMoyen);
     }
-    temps_->setText(partie_.temps() == 0 ? QStringLiteral("0") : Nombres::unDecimal(partie_.temps(), ctx_.separateur));
+    temps_->setText(partie_.temps() == 0 ? QStringLiteral("0")
+                                         : Nombres::unDecimal(partie_.temps(), ctx_.decimalSeparator));
 }
 
 void Form_Rapide::horloge()
@@ -259,7 +260,7 @@ bool Form_Rapide::Question_Suivante()
     remettreDuel();
     questions_.effacerPropositions();
 
-    const int niveauAffiche = Nombres::souple16(niveau_->text(), ctx_.separateur);
+    const int niveauAffiche = Nombres::souple16(niveau_->text(), ctx_.decimalSeparator);
     const auto resultat = questions_.suivante(ctx_.etat.No_Module, ctx_.parametres, niveauAffiche, nb1_->text());
     if (resultat == QuestionsRapides::Resultat::Impossible) {
         boite(messageImpossibilite(questions_.impossibilite(), ctx_.parametres), Icone::Erreur);
@@ -306,7 +307,7 @@ void Form_Rapide::Verifier_Reponse()
     // Only a question asked to one player is answered in the box.
     if (duel() || partie_.etat() != PartieRapide::Etat::Question)
         return;
-    const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.separateur);
+    const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.decimalSeparator);
     if (reponse_->text().contains(QLatin1Char('+'))) {
         boite(QStringLiteral("Il ne faut pas utiliser le signe +"));
         reponse_->clear();
@@ -316,7 +317,7 @@ void Form_Rapide::Verifier_Reponse()
         boite(QStringLiteral("Réfléchis bien : la réponse ne peut pas être négative dans ce cas là..."));
         reponse_->clear();
     }
-    const bool pret = reponse_->text().size() >= Nombres::general(attendu, ctx_.separateur).size();
+    const bool pret = reponse_->text().size() >= Nombres::general(attendu, ctx_.decimalSeparator).size();
     if (pret || validationForcee_ == 1) {
         if (!caseValidation_->isChecked() && validationForcee_ == 0)
             return;
@@ -331,7 +332,7 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
 {
     const double t = partie_.temps();
     const QString tape = reponse_->text();
-    const QString attenduTexte = Nombres::general(attendu, ctx_.separateur);
+    const QString attenduTexte = Nombres::general(attendu, ctx_.decimalSeparator);
     const bool juste = Rapide::estJuste(Rapide::lireReponse(tape), attendu);
     partie_.repondre(juste);
     montrerEtat();
@@ -343,7 +344,7 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
     }
     imageResultat_->setPixmap(imagePerdu_->pixmap());
     boite(Rapide::messageFaux(nb1_->text(), operation_->text(), nb2_->text(), attendu, texteUnite_->text(),
-                              ctx_.separateur),
+                              ctx_.decimalSeparator),
           Icone::Avertissement);
     questions_.retenirRatee(attendu);
     return Historique::ligneRapideFausse(nb1_->text(), operation_->text(), nb2_->text(), tape, attenduTexte);
@@ -353,7 +354,7 @@ void Form_Rapide::ecrireLigneReponse(const QString &ligne)
 {
     QStringList lignes;
     if (partie_.numero() == 1)
-        lignes = Historique::enteteReponses(labelTitre_->text(), ctx_.horloge.now(), ctx_.etat);
+        lignes = Historique::enteteReponses(labelTitre_->text(), ctx_.clock.now(), ctx_.etat);
     lignes << ligne;
     if (!Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes))
         erreurEcriture(ctx_.etat.Fichier_Reponses);
@@ -370,7 +371,7 @@ void Form_Rapide::Quitter()
 {
     ++nbTentativesQuitter_;
     if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...args) { return boite(args...); })) {
-        if (QWidget *aideEleve = ctx_.fenetres.existante(Fenetre::Aide_Eleve))
+        if (QWidget *aideEleve = ctx_.windows.existing(WindowId::Aide_Eleve))
             aideEleve->close();
         nbTentativesQuitter_ = 0;
         // A game left in play waits on its rules; an ended game stays as it ended.
@@ -379,7 +380,7 @@ void Form_Rapide::Quitter()
         montrerEtat();
         questions_.oublierRatee();
         hide();
-        ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+        ctx_.windows.show(WindowId::Chiffrix, false);
     } else {
         partie_.ajouterSecondes(5);
         afficherScores();
@@ -388,7 +389,7 @@ void Form_Rapide::Quitter()
         boite(QStringLiteral("ATTENTION à ne pas tricher...") + QLatin1Char('\n') +
                   QStringLiteral("Il n'est pas normal de vouloir quitter le programme 5 fois de suite..."),
               Icone::Avertissement);
-        if (QWidget *principale = ctx_.fenetres.existante(Fenetre::Chiffrix))
+        if (QWidget *principale = ctx_.windows.existing(WindowId::Chiffrix))
             peindre(principale, Qt::red);
         peindre(this, Qt::red);
     }
@@ -399,10 +400,10 @@ void Form_Rapide::Fin_De_Partie()
     const auto score = [this](int joueur) {
         const PartieRapide::Score &s = partie_.score(joueur);
         return Historique::ScoreRapide{QString::number(s.justes), QString::number(s.faux),
-                                       Historique::tempsMoyen(s.tempsMoyen, ctx_.separateur),
+                                       Historique::tempsMoyen(s.tempsMoyen, ctx_.decimalSeparator),
                                        QString::number(s.points)};
     };
-    const QDateTime maintenant = ctx_.horloge.now();
+    const QDateTime maintenant = ctx_.clock.now();
     const QStringList record = duel() ? Historique::duelRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1),
                                                                score(2))
                                       : Historique::partieRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1));
@@ -564,7 +565,7 @@ void Form_Rapide::closeEvent(QCloseEvent *evenement)
 
 void Form_Rapide::agiter(QLabel *image)
 {
-    const QPointF pas = secousse(ctx_.hasard, Arrondi::PartieEntiere);
+    const QPointF pas = secousse(ctx_.random, Arrondi::PartieEntiere);
     QPointF &position = image == image1_ ? positionImage1_ : positionImage2_;
     position += pas;
     image->move(twips(position.x()), twips(position.y()));
@@ -579,7 +580,8 @@ void Form_Rapide::triche()
     if (!reponse_->isEnabled())
         return;
     // Written as the pupil has to type it, with a point.
-    const QString texte = Nombres::general(Rapide::attenduJuge(Resultat_Attendu(), ctx_.separateur), QLatin1Char('.'));
+    const QString texte = Nombres::general(Rapide::attenduJuge(Resultat_Attendu(), ctx_.decimalSeparator),
+                                           QLatin1Char('.'));
     if (reponse_->text() == texte)
         Verifier_Reponse();
     else
@@ -623,8 +625,8 @@ void Form_Rapide::niveau()
     // The game waits on its rules; a level applied starts a new one there.
     partie_.montrerRegle();
     montrerEtat();
-    ctx_.fenetres.montrer(Fenetre::Niveau, true);
-    activateur_->apresDialogue();
+    ctx_.windows.show(WindowId::Niveau, true);
+    activation_->afterDialog();
 }
 
 void Form_Rapide::motDePasse()
@@ -632,12 +634,12 @@ void Form_Rapide::motDePasse()
     ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
     ctx_.etat.tags.demandeurMotDePasse = this;
     timer1_->stop();
-    ctx_.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+    ctx_.windows.show(WindowId::Mot_De_Passe, true);
     horloge();
-    activateur_->apresDialogue();
+    activation_->afterDialog();
 }
 
-void Form_Rapide::aide() { ctx_.fenetres.montrer(Fenetre::Aide_Eleve, false); }
+void Form_Rapide::aide() { ctx_.windows.show(WindowId::Aide_Eleve, false); }
 
 void Form_Rapide::Imprimer_Fiche() { imprimerFicheRapide(ctx_, *this, TypeFiche::Rapide); }
 
@@ -654,6 +656,6 @@ void Form_Rapide::Interro_Projetee()
             return std::nullopt;
         return QuestionProjetee{
             enonceRapide(nb1_->text(), operation_->text(), nb2_->text(), label2_->text()),
-            solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.separateur), texteUnite_->text())};
+            solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.decimalSeparator), texteUnite_->text())};
     });
 }

@@ -1,7 +1,7 @@
 #include "shell/activation.h"
 
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
-#include "shell/contexte.h"
 #include "shell/etat_partage.h"
 #include "shell/parametres_exercice.h"
 
@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
-bool Activation_Module(Contexte &contexte, const QString &actuel, const QString &attendu,
+bool Activation_Module(AppContext &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule)
 {
     if (actuel == attendu)
@@ -28,7 +28,7 @@ namespace {
 // The main window stays usable beside a module window, so a pupil may launch a module of another
 // family and then come back to this window: it goes on with the module it serves, and the shared
 // module number follows it.
-void retablirModuleServi(Contexte &contexte, Famille famille, const QLabel *labelTitre)
+void retablirModuleServi(AppContext &contexte, Famille famille, const QLabel *labelTitre)
 {
     const Module *lance = moduleNumero(contexte.etat.No_Module);
     if (lance && lance->famille == famille)
@@ -43,7 +43,7 @@ void retablirModuleServi(Contexte &contexte, Famille famille, const QLabel *labe
 
 } // namespace
 
-bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre)
+bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre)
 {
     retablirModuleServi(contexte, famille, labelTitre);
     const Module *module = moduleNumero(contexte.etat.No_Module);
@@ -54,42 +54,42 @@ bool Activation_Module(Contexte &contexte, Famille famille, QLabel *labelTitre, 
     });
 }
 
-Activateur::Activateur(QWidget *fenetre, std::function<void()> etapes)
-    : QObject(fenetre), fenetre_(fenetre), etapes_(std::move(etapes))
+WindowActivation::WindowActivation(QWidget *window, std::function<void()> steps)
+    : QObject(window), window_(window), steps_(std::move(steps))
 {
-    fenetre->installEventFilter(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Activateur::fenetreActiveChangee);
+    window->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &WindowActivation::activeWindowChanged);
 }
 
 // Told after the activation events of a change of active window.
-void Activateur::fenetreActiveChangee()
+void WindowActivation::activeWindowChanged()
 {
     QWidget *active = QApplication::activeWindow();
-    if (!active || active == fenetre_)
+    if (!active || active == window_)
         return;
-    const bool boite = qobject_cast<QMessageBox *>(active) || qobject_cast<QInputDialog *>(active);
-    versBoite_ = boite && active->parentWidget() && active->parentWidget()->window() == fenetre_;
+    const bool box = qobject_cast<QMessageBox *>(active) || qobject_cast<QInputDialog *>(active);
+    toOwnBox_ = box && active->parentWidget() && active->parentWidget()->window() == window_;
 }
 
-void Activateur::activer() { etapes_(); }
+void WindowActivation::activate() { steps_(); }
 
-void Activateur::apresDialogue()
+void WindowActivation::afterDialog()
 {
-    etapes_();
-    dejaFaite_ = true;
+    steps_();
+    alreadyRun_ = true;
 }
 
-bool Activateur::eventFilter(QObject *objet, QEvent *evenement)
+bool WindowActivation::eventFilter(QObject *watched, QEvent *event)
 {
-    if (evenement->type() == QEvent::WindowActivate) {
-        if (versBoite_)
-            versBoite_ = false;
-        else if (dejaFaite_)
-            dejaFaite_ = false;
+    if (event->type() == QEvent::WindowActivate) {
+        if (toOwnBox_)
+            toOwnBox_ = false;
+        else if (alreadyRun_)
+            alreadyRun_ = false;
         else
-            etapes_();
-    } else if (evenement->type() == QEvent::WindowDeactivate) {
-        dejaFaite_ = false;
+            steps_();
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        alreadyRun_ = false;
     }
-    return QObject::eventFilter(objet, evenement);
+    return QObject::eventFilter(watched, event);
 }

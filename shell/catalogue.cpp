@@ -41,15 +41,15 @@ const std::array<Module, 15> &table()
 }
 
 constexpr std::array<FamilleModule, 4> kFamilles = {{
-    {Famille::Efficace, Fenetre::Efficace},
-    {Famille::Rapide, Fenetre::Rapide},
-    {Famille::Tatonner, Fenetre::Tatonner},
-    {Famille::Quizz, Fenetre::Quizz},
+    {Famille::Efficace, WindowId::Efficace},
+    {Famille::Rapide, WindowId::Rapide},
+    {Famille::Tatonner, WindowId::Tatonner},
+    {Famille::Quizz, WindowId::Quizz},
 }};
 
 } // namespace
 
-Fenetre fenetreDeFamille(Famille famille)
+WindowId fenetreDeFamille(Famille famille)
 {
     for (const FamilleModule &ligne : kFamilles) {
         if (ligne.famille == famille)

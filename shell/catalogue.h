@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/fenetres.h"
+#include "shell/window_registry.h"
 
 #include <QChar>
 #include <QString>
@@ -11,9 +11,9 @@ enum class Famille { Efficace, Rapide, Tatonner, Quizz };
 // One row per module family: the window that plays its modules.
 struct FamilleModule {
     Famille famille;
-    Fenetre fenetre;
+    WindowId fenetre;
 };
-Fenetre fenetreDeFamille(Famille famille);
+WindowId fenetreDeFamille(Famille famille);
 
 struct Module {
     int numero;

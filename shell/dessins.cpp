@@ -11,6 +11,22 @@ QPixmap toileTransparente(QSize taille, QSize minimum)
     return pixmap;
 }
 
+QPixmap dessinBulle(QSize taille, const FormeBulle &forme)
+{
+    QPixmap pixmap = toileTransparente(taille);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath corps;
+    corps.addRoundedRect(forme.corps, forme.arrondi, forme.arrondi);
+    QPainterPath pointe;
+    pointe.addPolygon(forme.pointe);
+    pointe.closeSubpath();
+    p.setPen(forme.trait);
+    p.setBrush(forme.fond);
+    p.drawPath(corps.united(pointe).simplified());
+    return pixmap;
+}
+
 QPixmap dessinArdoise(QSize taille)
 {
     QPixmap pixmap = toileTransparente(taille);

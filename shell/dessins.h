@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QBrush>
 #include <QIcon>
+#include <QPen>
 #include <QPixmap>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSize>
 
 // A transparent picture to paint on, at least 1 x 1 pixel (or `minimum`).
@@ -11,3 +15,13 @@ QPixmap toileTransparente(QSize taille, QSize minimum = QSize(1, 1));
 QPixmap dessinArdoise(QSize taille); // a small slate with a sum on it
 QPixmap dessinEquerre(QSize taille); // a set square and a pencil
 QIcon iconeChiffrix();
+
+// A speech bubble: a rounded body and a three-point tail drawn as one outline.
+struct FormeBulle {
+    QRectF corps;
+    double arrondi = 0; // corner radius
+    QPolygonF pointe;   // the tail's three corners
+    QPen trait;
+    QBrush fond;
+};
+QPixmap dessinBulle(QSize taille, const FormeBulle &forme);

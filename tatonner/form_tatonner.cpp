@@ -2,12 +2,11 @@
 
 #include "levels/appliquer_niveau.h"
 #include "shell/activation.h"
+#include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
-#include "shell/contexte.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
@@ -18,6 +17,7 @@
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 #include "tatonner/dessin_bulle.h"
 
 #include <QCloseEvent>
@@ -50,7 +50,7 @@ void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
 
 } // namespace
 
-Form_Tatonner::Form_Tatonner(Contexte &contexte, QWidget *parent)
+Form_Tatonner::Form_Tatonner(AppContext &contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte)
 {
     setObjectName(QStringLiteral("Form_Tatonner"));
@@ -64,7 +64,7 @@ Form_Tatonner::Form_Tatonner(Contexte &contexte, QWidget *parent)
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &Form_Tatonner::Timer1_Timer);
     new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
-    activateur_ = new Activateur(this, [this] { activation(); });
+    activation_ = new WindowActivation(this, [this] { activation(); });
     centrerSurEcran(this);
 }
 
@@ -179,7 +179,7 @@ void Form_Tatonner::creerBas()
     boutonNiveau_ = new QPushButton(QStringLiteral("&Niveau (F2) :"), this);
     boutonNiveau_->setObjectName(QStringLiteral("Bouton_Niveau"));
     placer(boutonNiveau_, 2520, 6000, 1335, 300);
-    connect(boutonNiveau_, &QPushButton::clicked, this, [this] { ouvrirDialogue(Fenetre::Niveau); });
+    connect(boutonNiveau_, &QPushButton::clicked, this, [this] { ouvrirDialogue(WindowId::Niveau); });
     niveau_ = creerLabel(QStringLiteral("Niveau"), QStringLiteral("1"), 3960, 5980, 450);
     niveau_->setFont(font());
     commentaireNiveau_ = creerLabel(QStringLiteral("Commentaire_Niveau"), QStringLiteral("Doucement, je commence..."),
@@ -249,7 +249,7 @@ void Form_Tatonner::afficherNiveau(const QString &niveau, const QString &comment
     commentaireNiveau_->setText(commentaire);
 }
 
-void Form_Tatonner::activer() { activateur_->activer(); }
+void Form_Tatonner::activer() { activation_->activate(); }
 
 void Form_Tatonner::activation()
 {
@@ -295,12 +295,12 @@ void Form_Tatonner::afficherEtat()
 void Form_Tatonner::jouer()
 {
     dejaJoue_ = 1;
-    commencerPartie(jeu_.jouer(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur));
+    commencerPartie(jeu_.jouer(ctx_.etat.No_Module, ctx_.parametres, ctx_.random, ctx_.decimalSeparator));
 }
 
 void Form_Tatonner::recommencer()
 {
-    commencerPartie(jeu_.recommencer(ctx_.etat.No_Module, ctx_.parametres, ctx_.hasard, ctx_.separateur));
+    commencerPartie(jeu_.recommencer(ctx_.etat.No_Module, ctx_.parametres, ctx_.random, ctx_.decimalSeparator));
 }
 
 void Form_Tatonner::commencerPartie(const std::optional<QString> &ouverture)
@@ -327,8 +327,8 @@ void Form_Tatonner::proposer()
         return;
     // A point typed on the main keyboard is the decimal separator too.
     QString tape = reponse_->text();
-    tape.replace(QLatin1Char('.'), ctx_.separateur);
-    const std::optional<double> x = Tatonner::lireProposition(tape, ctx_.separateur);
+    tape.replace(QLatin1Char('.'), ctx_.decimalSeparator);
+    const std::optional<double> x = Tatonner::lireProposition(tape, ctx_.decimalSeparator);
     if (!x) {
         ctx_.messages.message(QStringLiteral("ATTENTION, il faut entrer un vrai nombre..."));
         reponse_->clear();
@@ -336,7 +336,7 @@ void Form_Tatonner::proposer()
         return;
     }
     const int module = ctx_.etat.No_Module;
-    const std::optional<Partie_Tatonner::Avis> avis = jeu_.proposer(module, *x, tape, ctx_.separateur);
+    const std::optional<Partie_Tatonner::Avis> avis = jeu_.proposer(module, *x, tape, ctx_.decimalSeparator);
     if (!avis->reproche.isEmpty())
         ctx_.messages.message(avis->reproche);
     liste_->addItems(avis->lignes);
@@ -352,7 +352,7 @@ void Form_Tatonner::enregistrerVictoire()
 {
     const Moyennes_Tatonner &moyennes = jeu_.moyennes();
     Historique::ecrireHistorique(Historique::partieTatonner(
-        labelTitre_->text(), ctx_.horloge.now(), texte(moyennes.Nb_Essais_Moyen()), texte(moyennes.Temps_Moyen())));
+        labelTitre_->text(), ctx_.clock.now(), texte(moyennes.Nb_Essais_Moyen()), texte(moyennes.Temps_Moyen())));
 }
 
 void Form_Tatonner::finDeProposition()
@@ -376,7 +376,7 @@ void Form_Tatonner::afficherCompteurs()
     labelTemps_->setText(QString::number(jeu_.Temps()));
 }
 
-QString Form_Tatonner::texte(double valeur) const { return Nombres::general(valeur, ctx_.separateur); }
+QString Form_Tatonner::texte(double valeur) const { return Nombres::general(valeur, ctx_.decimalSeparator); }
 
 void Form_Tatonner::quitter()
 {
@@ -384,34 +384,34 @@ void Form_Tatonner::quitter()
                                [this](auto &&...boite) { return ctx_.messages.message(boite...); })) {
         montrerRegle();
         hide();
-        ctx_.fenetres.montrer(Fenetre::Chiffrix, false);
+        ctx_.windows.show(WindowId::Chiffrix, false);
         return;
     }
     if (jeu_.penalite())
         afficherCompteurs();
 }
 
-void Form_Tatonner::ouvrirDialogue(Fenetre fenetre)
+void Form_Tatonner::ouvrirDialogue(WindowId fenetre)
 {
     // The activation that follows the dialog shows the rules again: the game stops now.
     montrerRegle();
-    ctx_.fenetres.montrer(fenetre, true);
-    activateur_->apresDialogue();
+    ctx_.windows.show(fenetre, true);
+    activation_->afterDialog();
 }
 
 bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
 {
     switch (touche->key()) {
     case Qt::Key_F1:
-        ouvrirDialogue(Fenetre::Aide);
+        ouvrirDialogue(WindowId::Aide);
         return true;
     case Qt::Key_F2:
-        ouvrirDialogue(Fenetre::Niveau);
+        ouvrirDialogue(WindowId::Niveau);
         return true;
     case Qt::Key_F3:
         ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
         ctx_.etat.tags.demandeurMotDePasse = this;
-        ouvrirDialogue(Fenetre::Mot_De_Passe);
+        ouvrirDialogue(WindowId::Mot_De_Passe);
         return true;
     case Qt::Key_Escape:
         if (!touche->isAutoRepeat())
@@ -425,7 +425,7 @@ bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
     case Qt::Key_Comma:
         // The decimal key of the keypad types the decimal separator.
         if ((touche->modifiers() & Qt::KeypadModifier) && focusWidget() == reponse_) {
-            reponse_->insert(QString(ctx_.separateur));
+            reponse_->insert(QString(ctx_.decimalSeparator));
             return true;
         }
         return false;
@@ -451,14 +451,14 @@ void Form_Tatonner::appuyerEntree()
 
 void Form_Tatonner::sauterBoutonJouer()
 {
-    const int place = static_cast<int>(std::floor(ctx_.hasard.draw() * 3));
-    if (ctx_.hasard.draw() * 2 > 1)
+    const int place = static_cast<int>(std::floor(ctx_.random.draw() * 3));
+    if (ctx_.random.draw() * 2 > 1)
         boutonJouer_->move(twips(kPlacesBoutonJouer[place]), twips(kHautBoutonJouer));
 }
 
 void Form_Tatonner::agiterImage(QLabel *image, QPointF &position)
 {
-    position += secousse(ctx_.hasard, Arrondi::Plancher);
+    position += secousse(ctx_.random, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }
 

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <optional>
 
-class Activateur;
-enum class Fenetre;
+class WindowActivation;
+enum class WindowId;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -18,14 +18,14 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
-struct Contexte;
+struct AppContext;
 
 // The guessing games, modules 21 (mystery number) and 22 (square roots). Each game is timed;
 // the averages cover the games won since the window was last activated.
 class Form_Tatonner : public QWidget, public FenetreModule {
     Q_OBJECT
 public:
-    explicit Form_Tatonner(Contexte &contexte, QWidget *parent = nullptr);
+    explicit Form_Tatonner(AppContext &contexte, QWidget *parent = nullptr);
 
     void afficherNiveau(const QString &niveau, const QString &commentaire) override;
 
@@ -68,7 +68,7 @@ private:
     void appuyerEntree();
     void jouer();
     void recommencer();
-    void ouvrirDialogue(Fenetre fenetre);
+    void ouvrirDialogue(WindowId fenetre);
     void sauterBoutonJouer();
     void agiterImage(QLabel *image, QPointF &position);
     void montrerRegle();
@@ -80,8 +80,8 @@ private:
     void afficherCompteurs();
     QString texte(double valeur) const;
 
-    Contexte &ctx_;
-    Activateur *activateur_ = nullptr;
+    AppContext &ctx_;
+    WindowActivation *activation_ = nullptr;
     Jeu_Tatonner jeu_;
     int dejaJoue_ = 0;
     // Where each picture stands, in twips, as its moves are a few twips at a time.

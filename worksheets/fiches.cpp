@@ -1,6 +1,6 @@
 #include "worksheets/fiches.h"
 
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
@@ -323,12 +323,12 @@ QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &
 
 namespace {
 
-bool imprimerFicheEtCorrection(Contexte &contexte, const SourceFiche &source)
+bool imprimerFicheEtCorrection(AppContext &contexte, const SourceFiche &source)
 {
     TirageFiche tirage;
-    tirage.numero = tirerNumeroFiche(contexte.hasard);
+    tirage.numero = tirerNumeroFiche(contexte.random);
     {
-        auto flux = contexte.imprimante->nouveauTravail(QStringLiteral("fiche-%1").arg(tirage.numero));
+        auto flux = contexte.printer->nouveauTravail(QStringLiteral("fiche-%1").arg(tirage.numero));
         imprimerQuestions(*flux, source, tirage);
         if (!flux->terminer()) {
             contexte.messages.message(kEchecFiche, Icone::Erreur);
@@ -338,7 +338,7 @@ bool imprimerFicheEtCorrection(Contexte &contexte, const SourceFiche &source)
     if (contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) !=
         Reponse::Oui)
         return true;
-    auto flux = contexte.imprimante->nouveauTravail(QStringLiteral("correction-%1").arg(tirage.numero));
+    auto flux = contexte.printer->nouveauTravail(QStringLiteral("correction-%1").arg(tirage.numero));
     imprimerCorrection(*flux, source, tirage);
     if (!flux->terminer()) {
         contexte.messages.message(QStringLiteral("L'impression de la correction a échoué."), Icone::Erreur);
@@ -349,19 +349,19 @@ bool imprimerFicheEtCorrection(Contexte &contexte, const SourceFiche &source)
 
 } // namespace
 
-bool imprimerFiche(Contexte &contexte, const SourceFiche &source)
+bool imprimerFiche(AppContext &contexte, const SourceFiche &source)
 {
-    if (!contexte.imprimante) {
+    if (!contexte.printer) {
         contexte.messages.message(kEchecFiche, Icone::Erreur);
         return false;
     }
     // What was produced is shown only once nothing more is asked: a viewer would cover the question.
     const bool imprimee = imprimerFicheEtCorrection(contexte, source);
-    contexte.imprimante->montrerDocuments();
+    contexte.printer->montrerDocuments();
     return imprimee;
 }
 
-bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)
+bool genererFichierTexte(AppContext &contexte, const SourceFiche &source)
 {
     const QString nom = TextFiles::existingName(QStringLiteral("fiche.txt"));
     QSaveFile fichier(nom);
@@ -374,7 +374,7 @@ bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)
     if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))
         return abandon();
     TirageFiche tirage;
-    tirage.numero = tirerNumeroFiche(contexte.hasard);
+    tirage.numero = tirerNumeroFiche(contexte.random);
     const auto ecrire = [&](const QStringList &lignes) {
         QByteArray octets;
         for (const QString &ligne : lignes)
@@ -389,6 +389,6 @@ bool genererFichierTexte(Contexte &contexte, const SourceFiche &source)
         return abandon();
     if (!ecrire({lignePied()}) || !fichier.flush() || !fichier.commit())
         return abandon();
-    contexte.lanceur.openTextFile(nom);
+    contexte.launcher.openTextFile(nom);
     return true;
 }

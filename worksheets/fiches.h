@@ -7,7 +7,7 @@
 
 class FluxImpression;
 class Random;
-struct Contexte;
+struct AppContext;
 
 // Worksheets for the class: a sheet of numbered questions drawn from a module window's own
 // generator, with a blank after each, and its correction sheet; printed or written to fiche.txt.
@@ -62,5 +62,5 @@ QString blancs(int nombre); // no blank for a negative number
 
 // The whole procedures behind the teacher's buttons: draw, print or write, offer the correction,
 // report any failure in one message. False when the sheet was abandoned.
-bool imprimerFiche(Contexte &contexte, const SourceFiche &source);
-bool genererFichierTexte(Contexte &contexte, const SourceFiche &source);
+bool imprimerFiche(AppContext &contexte, const SourceFiche &source);
+bool genererFichierTexte(AppContext &contexte, const SourceFiche &source);

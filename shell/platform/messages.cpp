@@ -39,7 +39,7 @@ QMessageBox::StandardButtons boutonsQt(Boutons boutons)
 
 } // namespace
 
-Reponse BoitesDeMessages::message(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
+Reponse MessageBoxes::message(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
 {
     QMessageBox boite(iconeQt(icone), titreOuProgramme(titre), texte, boutonsQt(boutons), QApplication::activeWindow());
     switch (boite.exec()) {
@@ -54,7 +54,7 @@ Reponse BoitesDeMessages::message(const QString &texte, Icone icone, Boutons bou
     }
 }
 
-std::optional<QString> BoitesDeMessages::saisie(const QString &invite, const QString &titre, const QString &defaut)
+std::optional<QString> MessageBoxes::askText(const QString &invite, const QString &titre, const QString &defaut)
 {
     bool ok = false;
     QString texte = QInputDialog::getText(QApplication::activeWindow(), titreOuProgramme(titre), invite,
@@ -64,7 +64,7 @@ std::optional<QString> BoitesDeMessages::saisie(const QString &invite, const QSt
     return texte;
 }
 
-std::optional<QString> BoitesDeMessages::choixDossier(const QString &titre, const QString &depart)
+std::optional<QString> MessageBoxes::chooseFolder(const QString &titre, const QString &depart)
 {
     const QString dossier = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, depart);
     if (dossier.isEmpty())
@@ -72,4 +72,4 @@ std::optional<QString> BoitesDeMessages::choixDossier(const QString &titre, cons
     return dossier;
 }
 
-void BoitesDeMessages::beep() { QApplication::beep(); }
+void MessageBoxes::beep() { QApplication::beep(); }

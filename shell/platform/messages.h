@@ -17,10 +17,10 @@ public:
     virtual Reponse message(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
                             const QString &titre = {}) = 0;
     // The text typed, or nothing when the box was cancelled.
-    virtual std::optional<QString> saisie(const QString &invite, const QString &titre = {},
-                                          const QString &defaut = {}) = 0;
+    virtual std::optional<QString> askText(const QString &invite, const QString &titre = {},
+                                           const QString &defaut = {}) = 0;
     // The folder chosen in the folder box, or nothing when it was cancelled.
-    virtual std::optional<QString> choixDossier(const QString &titre, const QString &depart) = 0;
+    virtual std::optional<QString> chooseFolder(const QString &titre, const QString &depart) = 0;
     virtual void beep() = 0;
 
     bool question(const QString &texte, const QString &titre = {})
@@ -30,12 +30,12 @@ public:
 };
 
 // The real boxes: QMessageBox, QInputDialog and QFileDialog, parented to the active window.
-class BoitesDeMessages final : public Messages {
+class MessageBoxes final : public Messages {
 public:
-    explicit BoitesDeMessages(QString titreProgramme) : titreProgramme_(std::move(titreProgramme)) {}
+    explicit MessageBoxes(QString titreProgramme) : titreProgramme_(std::move(titreProgramme)) {}
     Reponse message(const QString &texte, Icone icone, Boutons boutons, const QString &titre) override;
-    std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
-    std::optional<QString> choixDossier(const QString &titre, const QString &depart) override;
+    std::optional<QString> askText(const QString &invite, const QString &titre, const QString &defaut) override;
+    std::optional<QString> chooseFolder(const QString &titre, const QString &depart) override;
     void beep() override;
 
 private:

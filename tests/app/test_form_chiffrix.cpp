@@ -25,7 +25,7 @@ namespace {
 // Stands for a module window: titled, when shown, as the module it was launched for.
 class FenetreModuleFictive : public QWidget {
 public:
-    FenetreModuleFictive(Contexte &contexte, const QString &nom) : ctx_(contexte)
+    FenetreModuleFictive(AppContext &contexte, const QString &nom) : ctx_(contexte)
     {
         setObjectName(nom);
         setWindowTitle(nom);
@@ -40,7 +40,7 @@ protected:
     }
 
 private:
-    Contexte &ctx_;
+    AppContext &ctx_;
 };
 
 // A main window in a scripted context, with stand-in module windows that record their showing.
@@ -50,13 +50,13 @@ struct Banc {
 
     Banc()
     {
-        for (auto [f, nom] : {std::pair{Fenetre::Rapide, "Form_Rapide"},
-                              {Fenetre::Efficace, "Form_Efficace"},
-                              {Fenetre::Tatonner, "Form_Tatonner"},
-                              {Fenetre::Quizz, "Form_Quizz"}}) {
-            t.fenetres.enregistrer(f, [nom](Contexte &c) { return new FenetreModuleFictive(c, nom); });
+        for (auto [f, nom] : {std::pair{WindowId::Rapide, "Form_Rapide"},
+                              {WindowId::Efficace, "Form_Efficace"},
+                              {WindowId::Tatonner, "Form_Tatonner"},
+                              {WindowId::Quizz, "Form_Quizz"}}) {
+            t.windows.add(f, [nom](AppContext &c) { return new FenetreModuleFictive(c, nom); });
         }
-        t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) {
+        t.windows.add(WindowId::Noms_Joueurs, [](AppContext &) {
             auto *w = new QWidget;
             w->setObjectName("Form_Noms_Joueurs");
             return w;
@@ -65,9 +65,9 @@ struct Banc {
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }
-    QWidget *visible(Fenetre f) const
+    QWidget *visible(WindowId f) const
     {
-        QWidget *w = t.fenetres.existante(f);
+        QWidget *w = t.windows.existing(f);
         return w && w->isVisible() ? w : nullptr;
     }
 };
@@ -202,10 +202,10 @@ void TestFormChiffrix::touches()
     // Keys reach the window whichever control has the focus.
     QTest::keyClick(b.fenetre->File_Quizz(), Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
     QCOMPARE(int(b.t.etat.No_Module), module);
-    const Fenetre famille = module == 0   ? Fenetre::Rapide
-                            : module < 10 ? Fenetre::Efficace
-                            : module < 20 ? Fenetre::Rapide
-                                          : Fenetre::Tatonner;
+    const WindowId famille = module == 0   ? WindowId::Rapide
+                             : module < 10 ? WindowId::Efficace
+                             : module < 20 ? WindowId::Rapide
+                                           : WindowId::Tatonner;
     QCOMPARE(b.visible(famille) != nullptr, module != 0);
     if (module)
         QCOMPARE(b.visible(famille)->windowTitle(), titreFenetre(moduleNumero(module)->titre));
@@ -287,7 +287,7 @@ void TestFormChiffrix::quizzSansChoix()
     QCOMPARE(b.t.messages.texts(),
              QStringList(2, QStringLiteral("Il faut d'abord choisir un quizz dans la liste ci-dessous...")));
     QCOMPARE(int(b.t.etat.No_Module), 0);
-    QVERIFY(!b.visible(Fenetre::Quizz));
+    QVERIFY(!b.visible(WindowId::Quizz));
 }
 
 void TestFormChiffrix::quizzChoisi()
@@ -298,7 +298,7 @@ void TestFormChiffrix::quizzChoisi()
     b.fenetre->File_Quizz()->setCurrentRow(0);
     QTest::keyClick(b.fenetre.get(), Qt::Key_Q);
     QCOMPARE(int(b.t.etat.No_Module), 24);
-    QVERIFY(b.visible(Fenetre::Quizz)); // the quiz window's own test shows it titled with the file's name
+    QVERIFY(b.visible(WindowId::Quizz)); // the quiz window's own test shows it titled with the file's name
     QVERIFY(b.t.messages.shown.isEmpty());
 }
 

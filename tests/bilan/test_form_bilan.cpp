@@ -181,8 +181,8 @@ void TestFormBilan::exporterEtImprimer()
 
     cliquerLigne(b.table, 4);
     QTest::mouseClick(b.bouton("Bouton_Imprimer"), Qt::LeftButton);
-    QCOMPARE(b.t.imprimante.documents, QStringList{"Bilan de la classe"});
-    const QString imprime = FluxEnregistre::texteImprime(*b.t.imprimante.travaux.first());
+    QCOMPARE(b.t.printer.documents, QStringList{"Bilan de la classe"});
+    const QString imprime = FluxEnregistre::texteImprime(*b.t.printer.travaux.first());
     QVERIFY2(imprime.contains("Léa - Tables de Multiplication : 2 parties, dernier résultat 14/20, meilleur 15/20, "
                               "temps moyen 2,9 s, le 05/03/06 09:20\n"),
              qPrintable(imprime));
@@ -193,15 +193,15 @@ void TestFormBilan::ouvertDepuisLeMenuEnseignant()
 {
     TestContext t;
     ecrireClasseExemple();
-    t.fenetres.enregistrer(Fenetre::Bilan, [](Contexte &c) { return new Form_Bilan(c); });
-    t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) { return new QWidget; });
+    t.windows.add(WindowId::Bilan, [](AppContext &c) { return new Form_Bilan(c); });
+    t.windows.add(WindowId::Noms_Joueurs, [](AppContext &) { return new QWidget; });
     Form_Chiffrix principale(t.ctx);
     principale.show();
     auto *action = principale.findChild<QAction *>("SbMnu_Bilan");
     QVERIFY(action);
     QCOMPARE(action->text(), QString("Bilan de la classe..."));
     action->trigger();
-    auto *bilan = t.fenetres.existante<Form_Bilan>(Fenetre::Bilan);
+    auto *bilan = t.windows.existing<Form_Bilan>(WindowId::Bilan);
     QVERIFY(bilan && bilan->isVisible());
     QCOMPARE(bilan->findChild<QTableView *>("Table_Bilan")->model()->rowCount(), 10);
 }

@@ -39,10 +39,10 @@ public:
 struct Banc {
     Banc()
     {
-        enregistrerFenetres(t.fenetres);
-        t.fenetres.enregistrer(Fenetre::Rapide, [](Contexte &) { return new RapideFictif; });
-        rapide = static_cast<RapideFictif *>(t.fenetres.fenetre(Fenetre::Rapide));
-        aide = t.fenetres.obtenir<Form_Aide_Eleve>(Fenetre::Aide_Eleve);
+        registerWindows(t.windows);
+        t.windows.add(WindowId::Rapide, [](AppContext &) { return new RapideFictif; });
+        rapide = static_cast<RapideFictif *>(t.windows.window(WindowId::Rapide));
+        aide = t.windows.get<Form_Aide_Eleve>(WindowId::Aide_Eleve);
     }
     TestContext t;
     RapideFictif *rapide = nullptr;
@@ -172,7 +172,7 @@ void TestAide::premiereActivationRendLeFocus()
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeWindow(), banc.rapide);
 
-    banc.t.fenetres.montrer(Fenetre::Aide_Eleve, false);
+    banc.t.windows.show(WindowId::Aide_Eleve, false);
     QCoreApplication::processEvents();
     // The help comes up, then hands the keyboard back to the game.
     QCOMPARE(banc.aide->Tag(), QString("OK"));
@@ -191,7 +191,7 @@ void TestAide::premiereActivationRendLeFocus()
 void TestAide::toujoursVisible()
 {
     Banc banc;
-    banc.t.fenetres.montrer(Fenetre::Aide_Eleve, false);
+    banc.t.windows.show(WindowId::Aide_Eleve, false);
     const QRect avant = banc.aide->geometry();
 
     QTest::mouseClick(banc.aide->Case_Toujours_Visible(), Qt::LeftButton);
@@ -203,7 +203,7 @@ void TestAide::toujoursVisible()
 
     QTest::mouseClick(banc.aide->Bouton_OK(), Qt::LeftButton);
     QVERIFY(!banc.aide->isVisible());
-    banc.t.fenetres.montrer(Fenetre::Aide_Eleve, false);
+    banc.t.windows.show(WindowId::Aide_Eleve, false);
     QVERIFY(banc.aide->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(banc.aide->Case_Toujours_Visible()->isChecked());
 
@@ -235,7 +235,7 @@ void TestAide::touchesQuiFermentAideEleve()
     QTest::keyClick(banc.aide->Case_Toujours_Visible(), Qt::Key(touche));
     QCOMPARE(banc.aide->isVisible(), !ferme);
     // Hidden, never destroyed: the registry gives back the same window.
-    QCOMPARE(banc.t.fenetres.fenetre(Fenetre::Aide_Eleve), banc.aide);
+    QCOMPARE(banc.t.windows.window(WindowId::Aide_Eleve), banc.aide);
 }
 
 void TestAide::messageDeLaListeDesTouches_data()
@@ -257,13 +257,13 @@ void TestAide::messageDeLaListeDesTouches()
     QFETCH(bool, surLaTouche);
     QFETCH(QString, message);
     TestContext t;
-    enregistrerFenetres(t.fenetres);
+    registerWindows(t.windows);
     t.onModal = [&](QWidget *w) {
         auto *aide = qobject_cast<Form_Aide *>(w);
         QVERIFY(aide);
         QTest::mouseClick(surLaTouche ? aide->Fonction(index) : aide->Label_Fonction(index), Qt::LeftButton);
     };
-    t.fenetres.montrer(Fenetre::Aide, true);
+    t.windows.show(WindowId::Aide, true);
     QCOMPARE(t.messages.texts(), QStringList{message});
     QCOMPARE(t.messages.shown.first().buttons, Boutons::Ok);
 }
@@ -295,7 +295,7 @@ void TestAide::lienVersAPropos()
 {
     QFETCH(QString, lien);
     TestContext t;
-    enregistrerFenetres(t.fenetres);
+    registerWindows(t.windows);
     QPointer<QWidget> aide;
     bool aideCacheeAvantAPropos = false;
     t.onModal = [&](QWidget *w) {
@@ -307,7 +307,7 @@ void TestAide::lienVersAPropos()
             aideCacheeAvantAPropos = aide && !aide->isVisible();
         }
     };
-    t.fenetres.montrer(Fenetre::Aide, true);
+    t.windows.show(WindowId::Aide, true);
     QCOMPARE(t.modalNames, (QStringList{"Form_Aide", "Form_A_Propos"}));
     QVERIFY(aideCacheeAvantAPropos);
     // Made fresh at each opening: gone once closed.

@@ -168,8 +168,8 @@ void TestMotDePasse::reglageEndommage()
     QCOMPARE(MotDePasse(r.fichier).etat(), MotDePasse::Etat::Endommage);
     QVERIFY(!MotDePasse(r.fichier).accepte(QStringLiteral("pivert")));
 
-    tc.fenetres.enregistrer(
-        Fenetre::Mot_De_Passe, [&r](Contexte &c) { return new Form_Mot_De_Passe(c, r.fichier); }, true);
+    tc.windows.add(
+        WindowId::Mot_De_Passe, [&r](AppContext &c) { return new Form_Mot_De_Passe(c, r.fichier); }, true);
     tc.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
     tc.onModal = [&](QWidget *w) {
         if (auto *dialogue = qobject_cast<Form_Mot_De_Passe *>(w)) {
@@ -178,7 +178,7 @@ void TestMotDePasse::reglageEndommage()
             QTest::keyClick(dialogue->Mot_Entre(), Qt::Key_Return);
         }
     };
-    tc.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+    tc.windows.show(WindowId::Mot_De_Passe, true);
     QCOMPARE(tc.modalNames, QStringList{QStringLiteral("Form_Mot_De_Passe")});
     QCOMPARE(tc.messages.texts(), QStringList{MotDePasse::messageEndommage()});
     QVERIFY(MotDePasse::messageEndommage().contains(QStringLiteral("chiffrix --mot-de-passe")));
@@ -326,9 +326,9 @@ void TestMotDePasse::dialogue()
     QFETCH(QString, total);
     TestContext tc; // its clock reads 5 March 2006, 14:30
     Reglages r;
-    tc.fenetres.enregistrer(
-        Fenetre::Mot_De_Passe, [&r](Contexte &c) { return new Form_Mot_De_Passe(c, r.fichier); }, true);
-    tc.fenetres.enregistrer(Fenetre::Parametres, [](Contexte &) {
+    tc.windows.add(
+        WindowId::Mot_De_Passe, [&r](AppContext &c) { return new Form_Mot_De_Passe(c, r.fichier); }, true);
+    tc.windows.add(WindowId::Parametres, [](AppContext &) {
         auto *w = new QWidget;
         w->setObjectName(QStringLiteral("Form_Parametres"));
         return w;
@@ -349,7 +349,7 @@ void TestMotDePasse::dialogue()
         QTest::mouseClick(dialogue->findChild<QPushButton *>(QStringLiteral("Bouton_OK")), Qt::LeftButton);
         QVERIFY(!w->isVisible());
     };
-    tc.fenetres.montrer(Fenetre::Mot_De_Passe, true);
+    tc.windows.show(WindowId::Mot_De_Passe, true);
 
     QVERIFY(ouvert.isNull()); // destroyed when it closed
     QCOMPARE(tc.modalNames, modales);
@@ -400,7 +400,7 @@ void TestMotDePasse::annulerEtTouches()
 {
     TestContext tc;
     Reglages r;
-    tc.fenetres.enregistrer(Fenetre::Parametres, [](Contexte &) { return new QWidget; });
+    tc.windows.add(WindowId::Parametres, [](AppContext &) { return new QWidget; });
     tc.etat.tags.Form_Mot_De_Passe = QStringLiteral("PARAMETRES");
 
     // Annuler with the right password typed: nothing is unlocked.

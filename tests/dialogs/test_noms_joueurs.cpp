@@ -20,8 +20,8 @@ namespace {
 struct Banc {
     Banc()
     {
-        enregistrerFenetres(t.fenetres);
-        principale = t.fenetres.obtenir<Form_Chiffrix>(Fenetre::Chiffrix);
+        registerWindows(t.windows);
+        principale = t.windows.get<Form_Chiffrix>(WindowId::Chiffrix);
     }
 
     // Opens the dialog as its openers do, and acts in it while it is on screen.
@@ -34,7 +34,7 @@ struct Banc {
             action(*dialogue);
             dialogue->hide();
         };
-        t.fenetres.montrer(Fenetre::Noms_Joueurs, true);
+        t.windows.show(WindowId::Noms_Joueurs, true);
         t.onModal = nullptr;
     }
 
@@ -450,7 +450,7 @@ void TestNomsJoueurs::ouvertAuDemarrageEtGarde()
     QCOMPARE(banc.t.modalNames, QStringList{"Form_Noms_Joueurs"});
     QVERIFY(premier);
     // Kept for the run: the same dialog, hidden, comes back at the next opening.
-    QCOMPARE(banc.t.fenetres.fenetre(Fenetre::Noms_Joueurs), premier.data());
+    QCOMPARE(banc.t.windows.window(WindowId::Noms_Joueurs), premier.data());
     QTest::mouseClick(banc.principale->Bouton_Nom_Joueur(2), Qt::LeftButton);
     QCOMPARE(banc.t.modalWindows.last(), premier.data());
     QCOMPARE(banc.t.etat.tags.Form_Noms_Joueurs, QString("2"));

@@ -27,15 +27,15 @@ struct Banc {
     {
         t.etat.No_Module = static_cast<qint16>(module);
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
-        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-        t.fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
+        t.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+        t.windows.add(WindowId::Efficace, [](AppContext &c) { return new Form_Efficace(c); });
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(100000));
-        w = t.fenetres.obtenir<Form_Efficace>(Fenetre::Efficace);
+        w = t.windows.get<Form_Efficace>(WindowId::Efficace);
         w->activer();
         w->activer();
     }
-    const QList<FluxEnregistre::Pas> &travail(int i) const { return *t.imprimante.travaux.at(i); }
+    const QList<FluxEnregistre::Pas> &travail(int i) const { return *t.printer.travaux.at(i); }
 };
 
 // Each module's statement, with the numbers it shows as capture groups.
@@ -118,7 +118,7 @@ void TestFichesEfficace::fiche()
     QList<Ligne> corrections;
     if (papier) {
         QVERIFY(imprimerFicheEfficace(b.t.ctx, *b.w));
-        QCOMPARE(b.t.imprimante.travaux.size(), 2);
+        QCOMPARE(b.t.printer.travaux.size(), 2);
         questions = lignes(b.travail(0));
         corrections = lignes(b.travail(1));
         const QString entete = FluxEnregistre::texteImprime(b.travail(0));
@@ -170,7 +170,7 @@ void TestFichesEfficace::boutonsEtMenuDuMaitre()
     QCOMPARE(action("SbMn_Fiche_Texte")->text(), QStringLiteral("Générer un fichier texte"));
     b.w->Bouton_Fiche()->click();
     action("SbMn_Fiche_Papier")->trigger();
-    QCOMPARE(b.t.imprimante.travaux.size(), 2);
+    QCOMPARE(b.t.printer.travaux.size(), 2);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(lignes(b.travail(i)).first().question.section(QLatin1Char(' '), 1, 1), QStringLiteral(":"));
     b.w->Bouton_Fichier()->click();

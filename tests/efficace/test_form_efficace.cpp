@@ -275,7 +275,7 @@ void TestFormEfficace::quitter()
     b.t.messages.answer(Reponse::Oui);
     b.cliquer(b.f->Bouton_Quitter());
     QVERIFY(b.f->isHidden());
-    QVERIFY(b.t.fenetres.existante(Fenetre::Chiffrix)->isVisible());
+    QVERIFY(b.t.windows.existing(WindowId::Chiffrix)->isVisible());
     QCOMPARE(historique(), QStringLiteral("------------------------------------------\r\n"
                                           "Divisions euclidiennes du 05/03/06 \xE0 14:30\r\n"
                                           "Niveau 1\r\n"
@@ -795,7 +795,7 @@ void TestFormEfficace::clavierRenduApresUneFiche()
     toucheAuClavier(f, Qt::Key_M, Qt::ControlModifier);
     b.t.messages.answer(Reponse::Oui);
     QTest::mouseClick(f.findChild<QPushButton *>(bouton), Qt::LeftButton);
-    QCOMPARE(int(b.t.imprimante.travaux.size()), travaux);
+    QCOMPARE(int(b.t.printer.travaux.size()), travaux);
     QCOMPARE(int(b.t.launcher.launched.size()), editions);
     QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
     taperAuClavier(f, QStringLiteral("12"));

@@ -35,20 +35,20 @@ struct Fixture {
     explicit Fixture(int module)
     {
         tc.etat.No_Module = static_cast<qint16>(module);
-        tc.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-        tc.fenetres.enregistrer(Fenetre::Rapide, [](Contexte &) { return new FauxModule; });
-        tc.fenetres.enregistrer(Fenetre::Efficace, [](Contexte &) { return new FauxModule; });
-        rapide = static_cast<FauxModule *>(tc.fenetres.fenetre(Fenetre::Rapide));
-        efficace = static_cast<FauxModule *>(tc.fenetres.fenetre(Fenetre::Efficace));
+        tc.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+        tc.windows.add(WindowId::Rapide, [](AppContext &) { return new FauxModule; });
+        tc.windows.add(WindowId::Efficace, [](AppContext &) { return new FauxModule; });
+        rapide = static_cast<FauxModule *>(tc.windows.window(WindowId::Rapide));
+        efficace = static_cast<FauxModule *>(tc.windows.window(WindowId::Efficace));
     }
     // Shows the chooser as a module window does, interactively unless `tag` asks for a level.
     Form_Niveau *montrer(const QString &tag = {})
     {
         tc.etat.tags.Form_Niveau = tag;
-        tc.fenetres.montrer(Fenetre::Niveau, false);
-        return qobject_cast<Form_Niveau *>(tc.fenetres.existante(Fenetre::Niveau));
+        tc.windows.show(WindowId::Niveau, false);
+        return qobject_cast<Form_Niveau *>(tc.windows.existing(WindowId::Niveau));
     }
-    Form_Niveau *dialogue() const { return qobject_cast<Form_Niveau *>(tc.fenetres.existante(Fenetre::Niveau)); }
+    Form_Niveau *dialogue() const { return qobject_cast<Form_Niveau *>(tc.windows.existing(WindowId::Niveau)); }
     template <class T> T *controle(const char *nom) const { return dialogue()->findChild<T *>(QLatin1String(nom)); }
     QString explications() const { return controle<QLabel>("Explications")->text(); }
 };
@@ -150,7 +150,7 @@ void TestFormNiveau::choixInteractif()
             QTest::keyClick(dialogue->Niveau(3), Qt::Key_Enter, Qt::KeypadModifier);
     }
     QVERIFY(!dialogue->isVisible());
-    QCOMPARE(f.tc.fenetres.existante(Fenetre::Niveau), dialogue); // hidden, kept
+    QCOMPARE(f.tc.windows.existing(WindowId::Niveau), dialogue); // hidden, kept
     QCOMPARE(f.tc.etat.Niveau_Actuel, qint16(3));
     QVERIFY(f.tc.parametres.Recommencer);
     QCOMPARE(f.tc.parametres.Delai_Maxi, QStringLiteral("7"));
@@ -210,7 +210,7 @@ void TestFormNiveau::annulerRepartDesValeursDeCreation()
         annuler->setFocus();
         QTest::keyClick(annuler, Qt::Key_Return);
     }
-    QVERIFY(!f.tc.fenetres.existante(Fenetre::Niveau));
+    QVERIFY(!f.tc.windows.existing(WindowId::Niveau));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialogue.isNull());
     QCOMPARE(f.tc.etat.Niveau_Actuel, qint16(1));

@@ -22,8 +22,8 @@ struct Fixture {
 
     Fixture()
     {
-        tc.fenetres.enregistrer(Fenetre::Parametres, [](Contexte &c) { return new Form_Parametres(c); });
-        dialogue = tc.fenetres.obtenir<Form_Parametres>(Fenetre::Parametres);
+        tc.windows.add(WindowId::Parametres, [](AppContext &c) { return new Form_Parametres(c); });
+        dialogue = tc.windows.get<Form_Parametres>(WindowId::Parametres);
         dialogue->show();
     }
     QPushButton *bouton(const char *nom) const { return dialogue->findChild<QPushButton *>(QLatin1String(nom)); }
@@ -147,7 +147,7 @@ void TestFormParametres::okEcritLeFichierParDefaut()
     QVERIFY(f.dialogue->isHidden());
     QVERIFY(f.tc.parametres.Recommencer);
     // Hidden, not destroyed: the registry still has it.
-    QCOMPARE(f.tc.fenetres.existante(Fenetre::Parametres), f.dialogue);
+    QCOMPARE(f.tc.windows.existing(WindowId::Parametres), f.dialogue);
 }
 
 void TestFormParametres::okAvecDivisionsEtTextesTels()
@@ -215,7 +215,7 @@ void TestFormParametres::activationCocheRecommencer()
     f.dialogue->hide();
     f.tc.parametres.Recommencer = false;
     f.tc.onModal = [](QWidget *w) { w->show(); };
-    f.tc.fenetres.montrer(Fenetre::Parametres, true);
+    f.tc.windows.show(WindowId::Parametres, true);
     QCOMPARE(f.tc.modalNames, QStringList{QStringLiteral("Form_Parametres")});
     QVERIFY(f.tc.parametres.Recommencer);
 }

@@ -168,7 +168,7 @@ void TestEcritureInterro::projeterOuvreLaProjection()
 {
     TestContext t;
     t.etat.tags.Form_Affichage = "interros.txt";
-    t.fenetres.enregistrer(Fenetre::Affichage, [](Contexte &) {
+    t.windows.add(WindowId::Affichage, [](AppContext &) {
         auto *w = new QWidget;
         w->setObjectName("Form_Affichage");
         return w;
@@ -191,7 +191,7 @@ void TestEcritureInterro::fichierImpossibleAEcrire()
     TestContext t;
     QVERIFY(QDir().mkdir("interro.txt")); // a folder where the file should go
     t.etat.tags.Form_Affichage = "interros.txt";
-    t.fenetres.enregistrer(Fenetre::Affichage, [](Contexte &) { return new QWidget; });
+    t.windows.add(WindowId::Affichage, [](AppContext &) { return new QWidget; });
     Generateur g{numerotees(10)};
     projeterInterro(t.ctx, "Calcul Mental", g.tirage());
 

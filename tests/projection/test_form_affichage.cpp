@@ -293,7 +293,7 @@ void TestFormAffichage::boutonsEtTouchesDesControles()
 void TestFormAffichage::ouvertureDepuisLaFenetrePrincipale()
 {
     TestContext t;
-    enregistrerFenetres(t.fenetres);
+    registerWindows(t.windows);
     ecrireFichier("interros.txt", lignesTest("Tables") + lignesTest("Relatifs"));
     t.etat.tags.Form_Affichage = "interro.txt"; // left by an earlier projection
     t.onModal = [](QWidget *w) { w->show(); };

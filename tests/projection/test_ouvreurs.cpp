@@ -3,7 +3,7 @@
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
+#include "shell/window_registry.h"
 #include "support/test_context.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ struct BancRapide {
 
     explicit BancRapide(const QString &sommeMini = QStringLiteral("0"))
     {
-        t.fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
+        t.windows.add(WindowId::Affichage, [](AppContext &c) { return new Form_Affichage(c); });
         t.random.feed(tiragesVaries(5000));
         t.etat.No_Module = 11;
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
@@ -57,8 +57,8 @@ struct BancQuizz {
 
     BancQuizz()
     {
-        t.fenetres.enregistrer(Fenetre::Affichage, [](Contexte &c) { return new Form_Affichage(c); });
-        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &) {
+        t.windows.add(WindowId::Affichage, [](AppContext &c) { return new Form_Affichage(c); });
+        t.windows.add(WindowId::Niveau, [](AppContext &) {
             auto *w = new QWidget;
             w->setObjectName("Form_Niveau");
             return w;

@@ -53,16 +53,16 @@ struct Banc {
             reponses.insert(question(i) + QStringLiteral(" : "), reponse(i) + QLatin1Char(' '));
         t.etat.No_Module = 24;
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
-        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-        t.fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
+        t.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+        t.windows.add(WindowId::Quizz, [](AppContext &c) { return new Form_Quizz(c); });
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(1000));
-        w = t.fenetres.obtenir<Form_Quizz>(Fenetre::Quizz);
+        w = t.windows.get<Form_Quizz>(WindowId::Quizz);
         w->Label_Titre()->setText(QStringLiteral("Capitales"));
         w->choisirFichierQuizz(QStringLiteral("Capitales.qiz"));
         w->activer();
     }
-    const QList<FluxEnregistre::Pas> &travail(int i) const { return *t.imprimante.travaux.at(i); }
+    const QList<FluxEnregistre::Pas> &travail(int i) const { return *t.printer.travaux.at(i); }
 };
 
 } // namespace
@@ -83,7 +83,7 @@ void TestFichesQuizz::fichePapier()
     QCOMPARE(b.w->Niveau()->text(), QStringLiteral("1"));
     b.t.messages.answer(Reponse::Oui);
     QVERIFY(imprimerFicheQuizz(b.t.ctx, *b.w));
-    QCOMPARE(b.t.imprimante.travaux.size(), 2);
+    QCOMPARE(b.t.printer.travaux.size(), 2);
     const QString entete = FluxEnregistre::texteImprime(b.travail(0));
     QVERIFY(entete.contains(QString(26, ' ') + QStringLiteral("Niveau : 1\n")));
     QVERIFY(entete.contains(QStringLiteral("Capitales\n")));
@@ -142,7 +142,7 @@ void TestFichesQuizz::boutonsEtMenuDuMaitre()
     QCOMPARE(action("SbMnu_Fiche_Texte")->text(), QStringLiteral("Fiche Texte"));
     b.w->Bouton_Fiche()->click();
     action("SbMnu_Fiche_Papier")->trigger();
-    QCOMPARE(b.t.imprimante.travaux.size(), 2);
+    QCOMPARE(b.t.printer.travaux.size(), 2);
     for (int i = 0; i < 2; ++i)
         QVERIFY(b.reponses.contains(lignes(b.travail(i)).first().question));
     b.w->Bouton_Fichier()->click();

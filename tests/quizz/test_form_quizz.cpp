@@ -3,9 +3,9 @@
 #include "app/form_chiffrix.h"
 #include "quizz/correction_quizz.h"
 #include "quizz/verification_quizz.h"
-#include "shell/fenetres.h"
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
+#include "shell/window_registry.h"
 #include "support/disposition.h"
 
 #include <QAction>
@@ -404,7 +404,7 @@ private slots:
         b.t.messages.answer(Reponse::Oui);
         b.entrer(QStringLiteral("vide.qiz"));
         QVERIFY(b.t.modalNames.isEmpty());
-        QVERIFY(b.t.fenetres.existante(Fenetre::Chiffrix)->isVisible());
+        QVERIFY(b.t.windows.existing(WindowId::Chiffrix)->isVisible());
         QVERIFY(fileBytes(QStringLiteral("RESULTAT.MAT")).contains("vide du 05/03/06"));
         QCOMPARE(b.f->windowTitle(), QStringLiteral("Maths à Zoum... [Quizz]"));
     }
@@ -536,15 +536,15 @@ private slots:
     void lancementDepuisLaFenetrePrincipale()
     {
         TestContext t;
-        t.fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
-        t.fenetres.enregistrer(Fenetre::Niveau, figurant(QStringLiteral("Form_Niveau")));
+        t.windows.add(WindowId::Quizz, [](AppContext &c) { return new Form_Quizz(c); });
+        t.windows.add(WindowId::Niveau, figurant(QStringLiteral("Form_Niveau")));
         BancQuizz::ecrireFichier(QStringLiteral("Tables.QIZ"), BancQuizz::paires(4));
         Form_Chiffrix principale(t.ctx);
         QListWidget *liste = principale.File_Quizz();
         QCOMPARE(liste->count(), 1);
         liste->setCurrentRow(0);
         principale.lancerQuizz();
-        auto *f = t.fenetres.existante<Form_Quizz>(Fenetre::Quizz);
+        auto *f = t.windows.existing<Form_Quizz>(WindowId::Quizz);
         QVERIFY(f);
         QCOMPARE(t.etat.No_Module, 24);
         QCOMPARE(f->Label_Titre()->text(), QStringLiteral("Tables"));

@@ -3,7 +3,6 @@
 #include "shell/etat_partage.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,11 +288,7 @@ void TestDuel::nomsDesJoueurs()
 {
     Partie p(11, QStringLiteral("2"));
     Form_Rapide &w = *p.w;
-    p.t.fenetres.enregistrer(Fenetre::Noms_Joueurs, [](Contexte &) {
-        auto *d = new QDialog;
-        d->setObjectName(QStringLiteral("Form_Noms_Joueurs"));
-        return d;
-    });
+    p.t.windows.add(WindowId::Noms_Joueurs, figurant(QStringLiteral("Form_Noms_Joueurs")));
     QString tagPendant;
     p.t.onModal = [&](QWidget *) {
         tagPendant = p.t.etat.tags.Form_Noms_Joueurs;

@@ -35,16 +35,16 @@ struct Banc {
     {
         t.etat.No_Module = static_cast<qint16>(module);
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
-        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-        t.fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
+        t.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+        t.windows.add(WindowId::Rapide, [](AppContext &c) { return new Form_Rapide(c); });
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(200000));
-        w = t.fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
+        w = t.windows.get<Form_Rapide>(WindowId::Rapide);
         w->Activation();            // a new module: level 1 and a restart request, the rules shown
         w->Activation();            // the new game waits on its rules
         w->Bouton_Jouer()->click(); // the first question is drawn, its clock runs
     }
-    const QList<Pas> &travail(int i) const { return *t.imprimante.travaux.at(i); }
+    const QList<Pas> &travail(int i) const { return *t.printer.travaux.at(i); }
 };
 
 const QRegularExpression kProduit(QStringLiteral("^(\\d+) x (\\d+) =$"));
@@ -88,7 +88,7 @@ void TestFichesRapide::ficheTablesNiveau1()
     };
     QVERIFY(imprimerFicheRapide(b.t.ctx, *b.w, TypeFiche::Rapide));
 
-    QCOMPARE(b.t.imprimante.travaux.size(), 2);
+    QCOMPARE(b.t.printer.travaux.size(), 2);
     const QString entete = FluxEnregistre::texteImprime(b.travail(0));
     QVERIFY(entete.contains(QStringLiteral("Tables de Multiplication\n")));
     QVERIFY(entete.contains(QString(36, ' ') + QStringLiteral("Niveau : 1\n")));
@@ -171,7 +171,7 @@ void TestFichesRapide::ficheProgressiveDepuisNiveau2()
 {
     Banc b(11);
     b.t.etat.tags.Form_Niveau = QStringLiteral("2");
-    b.t.fenetres.montrer(Fenetre::Niveau, true);
+    b.t.windows.show(WindowId::Niveau, true);
     QCOMPARE(b.w->Niveau()->text(), QStringLiteral("2"));
     b.t.modalNames.clear();
     QStringList tagsPendantLesNiveaux;
@@ -246,7 +246,7 @@ void TestFichesRapide::boutonsEtMenuDuMaitre()
     declencher("SbMnu_Fiche");
     b.w->Bouton_Fiche_4()->click();
     declencher("SbMnu_Fiche_4");
-    QCOMPARE(b.t.imprimante.travaux.size(), 4);
+    QCOMPARE(b.t.printer.travaux.size(), 4);
     for (int i = 0; i < 4; ++i) {
         const bool progressive = FluxEnregistre::texteImprime(b.travail(i))
                                      .contains(QLatin1String("Fiche progressive"));

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -97,12 +96,12 @@ void TestFormRapide::entreeDansLeModule()
 void TestFormRapide::entreeAvecLeChoixDuNiveau()
 {
     TestContext t;
-    t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
+    t.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
     t.etat.No_Module = 13;
     t.etat.Niveau_Actuel = 3;
     t.parametres.Valeur_Maxi = QStringLiteral("999");
-    t.fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
-    Form_Rapide &w = *t.fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
+    t.windows.add(WindowId::Rapide, [](AppContext &c) { return new Form_Rapide(c); });
+    Form_Rapide &w = *t.windows.get<Form_Rapide>(WindowId::Rapide);
     QCOMPARE(w.Niveau()->text(), QStringLiteral("3"));
     w.Nb_Rep()->setText(QStringLiteral("7"));
     w.Activation();
@@ -121,7 +120,7 @@ void TestFormRapide::entreeAvecLeChoixDuNiveau()
              QStringLiteral("- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)"));
     QVERIFY(t.modalNames.isEmpty());
     // The level is applied by a plain call: the chooser is not even created.
-    QVERIFY(!t.fenetres.existante(Fenetre::Niveau));
+    QVERIFY(!t.windows.existing(WindowId::Niveau));
 }
 
 void TestFormRapide::textesDeLaRegle_data()
@@ -550,8 +549,8 @@ void TestFormRapide::cinqTentativesDeQuitter()
 {
     Partie p;
     Form_Rapide &w = *p.w;
-    p.t.fenetres.enregistrer(Fenetre::Chiffrix, [](Contexte &) { return new QWidget; });
-    QWidget *principale = p.t.fenetres.fenetre(Fenetre::Chiffrix);
+    p.t.windows.add(WindowId::Chiffrix, [](AppContext &) { return new QWidget; });
+    QWidget *principale = p.t.windows.window(WindowId::Chiffrix);
     const QColor normal = fond(&w);
     const QString question = QStringLiteral("Voulez-vous quitter le module Tables de Multiplication ?");
     const QString attention = QStringLiteral("ATTENTION à ne pas tricher...\nIl n'est pas normal de vouloir quitter le "
@@ -585,9 +584,9 @@ void TestFormRapide::quitterPourDeBon()
 {
     Partie p;
     Form_Rapide &w = *p.w;
-    p.t.fenetres.enregistrer(Fenetre::Chiffrix, [](Contexte &) { return new QWidget; });
-    p.t.fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &) { return new QWidget; });
-    p.t.fenetres.montrer(Fenetre::Aide_Eleve, false);
+    p.t.windows.add(WindowId::Chiffrix, [](AppContext &) { return new QWidget; });
+    p.t.windows.add(WindowId::Aide_Eleve, [](AppContext &) { return new QWidget; });
+    p.t.windows.show(WindowId::Aide_Eleve, false);
     w.show();
     p.nouvelleQuestion(7, 6);
     p.tables(3, 4);
@@ -600,8 +599,8 @@ void TestFormRapide::quitterPourDeBon()
     QVERIFY(!w.Timer1()->isActive());
     QVERIFY(w.questions().Question_Ratee.vide());
     QCOMPARE(w.Nb_Tentatives_Quitter(), 0);
-    QVERIFY(p.t.fenetres.existante(Fenetre::Chiffrix)->isVisible());
-    QVERIFY(!p.t.fenetres.existante(Fenetre::Aide_Eleve)->isVisible());
+    QVERIFY(p.t.windows.existing(WindowId::Chiffrix)->isVisible());
+    QVERIFY(!p.t.windows.existing(WindowId::Aide_Eleve)->isVisible());
     // The game is kept for a later return.
     QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("2"));
     QCOMPARE(w.Bad_Rep(1)->text(), QStringLiteral("1"));
@@ -652,13 +651,9 @@ void TestFormRapide::dialoguesDeLaFenetre()
     Partie p;
     Form_Rapide &w = *p.w;
     for (auto [fenetre, nom] :
-         {std::pair{Fenetre::Niveau, "Form_Niveau"}, std::pair{Fenetre::Mot_De_Passe, "Form_Mot_De_Passe"}})
-        p.t.fenetres.enregistrer(fenetre, [nom = QString::fromLatin1(nom)](Contexte &) {
-            auto *d = new QDialog;
-            d->setObjectName(nom);
-            return d;
-        });
-    p.t.fenetres.enregistrer(Fenetre::Aide_Eleve, [](Contexte &) { return new QWidget; });
+         {std::pair{WindowId::Niveau, "Form_Niveau"}, std::pair{WindowId::Mot_De_Passe, "Form_Mot_De_Passe"}})
+        p.t.windows.add(fenetre, figurant(QString::fromLatin1(nom)));
+    p.t.windows.add(WindowId::Aide_Eleve, figurant(QStringLiteral("Form_Aide_Eleve")));
 
     // F3: the clock stops while the password dialog is open, then runs on; the settings closed
     // with "OK" and a restart request restart the game.
@@ -692,7 +687,7 @@ void TestFormRapide::dialoguesDeLaFenetre()
 
     // F1: the pupils' help, not modal.
     p.touche(Qt::Key_F1);
-    QVERIFY(p.t.fenetres.existante(Fenetre::Aide_Eleve)->isVisible());
+    QVERIFY(p.t.windows.existing(WindowId::Aide_Eleve)->isVisible());
     QCOMPARE(p.t.modalNames.size(), 2);
 }
 

@@ -25,7 +25,7 @@ struct FenetreModuleFictive {
 void TestActivation::nouveauModule()
 {
     TestContext t;
-    t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &) {
+    t.windows.add(WindowId::Niveau, [](AppContext &) {
         auto *w = new QWidget;
         w->setObjectName("Form_Niveau");
         return w;

@@ -23,7 +23,7 @@ Reponse ScriptedMessages::message(const QString &texte, Icone icone, Boutons bou
     return boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
 }
 
-std::optional<QString> ScriptedMessages::saisie(const QString &invite, const QString &titre, const QString &defaut)
+std::optional<QString> ScriptedMessages::askText(const QString &invite, const QString &titre, const QString &defaut)
 {
     prompts << invite;
     inputDefaults << defaut;
@@ -34,7 +34,7 @@ std::optional<QString> ScriptedMessages::saisie(const QString &invite, const QSt
     return text;
 }
 
-std::optional<QString> ScriptedMessages::choixDossier(const QString &, const QString &depart)
+std::optional<QString> ScriptedMessages::chooseFolder(const QString &, const QString &depart)
 {
     folderStarts << depart;
     if (folders.empty())

@@ -41,8 +41,8 @@ public:
         QString title;
     };
     Reponse message(const QString &texte, Icone icone, Boutons boutons, const QString &titre) override;
-    std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
-    std::optional<QString> choixDossier(const QString &titre, const QString &depart) override;
+    std::optional<QString> askText(const QString &invite, const QString &titre, const QString &defaut) override;
+    std::optional<QString> chooseFolder(const QString &titre, const QString &depart) override;
     void beep() override { ++beeps; }
 
     void answer(Reponse r) { answers.push_back(r); }

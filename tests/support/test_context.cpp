@@ -7,12 +7,12 @@
 #include <QWidget>
 
 TestContext::TestContext(QChar separator)
-    : ctx{random, clock, messages, launcher, etat, parametres, fenetres, separator}, previous_(QDir::currentPath())
+    : ctx{random, clock, messages, launcher, etat, parametres, windows, separator}, previous_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
-    ctx.imprimante = &imprimante;
-    fenetres.setContexte(&ctx);
-    fenetres.setExecuteurModal([this](QWidget *w) {
+    ctx.printer = &printer;
+    windows.setContext(&ctx);
+    windows.setModalRunner([this](QWidget *w) {
         modalWindows << w;
         modalNames << w->objectName();
         if (onModal)
@@ -40,9 +40,9 @@ QByteArray crlf(const QStringList &lines)
     return bytes;
 }
 
-Fenetres::Fabrique figurant(const QString &nom)
+WindowRegistry::Factory figurant(const QString &nom)
 {
-    return [nom](Contexte &) {
+    return [nom](AppContext &) {
         auto *w = new QWidget;
         w->setObjectName(nom);
         return w;

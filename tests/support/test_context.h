@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/contexte.h"
+#include "shell/app_context.h"
 #include "shell/etat_partage.h"
-#include "shell/fenetres.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/impression.h"
+#include "shell/window_registry.h"
 #include "support/scripted.h"
 
 #include <QByteArray>
@@ -24,11 +24,11 @@ public:
     ScriptedClock clock;
     ScriptedMessages messages;
     ScriptedLauncher launcher;
-    ImprimanteEnregistreuse imprimante;
+    ImprimanteEnregistreuse printer;
     EtatPartage etat;
     Parametres_Exercice parametres;
-    Fenetres fenetres;
-    Contexte ctx;
+    WindowRegistry windows;
+    AppContext ctx;
 
     QList<QWidget *> modalWindows;
     QStringList modalNames; // objectName of each window shown modally
@@ -47,4 +47,4 @@ QByteArray crlf(const QStringList &lines); // Windows-1252, each line followed b
 
 // A stand-in for a window the test does not play (level chooser, help, password, main window):
 // an empty widget that bears the window's name.
-Fenetres::Fabrique figurant(const QString &nom);
+WindowRegistry::Factory figurant(const QString &nom);

@@ -16,9 +16,9 @@
 namespace {
 
 // Stands for a window built elsewhere (level chooser, help, password, main window).
-void enregistrerFigurant(TestContext &t, Fenetre fenetre, const QString &nom)
+void enregistrerFigurant(TestContext &t, WindowId fenetre, const QString &nom)
 {
-    t.fenetres.enregistrer(fenetre, figurant(nom));
+    t.windows.add(fenetre, figurant(nom));
 }
 
 // The Tatonner window entered from the main window for `module`.
@@ -27,10 +27,10 @@ struct Fixture {
     explicit Fixture(int module)
     {
         t.etat.No_Module = static_cast<qint16>(module);
-        enregistrerFigurant(t, Fenetre::Niveau, QStringLiteral("Form_Niveau"));
-        enregistrerFigurant(t, Fenetre::Aide, QStringLiteral("Form_Aide"));
-        enregistrerFigurant(t, Fenetre::Mot_De_Passe, QStringLiteral("Form_Mot_De_Passe"));
-        enregistrerFigurant(t, Fenetre::Chiffrix, QStringLiteral("Form_Chiffrix"));
+        enregistrerFigurant(t, WindowId::Niveau, QStringLiteral("Form_Niveau"));
+        enregistrerFigurant(t, WindowId::Aide, QStringLiteral("Form_Aide"));
+        enregistrerFigurant(t, WindowId::Mot_De_Passe, QStringLiteral("Form_Mot_De_Passe"));
+        enregistrerFigurant(t, WindowId::Chiffrix, QStringLiteral("Form_Chiffrix"));
         fenetre = std::make_unique<Form_Tatonner>(t.ctx);
         fenetre->activer();
     }
@@ -143,7 +143,7 @@ void TestFormTatonner::entreeDansUnModule()
     QCOMPARE(f.t.parametres.Nb_Maxi, QStringLiteral("100"));
     QCOMPARE(f.t.parametres.Nb_Facteurs, QStringLiteral("1"));
     QVERIFY(!f.t.parametres.Recommencer);
-    QVERIFY(!f.t.fenetres.existante(Fenetre::Niveau));
+    QVERIFY(!f.t.windows.existing(WindowId::Niveau));
     QVERIFY(f.t.modalNames.isEmpty());
     // The rules, paused: no number drawn, no clock, nothing to type into.
     QCOMPARE(f.fenetre->jeu().etat(), Jeu_Tatonner::Etat::Regle);
@@ -399,7 +399,7 @@ void TestFormTatonner::quitter()
     f.bouton("Bouton_Quitter")->click();
     QVERIFY(f.fenetre->isHidden());
     QVERIFY(!f.fenetre->Timer1()->isActive());
-    QVERIFY(f.t.fenetres.existante(Fenetre::Chiffrix)->isVisible());
+    QVERIFY(f.t.windows.existing(WindowId::Chiffrix)->isVisible());
     QCOMPARE(f.texte("Temps"), QStringLiteral("8"));
 }
 
@@ -516,7 +516,7 @@ void TestFormTatonner::moduleDUneAutreFamille()
     f.fenetre->activer();
     QCOMPARE(f.t.etat.No_Module, qint16(21));
     QCOMPARE(f.texte("Label_titre"), QStringLiteral("Tâtonner"));
-    QVERIFY(!f.t.fenetres.existante(Fenetre::Niveau));
+    QVERIFY(!f.t.windows.existing(WindowId::Niveau));
     f.jouer(tirageMystere(300));
     QCOMPARE(f.texte("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."));
     QCOMPARE(f.fenetre->partie().Nb_Mystere(), 300.0);
@@ -548,7 +548,7 @@ void TestFormTatonner::retourDUneBoiteDeMessage()
     boite.show();
     donnerLaMain(&boite);
     boite.hide();
-    QWidget *principale = f.t.fenetres.fenetre(Fenetre::Chiffrix);
+    QWidget *principale = f.t.windows.window(WindowId::Chiffrix);
     principale->show();
     donnerLaMain(principale);
     donnerLaMain(fenetre);
@@ -591,7 +591,7 @@ void TestFormTatonner::apresUneVictoireLaRegleAttendEntree()
         f.t.messages.answer(Reponse::Oui);
         f.touche(Qt::Key_Escape);
         QVERIFY(fenetre->isHidden());
-        QWidget *principale = f.t.fenetres.fenetre(Fenetre::Chiffrix);
+        QWidget *principale = f.t.windows.window(WindowId::Chiffrix);
         donnerLaMain(principale);
         fenetre->show();
         donnerLaMain(fenetre);

@@ -258,25 +258,25 @@ void TestFiches::correctionRefusee()
     GenerateurScripte gen{questionsNumerotees(40), {}};
     t.random.feed({0.5});
     QVERIFY(imprimerFiche(t.ctx, source(TypeFiche::Rapide, gen)));
-    QCOMPARE(t.imprimante.documents, QStringList({"fiche-14999"}));
+    QCOMPARE(t.printer.documents, QStringList({"fiche-14999"}));
     QCOMPARE(t.messages.shown.size(), 1);
     QCOMPARE(t.messages.shown[0].text, QStringLiteral("voulez-vous imprimer la fiche de correction ?"));
     QCOMPARE(t.messages.shown[0].buttons, Boutons::OuiNon);
 
     t.messages.answer(Reponse::Oui);
     QVERIFY(imprimerFiche(t.ctx, source(TypeFiche::Rapide, gen)));
-    QCOMPARE(t.imprimante.documents.mid(1), QStringList({"fiche-0", "correction-0"}));
-    QVERIFY(FluxEnregistre::texteImprime(*t.imprimante.travaux[2]).contains("(fiche n°0)"));
+    QCOMPARE(t.printer.documents.mid(1), QStringList({"fiche-0", "correction-0"}));
+    QVERIFY(FluxEnregistre::texteImprime(*t.printer.travaux[2]).contains("(fiche n°0)"));
 }
 
 void TestFiches::impressionEchouee()
 {
     TestContext t;
-    t.imprimante.reussite = false;
+    t.printer.reussite = false;
     GenerateurScripte gen{questionsNumerotees(40), {}};
     QVERIFY(!imprimerFiche(t.ctx, source(TypeFiche::Rapide, gen)));
     QCOMPARE(t.messages.texts(), QStringList({"L'impression de la fiche a échoué : la fiche est abandonnée."}));
-    QCOMPARE(t.imprimante.documents.size(), 1);
+    QCOMPARE(t.printer.documents.size(), 1);
 }
 
 void TestFiches::fichierTexteRapideAvecCorrection()
@@ -407,7 +407,7 @@ void TestFiches::pdfOuvertApresLesQuestions()
         QSKIP("a printer is installed here: the sheets would go to it");
     TestContext t;
     ImprimanteSysteme imprimante(t.messages, t.launcher);
-    t.ctx.imprimante = &imprimante;
+    t.ctx.printer = &imprimante;
     GenerateurScripte gen{questionsNumerotees(40), {}};
     t.random.feed({0.5});
     t.messages.answer(Reponse::Ok);

@@ -173,18 +173,18 @@ struct Banc {
     {
         t.etat.No_Module = static_cast<qint16>(module);
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
-        t.fenetres.enregistrer(Fenetre::Niveau, [](Contexte &c) { return new Form_Niveau(c); });
-        t.fenetres.enregistrer(Fenetre::Rapide, [](Contexte &c) { return new Form_Rapide(c); });
-        t.fenetres.enregistrer(Fenetre::Efficace, [](Contexte &c) { return new Form_Efficace(c); });
-        t.fenetres.enregistrer(Fenetre::Quizz, [](Contexte &c) { return new Form_Quizz(c); });
+        t.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
+        t.windows.add(WindowId::Rapide, [](AppContext &c) { return new Form_Rapide(c); });
+        t.windows.add(WindowId::Efficace, [](AppContext &c) { return new Form_Efficace(c); });
+        t.windows.add(WindowId::Quizz, [](AppContext &c) { return new Form_Quizz(c); });
         t.onModal = [](QWidget *f) { f->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(20000));
-        t.ctx.imprimante = &imprimante;
+        t.ctx.printer = &imprimante;
     }
     void niveau(int n)
     {
         t.etat.tags.Form_Niveau = QString::number(n);
-        t.fenetres.montrer(Fenetre::Niveau, true);
+        t.windows.show(WindowId::Niveau, true);
     }
 };
 
@@ -224,7 +224,7 @@ void TestFichesPdf::rapide()
     QFETCH(int, module);
     QFETCH(int, niveau);
     Banc b(module);
-    auto *w = b.t.fenetres.obtenir<Form_Rapide>(Fenetre::Rapide);
+    auto *w = b.t.windows.get<Form_Rapide>(WindowId::Rapide);
     w->Activation();
     w->Activation();
     if (niveau)
@@ -248,7 +248,7 @@ void TestFichesPdf::efficace()
     QFETCH(int, module);
     QFETCH(int, niveau);
     Banc b(module);
-    auto *w = b.t.fenetres.obtenir<Form_Efficace>(Fenetre::Efficace);
+    auto *w = b.t.windows.get<Form_Efficace>(WindowId::Efficace);
     w->activer();
     w->activer();
     b.niveau(niveau);
@@ -273,7 +273,7 @@ void TestFichesPdf::quizz()
     const QString exemple = QFINDTESTDATA("../../assets/samples/" + fichier);
     Banc b(24);
     QVERIFY(QFile::copy(exemple, fichier));
-    auto *w = b.t.fenetres.obtenir<Form_Quizz>(Fenetre::Quizz);
+    auto *w = b.t.windows.get<Form_Quizz>(WindowId::Quizz);
     w->Label_Titre()->setText(fichier.chopped(4));
     w->choisirFichierQuizz(fichier);
     w->activer();

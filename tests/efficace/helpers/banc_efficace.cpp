@@ -1,7 +1,7 @@
 #include "banc_efficace.h"
 
 #include "shell/catalogue.h"
-#include "shell/fenetres.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,10 +15,10 @@ double pour(double valeur, double maxi) { return (valeur - 1) / maxi; }
 
 BancEfficace::BancEfficace(QChar separateur) : t(separateur)
 {
-    t.fenetres.enregistrer(Fenetre::Niveau, figurant(QStringLiteral("Form_Niveau")));
-    t.fenetres.enregistrer(Fenetre::Chiffrix, figurant(QStringLiteral("Form_Chiffrix")));
-    t.fenetres.enregistrer(Fenetre::Aide, figurant(QStringLiteral("Form_Aide")), true);
-    t.fenetres.enregistrer(Fenetre::Mot_De_Passe, figurant(QStringLiteral("Form_Mot_De_Passe")), true);
+    t.windows.add(WindowId::Niveau, figurant(QStringLiteral("Form_Niveau")));
+    t.windows.add(WindowId::Chiffrix, figurant(QStringLiteral("Form_Chiffrix")));
+    t.windows.add(WindowId::Aide, figurant(QStringLiteral("Form_Aide")), true);
+    t.windows.add(WindowId::Mot_De_Passe, figurant(QStringLiteral("Form_Mot_De_Passe")), true);
     t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
     t.onModal = [this](QWidget *w) {
         if (w->objectName() == QLatin1String("Form_Niveau")) {

@@ -7,20 +7,20 @@ class Clock;
 class Messages;
 class Launcher;
 class Parametres_Exercice;
-class Fenetres;
+class WindowRegistry;
 class Imprimante;
 struct EtatPartage;
 
 // What every window of chiffrix is given: the platform seams, the shared state,
 // the exercise parameters and the window registry. main() owns them all.
-struct Contexte {
-    Random &hasard;
-    Clock &horloge;
+struct AppContext {
+    Random &random;
+    Clock &clock;
     Messages &messages;
-    Launcher &lanceur;
+    Launcher &launcher;
     EtatPartage &etat;
     Parametres_Exercice &parametres;
-    Fenetres &fenetres;
-    QChar separateur;                 // decimal separator of the user's locale
-    Imprimante *imprimante = nullptr; // where worksheets are printed
+    WindowRegistry &windows;
+    QChar decimalSeparator;        // decimal separator of the user's locale
+    Imprimante *printer = nullptr; // where worksheets are printed
 };
