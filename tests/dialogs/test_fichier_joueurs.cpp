@@ -1,6 +1,5 @@
 // The remembered names file, the lists it feeds, and the answers-file name built from the names.
 #include "dialogs/fichier_joueurs.h"
-#include "shell/historique.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -20,8 +19,6 @@ private slots:
     void fichierBinaireGardeLeDebut();
     void listesSansDoublonsEtTriees();
     void dernierNomLuParJoueur();
-    void nomFichierReponses_data();
-    void nomFichierReponses();
 };
 
 void TestFichierJoueurs::lectureDesBlocs_data()
@@ -108,50 +105,6 @@ void TestFichierJoueurs::dernierNomLuParJoueur()
     const auto derniers = listes.ajouter({{{"Ali", "Léa", "Ali"}, {}}});
     QCOMPARE(derniers[0], std::optional<QString>("Ali"));
     QCOMPARE(derniers[1], std::optional<QString>());
-}
-
-void TestFichierJoueurs::nomFichierReponses_data()
-{
-    QTest::addColumn<QString>("joueur1");
-    QTest::addColumn<QString>("joueur2");
-    QTest::addColumn<QString>("attendu");
-    QTest::newRow("deux joueurs") << "Léa"
-                                  << "Tom"
-                                  << "Rep-Léa-Tom-05-03-06.MAT";
-    QTest::newRow("un joueur") << "Léa"
-                               << ""
-                               << "Rep-Léa--05-03-06.MAT";
-    QTest::newRow("noms non rognés") << " Léa"
-                                     << "Tom "
-                                     << "Rep- Léa-Tom -05-03-06.MAT";
-    QTest::newRow("remonter d'un dossier") << "../x"
-                                           << "a/b"
-                                           << "Rep-___x-a_b-05-03-06.MAT";
-    QTest::newRow("séparateur Windows") << "..\\..\\x"
-                                        << "c:y"
-                                        << "Rep-______x-c_y-05-03-06.MAT";
-    QTest::newRow("caractères interdits") << "a*b?c\"d<e>f|g"
-                                          << "t\tu\nv"
-                                          << "Rep-a_b_c_d_e_f_g-t_u_v-05-03-06.MAT";
-    QTest::newRow("nom très long") << QString(300, 'a') << "b"
-                                   << "Rep-" + QString(32, 'a') + "-b-05-03-06.MAT";
-    QTest::newRow("noms longs de caractères larges")
-        << QString(300, QChar(0x20AC)) << QString("😀").repeated(20)
-        << "Rep-" + QString(32, QChar(0x20AC)) + "-" + QString("😀").repeated(16) + "-05-03-06.MAT";
-}
-
-void TestFichierJoueurs::nomFichierReponses()
-{
-    QFETCH(QString, joueur1);
-    QFETCH(QString, joueur2);
-    QFETCH(QString, attendu);
-    const QString nom = Historique::nomFichierReponses(joueur1, joueur2, QDate(2006, 3, 5));
-    QCOMPARE(nom, attendu);
-
-    // The file is made in the working directory itself.
-    TestContext t;
-    QVERIFY(Historique::ecrireReponses(nom, {"ligne"}));
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{nom});
 }
 
 QTEST_MAIN(TestFichierJoueurs)

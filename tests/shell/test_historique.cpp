@@ -108,19 +108,30 @@ void TestHistorique::nomsDeFichiers_data()
 {
     QTest::addColumn<QString>("joueur1");
     QTest::addColumn<QString>("joueur2");
-    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("attendu");
     QTest::newRow("deux joueurs") << "Léa"
                                   << "Tom"
                                   << "Rep-Léa-Tom-05-03-06.MAT";
     QTest::newRow("un joueur") << "Léa"
                                << ""
                                << "Rep-Léa--05-03-06.MAT";
-    QTest::newRow("remontée") << "../x"
-                              << ""
-                              << "Rep-___x--05-03-06.MAT";
-    QTest::newRow("barre") << "a/b"
-                           << "c\\d"
-                           << "Rep-a_b-c_d-05-03-06.MAT";
+    QTest::newRow("noms non rognés") << " Léa"
+                                     << "Tom "
+                                     << "Rep- Léa-Tom -05-03-06.MAT";
+    QTest::newRow("remonter d'un dossier") << "../x"
+                                           << "a/b"
+                                           << "Rep-___x-a_b-05-03-06.MAT";
+    QTest::newRow("séparateur Windows") << "..\\..\\x"
+                                        << "c:y"
+                                        << "Rep-______x-c_y-05-03-06.MAT";
+    QTest::newRow("caractères interdits") << "a*b?c\"d<e>f|g"
+                                          << "t\tu\nv"
+                                          << "Rep-a_b_c_d_e_f_g-t_u_v-05-03-06.MAT";
+    QTest::newRow("nom très long") << QString(300, 'a') << "b"
+                                   << "Rep-" + QString(32, 'a') + "-b-05-03-06.MAT";
+    QTest::newRow("noms longs de caractères larges")
+        << QString(300, QChar(0x20AC)) << QString("😀").repeated(20)
+        << "Rep-" + QString(32, QChar(0x20AC)) + "-" + QString("😀").repeated(16) + "-05-03-06.MAT";
     QTest::newRow("interdits Windows") << "a:b*?"
                                        << "<\"|>"
                                        << "Rep-a_b__-____-05-03-06.MAT";
@@ -130,8 +141,14 @@ void TestHistorique::nomsDeFichiers()
 {
     QFETCH(QString, joueur1);
     QFETCH(QString, joueur2);
-    QFETCH(QString, fichier);
-    QCOMPARE(nomFichierReponses(joueur1, joueur2, QDate(2006, 3, 5)), fichier);
+    QFETCH(QString, attendu);
+    const QString nom = nomFichierReponses(joueur1, joueur2, QDate(2006, 3, 5));
+    QCOMPARE(nom, attendu);
+
+    // The file is made in the working directory itself.
+    TestContext t;
+    QVERIFY(ecrireReponses(nom, {"ligne"}));
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{nom});
 }
 
 void TestHistorique::purgerDeuxFois()
