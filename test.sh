@@ -18,6 +18,8 @@ tests/installation/test_paquet.sh || status=1
 # Whole games on a real X display with a window manager, whose activations the offscreen tests lack.
 echo "Rapide games under Xvfb and openbox"
 xvfb-run -a -s "-screen 0 1280x1024x24" tests/rapide/partie_sous_openbox.sh build-test/chiffrix || status=1
+echo "Efficace and quiz games under Xvfb and openbox"
+xvfb-run -a -s "-screen 0 1280x1024x24" tests/efficace/parties_sous_openbox.sh build-test/chiffrix || status=1
 
 # On CI, each fuzz target of tests/fuzz runs for 30 seconds on inputs up to 256 KB (the size
 # cases of the readers); any crash fails the run.

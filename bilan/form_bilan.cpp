@@ -34,6 +34,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <memory>
 
 using namespace Bilan;
 
@@ -300,6 +301,8 @@ void Form_Bilan::montrerChoix()
 
 void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
 {
+    // The view hands its previous chart back when given a new one, without deleting it.
+    const std::unique_ptr<QChart> precedent(graphique_->chart());
     auto *graphique = new QChart;
     graphique->legend()->hide();
     if (!ligne) {

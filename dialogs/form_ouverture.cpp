@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QLabel *creerLabel(QWidget *parent, const QString &nom, const QString &texte, bool gras)
@@ -21,12 +24,32 @@ QLabel *creerLabel(QWidget *parent, const QString &nom, const QString &texte, bo
 }
 
 // The child-like font that stands in is wider than the one the window was drawn for: a title
-// that would not fit its label is set a little smaller.
+// that would not fit its label is set a little smaller, at the largest half point that fits, down
+// to 8 points. Widths grow with the size: the first guess is the size scaled to the room, then a
+// few half points up or down, not every half point from the top.
 void ajusterALaLargeur(QLabel *label)
 {
-    QFont f = label->font();
-    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width() - twips(60))
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const QFont depart = label->font();
+    const int place = label->width() - twips(60);
+    auto largeur = [&](double points) {
+        QFont f = depart;
+        f.setPointSizeF(points);
+        return QFontMetrics(f).horizontalAdvance(label->text());
+    };
+    auto tient = [&](double points) { return points <= 8 || largeur(points) <= place; };
+    const double haut = depart.pointSizeF();
+    const int largeurDepart = largeur(haut);
+    if (largeurDepart <= place)
+        return;
+    const double estimee = haut * place / largeurDepart;
+    double points = std::min(haut - 0.5, haut - 0.5 * std::ceil((haut - estimee) / 0.5));
+    points = std::max(points, haut - 0.5 * std::ceil((haut - 8) / 0.5));
+    while (!tient(points))
+        points -= 0.5;
+    while (points + 0.5 < haut && tient(points + 0.5))
+        points += 0.5;
+    QFont f = depart;
+    f.setPointSizeF(points);
     label->setFont(f);
 }
 

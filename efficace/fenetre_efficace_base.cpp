@@ -75,7 +75,7 @@ QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
 FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre &modele, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte), modele_(modele),
-      dossierImages_(Dossiers::donnees())
+      partie_(modele.miseMaxi, modele.miseDesign), dossierImages_(Dossiers::donnees())
 {
     setObjectName(modele_.nom);
     setWindowTitle(modele_.legende);
@@ -143,32 +143,33 @@ void FenetreEfficaceBase::creerRegle()
     colorer(frameRegle_, QPalette::Window, kGrisRegle);
     placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleOuverte);
 
+    // One line of text each, one under the other, in the panel's height.
     auto ligne = [this](const QString &nom, const QString &texte, double gauche, double haut, double taille) {
         QLabel *label = etiquette(frameRegle_, nom, texte, police(kTNR, taille, true));
         colorer(label, QPalette::WindowText, Qt::red);
-        placer(label, gauche, haut, kLargeurRegle - gauche - 60, 360);
+        placer(label, gauche, haut, kLargeurRegle - gauche - 60, taille > 13 ? 330 : 300);
         return label;
     };
     constexpr double kGauches[4] = {240, 480, 480, 480};
     for (int i = 0; i < 4; ++i)
         labelsRegle_[static_cast<std::size_t>(i)] = ligne(QStringLiteral("Label_Regle_%1").arg(i),
                                                           modele_.regles[static_cast<std::size_t>(i)], kGauches[i],
-                                                          600 + 360 * i, 12.75);
-    regleAttention_ = ligne(QStringLiteral("Label_Regle_Attention"), QStringLiteral("Attention..."), 120, 2160, 12.75);
-    ligne(QStringLiteral("Label_Regle_Brouillon"), modele_.regleBrouillon, 120, 2600, 12.75);
+                                                          450 + 330 * i, 12.75);
+    regleAttention_ = ligne(QStringLiteral("Label_Regle_Attention"), QStringLiteral("Attention..."), 120, 1860, 12.75);
+    ligne(QStringLiteral("Label_Regle_Brouillon"), modele_.regleBrouillon, 120, 2280, 12.75);
     ligne(QStringLiteral("Label3"),
-          QStringLiteral("Si vous êtes deux, comparez vos résultats avant de répondre sur l'ordinateur..."), 120, 2880,
+          QStringLiteral("Si vous êtes deux, comparez vos résultats avant de répondre sur l'ordinateur..."), 120, 2580,
           12.75);
-    ligne(QStringLiteral("Label_Regle_Mise_Depart"), QStringLiteral("Tu disposes au départ de 50 points."), 2640, 3360,
+    ligne(QStringLiteral("Label_Regle_Mise_Depart"), QStringLiteral("Tu disposes au départ de 50 points."), 2640, 3000,
           13.5);
     ligne(QStringLiteral("Label_Regle_Mise_a_Battre"), QStringLiteral("Sauras-tu dépasser 100 et battre le record ?"),
-          2280, 3720, 13.5);
+          2280, 3330, 13.5);
 
     boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
     boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
     boutonJouer_->setFont(police(kTNR, 15.75, true));
     boutonJouer_->setDefault(true);
-    placer(boutonJouer_, 3120, 4200, 3375, 495);
+    placer(boutonJouer_, 3120, 3780, 3375, 495);
     connect(boutonJouer_, &QPushButton::clicked, this, &FenetreEfficaceBase::jouer);
 
     boutonRelireRegle_ = new QPushButton(QStringLiteral("Relire la règle..."), this);
@@ -222,10 +223,11 @@ void FenetreEfficaceBase::creerCompteur()
     scrollMise_->setValue(modele_.miseDesign);
     scrollMise_->setFocusPolicy(Qt::NoFocus);
     placer(scrollMise_, 2040, 5760, 975, 255);
+    // The bar moved by the mouse; the keys go through the game (F5, F6).
     connect(scrollMise_, &QScrollBar::valueChanged, this, [this](int valeur) {
-        ecrireMise(QString::number(valeur));
-        if (QLineEdit *boite = premiereCase())
-            boite->setFocus();
+        partie_.choisirMise(valeur);
+        montrerMise();
+        rendreLeClavier();
     });
 
     // Under the display, inside the counter's frame.
@@ -338,8 +340,8 @@ void FenetreEfficaceBase::viderMarqueParametres() { ctx_.parametres.Tag.clear();
 
 void FenetreEfficaceBase::redemarrerPoints()
 {
-    ecrireTotal(Points::kTotalDepart);
-    ecrireMise(Points::kMiseDepart);
+    partie_.nouvellePartie();
+    afficherPartie();
 }
 
 void FenetreEfficaceBase::finirActivation()
@@ -384,74 +386,84 @@ void FenetreEfficaceBase::faireFichierTexte()
 
 void FenetreEfficaceBase::ouvrirRegle()
 {
-    boutonRelireRegle_->hide();
-    placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleOuverte);
-    frameRegle_->show();
-    frameRegle_->raise();
-    boutonJouer_->setEnabled(true);
+    partie_.montrerRegle();
+    afficherPartie();
     boutonJouer_->setFocus();
 }
 
 void FenetreEfficaceBase::jouer()
 {
-    placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleFermee);
-    frameRegle_->hide();
-    boutonRelireRegle_->show();
-    if (QLineEdit *boite = premiereCase())
-        boite->setFocus();
-    boutonJouer_->setEnabled(false);
+    if (!partie_.jouer())
+        return;
+    afficherPartie();
+    rendreLeClavier();
 }
 
-bool FenetreEfficaceBase::regleOuverte() const { return !frameRegle_->isHidden(); }
+bool FenetreEfficaceBase::regleOuverte() const { return partie_.regleAffichee(); }
+
+// The panel covers the game, not the level and quit buttons at its foot, which stay in sight and
+// clear of "Jouer maintenant !".
+void FenetreEfficaceBase::leverRegle()
+{
+    frameRegle_->raise();
+    for (QWidget *pied : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
+        pied->raise();
+}
+
+void FenetreEfficaceBase::afficherPartie()
+{
+    const bool regle = partie_.regleAffichee();
+    placer(frameRegle_, 0, 1440, kLargeurRegle, regle ? kRegleOuverte : kRegleFermee);
+    frameRegle_->setVisible(regle);
+    if (regle)
+        leverRegle();
+    boutonRelireRegle_->setVisible(!regle);
+    boutonJouer_->setEnabled(regle);
+    montrerMise();
+    montrerTotal();
+    afficherJeu();
+}
 
 // --- stakes and points ------------------------------------------------------------------------
 
-bool FenetreEfficaceBase::premierEssai() const { return mise_->isEnabled(); }
-
-void FenetreEfficaceBase::debutEssai()
+// The stake label shows the game's stake; the bar follows it without moving the game again.
+void FenetreEfficaceBase::montrerMise()
 {
-    scrollMise_->show();
-    mise_->setEnabled(true);
-}
-
-void FenetreEfficaceBase::figerMise()
-{
-    mise_->setEnabled(false);
-    scrollMise_->hide();
+    mise_->setText(QString::number(partie_.mise()));
+    {
+        const QSignalBlocker silence(scrollMise_);
+        scrollMise_->setValue(partie_.mise());
+    }
+    mise_->setEnabled(partie_.premierEssai());
+    scrollMise_->setVisible(partie_.premierEssai());
 }
 
 void FenetreEfficaceBase::ecrireMise(const QString &texte)
 {
-    if (mise_->text() == texte)
-        return;
-    mise_->setText(texte);
-    if (const auto valeur = Points::valeurPourBarre(texte, scrollMise_->minimum(), scrollMise_->maximum(),
-                                                    ctx_.decimalSeparator))
-        scrollMise_->setValue(*valeur);
-    else
-        ecrireMise(QString::number(scrollMise_->value()));
+    partie_.ecrireMise(texte, ctx_.decimalSeparator);
+    montrerMise();
 }
 
 void FenetreEfficaceBase::baisserMise()
 {
-    if (premierEssai() && scrollMise_->value() > scrollMise_->minimum())
-        scrollMise_->setValue(scrollMise_->value() - 1);
+    if (!partie_.baisserMise())
+        return;
+    montrerMise();
+    rendreLeClavier();
 }
 
 void FenetreEfficaceBase::monterMise()
 {
-    if (premierEssai() && scrollMise_->value() < scrollMise_->maximum())
-        scrollMise_->setValue(scrollMise_->value() + 1);
+    if (!partie_.monterMise())
+        return;
+    montrerMise();
+    rendreLeClavier();
 }
 
-void FenetreEfficaceBase::appliquerPoints(int signe)
+// The comment and the background follow each real change of the total shown.
+void FenetreEfficaceBase::montrerTotal()
 {
-    if (signe != 0)
-        ecrireTotal(Points::totalApres(total_->text(), mise_->text(), signe, ctx_.decimalSeparator));
-}
-
-void FenetreEfficaceBase::ecrireTotal(const QString &texte)
-{
+    const QString texte = Nombres::general(partie_.total(), ctx_.decimalSeparator);
     if (total_->text() == texte)
         return;
     total_->setText(texte);
@@ -461,7 +473,7 @@ void FenetreEfficaceBase::ecrireTotal(const QString &texte)
 
 void FenetreEfficaceBase::Commenter_Total()
 {
-    const double t = Nombres::valeurSouple(total_->text(), ctx_.decimalSeparator);
+    const double t = partie_.total();
     commentaire_->setText(Points::commentaire(t, ctx_.etat.Nom_Professeur));
     const Points::Fond fond = Points::fond(t);
     const QColor couleur = fond == Points::Fond::Jaune   ? QColor(Qt::yellow)
@@ -483,16 +495,21 @@ void FenetreEfficaceBase::montrerFond(QColor couleur, const QString &image)
 
 void FenetreEfficaceBase::Ecrire_Historique()
 {
+    if (!partie_.enregistrer())
+        return;
     Historique::ecrireHistorique(
-        Historique::partieAvecTotal(labelTitre_->text(), ctx_.clock.now(), ctx_.etat, total_->text()));
+        Historique::partieAvecTotal(labelTitre_->text(), ctx_.clock.now(), ctx_.etat, texteTotal()));
 }
 
-QString FenetreEfficaceBase::texteTotal() const { return total_->text(); }
+QString FenetreEfficaceBase::texteTotal() const { return Nombres::general(partie_.total(), ctx_.decimalSeparator); }
 
 void FenetreEfficaceBase::changerTotal(const QString &texte)
 {
-    if (Points::totalAcceptable(texte, ctx_.decimalSeparator))
-        ecrireTotal(texte);
+    const std::optional<double> total = Points::totalSaisi(texte, ctx_.decimalSeparator);
+    if (!total)
+        return;
+    partie_.changerTotal(*total);
+    montrerTotal();
 }
 
 void FenetreEfficaceBase::demanderNouveauTotal()
@@ -602,6 +619,9 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
         monterMise();
         return true;
     case Qt::Key_F9:
+        // The answer is typed only into boxes on show.
+        if (regleOuverte())
+            return true;
         if (ctx_.etat.Mode_Maitre == 1 && ctx_.etat.Mode_Triche == 1)
             taperReponseAttendue();
         else
@@ -627,7 +647,7 @@ bool FenetreEfficaceBase::eventFilter(QObject *objet, QEvent *evenement)
         agiter(image2_, positionImage2_);
     else if (type == QEvent::MouseButtonDblClick && objet == total_)
         demanderNouveauTotal();
-    else if (type == QEvent::MouseButtonPress && objet == correcteur_ &&
+    else if (type == QEvent::MouseButtonPress && objet == correcteur_ && !regleOuverte() &&
              static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton)
         corriger();
     return QWidget::eventFilter(objet, evenement);
@@ -651,7 +671,8 @@ void FenetreEfficaceBase::paintEvent(QPaintEvent *evenement)
 
 void FenetreEfficaceBase::showEvent(QShowEvent *evenement)
 {
-    frameRegle_->raise();
+    if (regleOuverte())
+        leverRegle();
     QWidget::showEvent(evenement);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "efficace/partie_efficace.h"
 #include "shell/fenetre_module.h"
 #include "shell/platform/messages.h"
 
@@ -69,9 +70,11 @@ struct ModeleCadre {
 // - toucheFenetre(): keys of the window's own (Enter in its boxes, Shift+F5...), seen before
 //   the frame's keys; return true to consume one. virguleAuLieuDuPoint() types the decimal
 //   separator for the full stop keys.
-// The correction settles a try with Essai::regler(), then appliquerPoints() with its sign;
-// premierEssai() is the enabled state of `Mise`, figerMise() ends it, debutEssai() starts one.
-// Dialogs opened by the window go through montrerDialogue() so that the activation follows.
+// The game itself (counts, total, stake, tries, rules shown or not) is the PartieEfficace the frame
+// owns: the windows change it through partie() and then show it with afficherPartie(), which
+// also calls afficherJeu() for their own counters. The correction settles a try with
+// partie().regler(). Dialogs opened by the window go through montrerDialogue() so that the
+// activation follows.
 class FenetreEfficaceBase : public QWidget, public FenetreModule, public FenetreAvecTotal {
     Q_OBJECT
 public:
@@ -86,13 +89,15 @@ public:
     void jouer();       // as `Bouton_Jouer`
     bool regleOuverte() const;
 
+    const PartieEfficace &partie() const { return partie_; }
+
     // Stakes and points.
-    bool premierEssai() const;
+    bool premierEssai() const { return partie_.premierEssai(); }
     void ecrireMise(const QString &texte);
-    void ecrireTotal(const QString &texte);
     void baisserMise(); // F5
     void monterMise();  // F6
     void Commenter_Total();
+    // The history record of the game, unless the game is unchanged since its last record.
     void Ecrire_Historique();
     QColor couleurFond() const { return couleurFond_; }
     QString imageFond() const { return imageFond_; } // the picture shown, empty when none
@@ -145,6 +150,12 @@ protected:
     virtual void imprimerFichePapier() = 0;
     virtual void genererFichierTexte() = 0;
     virtual bool toucheFenetre(QKeyEvent *touche) { return false; }
+    // Shows the window's own counters of the game.
+    virtual void afficherJeu() {}
+
+    PartieEfficace &partie() { return partie_; }
+    // Shows the game: the rules panel, the stake, the total, then the window's counters.
+    void afficherPartie();
 
     // Activation steps shared by both windows.
     void afficherJoueurs();
@@ -156,10 +167,6 @@ protected:
     // answer box.
     void rendreLeClavier();
 
-    // Tries.
-    void debutEssai(); // `Scroll_Mise` shown, `Mise` enabled
-    void figerMise();  // `Mise` disabled, `Scroll_Mise` hidden
-    void appliquerPoints(int signe);
     void setTexteCorrecteur(const QString &texte);
     QString texteCorrecteur() const;
 
@@ -192,9 +199,13 @@ private:
     bool toucheAppuyee(QKeyEvent *touche);
     void agiter(QLabel *image, QPointF &position);
     void montrerFond(QColor couleur, const QString &image);
+    void montrerMise();
+    void montrerTotal();
+    void leverRegle();
     void montrerBoutonsMaitre(bool visibles);
 
     ModeleCadre modele_;
+    PartieEfficace partie_;
     WindowActivation *activation_ = nullptr;
     bool enActivation_ = false;
 

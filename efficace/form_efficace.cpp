@@ -167,7 +167,6 @@ void Form_Efficace::activation()
     }
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {
-        nbCalculs_->setText(QStringLiteral("0"));
         redemarrerPoints();
         Nouveau_Calcul();
         const QString invite = Calculs::invite(ctx_.etat.No_Module);
@@ -187,15 +186,19 @@ void Form_Efficace::Nouveau_Calcul()
     ajusterPolice(enonce2_, police(kTNR, 18, true), kTailleMinimumEnonce);
     eleve2_->clear();
     eleve1_->clear();
-    debutEssai();
-    nbCalculs_->setText(
-        Nombres::general(Nombres::valeurSouple(nbCalculs_->text(), ctx_.decimalSeparator) + 1, ctx_.decimalSeparator));
+    partie().nouvelleQuestion();
+    afficherPartie();
 }
+
+void Form_Efficace::afficherJeu() { nbCalculs_->setText(QString::number(partie().numero())); }
 
 void Form_Efficace::message(const QString &texte) { afficherMessage(texte, Icone::Erreur, Boutons::Ok); }
 
 void Form_Efficace::Correction()
 {
+    // Under the rules no calculation is asked.
+    if (regleOuverte())
+        return;
     const int module = ctx_.etat.No_Module;
     const Jugement j = juger(module, calcul_, eleve1_->text(), eleve2_->text(), ctx_.decimalSeparator);
     switch (j.etape) {
@@ -226,17 +229,14 @@ void Form_Efficace::Correction()
         eleve1_->clear();
         eleve1_->setFocus();
     }
-    const bool premier = premierEssai();
-    const QString verdict = j.juste ? Essai::Liste_Felicitations(ctx_.random, premier) : j.verdict;
-    const Essai::Reglement r = Essai::regler(premier, j.juste, verdict,
-                                             solution(module, calcul_, ctx_.decimalSeparator), Mise()->text());
-    appliquerPoints(r.signePoints);
-    if (r.suivant)
+    const QString verdict = j.juste ? Essai::Liste_Felicitations(ctx_.random, premierEssai()) : j.verdict;
+    const std::optional<Essai::Reglement> r = partie().regler(j.juste, verdict,
+                                                              solution(module, calcul_, ctx_.decimalSeparator));
+    afficherPartie();
+    if (r->suivant)
         Nouveau_Calcul();
-    if (r.figerMise)
-        figerMise();
-    setTexteCorrecteur(r.texte);
-    if (r.suivant)
+    setTexteCorrecteur(r->texte);
+    if (r->suivant)
         eleve1_->setFocus();
 }
 

@@ -46,6 +46,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
+    void afficherJeu() override;
     // Worksheets of the window (efficace/fiches_efficace.h).
     void imprimerFichePapier() override;
     void genererFichierTexte() override;

@@ -50,16 +50,9 @@ std::optional<int> valeurPourBarre(const QString &mise, int minimum, int maximum
     return entier ? std::optional<int>(static_cast<int>(*entier)) : std::nullopt;
 }
 
-QString totalApres(const QString &total, const QString &mise, int signe, QChar separateur)
+std::optional<double> totalSaisi(const QString &texte, QChar separateur)
 {
-    const double t = Nombres::valeurSouple(total, separateur);
-    const double m = Nombres::valeurSouple(mise, separateur);
-    return Nombres::general(t + signe * m, separateur);
-}
-
-bool totalAcceptable(const QString &texte, QChar separateur)
-{
-    return Nombres::valeurStricte(texte, separateur).has_value();
+    return Nombres::valeurStricte(texte, separateur);
 }
 
 } // namespace Points

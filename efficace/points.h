@@ -10,7 +10,6 @@
 namespace Points {
 
 inline const QString kTotalDepart = QStringLiteral("50");
-inline const QString kMiseDepart = QStringLiteral("5");
 
 // The comment of the counter's speech bubble for a total.
 QString commentaire(double total, const QString &nomProfesseur);
@@ -25,10 +24,7 @@ QString imageFond(Fond fond);
 // and the label then falls back to the bar's value.
 std::optional<int> valeurPourBarre(const QString &mise, int minimum, int maximum, QChar separateur);
 
-// The total after a settled try: `signe` is +1 (won the stake), -1 (lost it) or 0.
-QString totalApres(const QString &total, const QString &mise, int signe, QChar separateur);
-
 // A total typed by the teacher is taken only when the whole text is a number.
-bool totalAcceptable(const QString &texte, QChar separateur);
+std::optional<double> totalSaisi(const QString &texte, QChar separateur);
 
 } // namespace Points

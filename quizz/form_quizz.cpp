@@ -188,9 +188,7 @@ void Form_Quizz::activation()
     }
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {
-        nbCalculs_->setText(QStringLiteral("0"));
         redemarrerPoints();
-        badRep_->setText(QStringLiteral("0"));
         Nouvelle_Question();
         setTexteCorrecteur(CorrectionQuizz::kInvite);
         ctx_.parametres.Recommencer = false;
@@ -228,22 +226,25 @@ void Form_Quizz::Nouvelle_Question()
     ajusterPolice(question_, BoiteQuestion::police(), BoiteQuestion::kTailleMinimum);
     reponseAttendue_ = quizz_.Liste_Reponses[static_cast<std::size_t>(i)];
     reponseEleve_->clear();
-    debutEssai();
-    ajouterAuCompteur(nbCalculs_);
+    partie().nouvelleQuestion();
+    afficherPartie();
+}
+
+void Form_Quizz::afficherJeu()
+{
+    nbCalculs_->setText(QString::number(partie().numero()));
+    badRep_->setText(QString::number(partie().erreurs()));
 }
 
 QString Form_Quizz::texteReponseAttendue() const { return reponseAttendue_.enTexte(ctx_.decimalSeparator); }
 
 QString Form_Quizz::texteQuestion() const { return question_->text(); }
 
-void Form_Quizz::ajouterAuCompteur(QLabel *compteur)
-{
-    const double valeur = Nombres::valeurSouple(compteur->text(), ctx_.decimalSeparator);
-    compteur->setText(Nombres::general(valeur + 1, ctx_.decimalSeparator));
-}
-
 void Form_Quizz::Correction()
 {
+    // Under the rules no question is asked.
+    if (regleOuverte())
+        return;
     const QString tape = reponseEleve_->text();
     if (tape.isEmpty()) {
         setTexteCorrecteur(CorrectionQuizz::kCaseVide);
@@ -257,24 +258,20 @@ void Form_Quizz::Correction()
     if (!juste) {
         verdict = CorrectionQuizz::verdictFaux(question, tape);
         reponseEleve_->setFocus();
-        ajouterAuCompteur(badRep_);
     }
-    const bool premiereQuestion = Nombres::valeurSouple(nbCalculs_->text(), ctx_.decimalSeparator) == 1;
+    const bool premiereQuestion = partie().numero() == 1;
     Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
                                CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.clock.now(),
                                                                ctx_.etat, {question, tape, attendue, juste}));
     reponseEleve_->clear();
 
-    const bool premier = premierEssai();
     if (juste)
-        verdict = Essai::Liste_Felicitations(ctx_.random, premier);
-    const Essai::Reglement r = Essai::regler(premier, juste, verdict, attendue, Mise()->text());
-    appliquerPoints(r.signePoints);
-    if (r.suivant)
+        verdict = Essai::Liste_Felicitations(ctx_.random, premierEssai());
+    const std::optional<Essai::Reglement> r = partie().regler(juste, verdict, attendue);
+    afficherPartie();
+    if (r->suivant)
         Nouvelle_Question();
-    if (r.figerMise)
-        figerMise();
-    setTexteCorrecteur(r.texte);
+    setTexteCorrecteur(r->texte);
     reponseEleve_->setFocus();
 }
 

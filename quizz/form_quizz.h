@@ -54,6 +54,7 @@ protected:
     void corriger() override { Correction(); }
     void taperReponseAttendue() override;
     bool toucheFenetre(QKeyEvent *touche) override;
+    void afficherJeu() override;
     // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): quizz/fiches_quizz.h.
     void imprimerFichePapier() override;
     void genererFichierTexte() override;
@@ -62,7 +63,6 @@ private:
     void creerQuestion();
     void creerMenuInterro();
     bool quitterApresErreur();
-    void ajouterAuCompteur(QLabel *compteur);
 
     QString fichier_;
     Quizz quizz_;

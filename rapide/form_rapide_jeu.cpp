@@ -1,6 +1,7 @@
 // Form_Rapide: the course of a game, its answers, its keys and its teacher functions.
 #include "rapide/form_rapide.h"
 
+#include "levels/appliquer_niveau.h"
 #include "projection/ecriture_interro.h"
 #include "rapide/fiches_rapide.h"
 #include "rapide/regles_rapide.h"
@@ -89,22 +90,18 @@ void Form_Rapide::Activation()
     else
         dispositionUnJoueur();
 
-    if (Activation_Module(ctx_, Famille::Rapide, labelTitre_, this, false)) {
-        // Another module: a new game that waits on its rules, with the module's own validation.
+    // The clock follows the state of the game, whatever the password dialog changed.
+    ctx_.parametres.Tag.clear();
+    if (Activation_Module(ctx_, Famille::Rapide, labelTitre_, this)) {
+        // Another module: its level 1, and a new game that waits on its rules, with the module's
+        // own validation.
+        appliquerNiveau(ctx_, 1, this);
+        ctx_.parametres.Recommencer = false;
         partie_.nouvellePartie(true);
         caseValidation_->setChecked(duel() || ctx_.etat.No_Module != 16);
-        if (choixNiveauDejaFerme(ctx_)) {
-            montrerEtat();
-            activation_->afterDialog();
-            return;
-        }
-    } else {
-        // The clock follows the state of the game, whatever the password dialog changed.
-        ctx_.parametres.Tag.clear();
-        if (ctx_.parametres.Recommencer) {
-            ctx_.parametres.Recommencer = false;
-            Recommencer_Partie();
-        }
+    } else if (ctx_.parametres.Recommencer) {
+        ctx_.parametres.Recommencer = false;
+        Recommencer_Partie();
     }
     if (!duel())
         textesRegleUnJoueur();

@@ -4,7 +4,6 @@
 #include "shell/catalogue.h"
 #include "shell/etat_partage.h"
 #include "shell/parametres_exercice.h"
-#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,21 +52,6 @@ bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre
         labelTitre->setText(titre);
         fenetre->setWindowTitle(titreFenetre(titre));
     });
-}
-
-bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre, bool niveauModal)
-{
-    if (!Activation_Module(contexte, famille, labelTitre, fenetre))
-        return false;
-    contexte.etat.tags.Form_Niveau = QStringLiteral("1");
-    contexte.windows.show(WindowId::Niveau, niveauModal);
-    return true;
-}
-
-bool choixNiveauDejaFerme(const AppContext &contexte)
-{
-    const QWidget *choixNiveau = contexte.windows.existing(WindowId::Niveau);
-    return choixNiveau && choixNiveau->isHidden();
 }
 
 WindowActivation::WindowActivation(QWidget *window, std::function<void()> steps)

@@ -20,15 +20,6 @@ bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre
 bool Activation_Module(AppContext &contexte, const QString &actuel, const QString &attendu,
                        const std::function<void()> &adopterNouveauModule);
 
-// The former way, for a window that lets the level chooser apply level 1: for a new module it
-// also shows the chooser (modally or not) with its tag "1".
-bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre, bool niveauModal);
-
-// After Activation_Module opened the level chooser without waiting for it: true when the chooser
-// applied its level and hid at once, without taking the activation away. Its closing then counts
-// as the window's next activation, which the window runs itself.
-bool choixNiveauDejaFerme(const AppContext &contexte);
-
 // Runs a window's activation steps when it is activated, and once again after each dialog the
 // window opened itself, whatever the platform does; a platform activation that follows such a
 // run straight away is not run twice. Coming back from one of the window's message or input

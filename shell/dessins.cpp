@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 QPixmap toileTransparente(QSize taille, QSize minimum)
 {
@@ -84,9 +85,14 @@ QPixmap dessinEquerre(QSize taille)
     return pixmap;
 }
 
+// Drawn once: every window of the program carries it.
 QIcon iconeChiffrix()
 {
-    QPixmap pixmap = toileTransparente(QSize(64, 64));
+    const QString cle = QStringLiteral("chiffrix/icone");
+    QPixmap pixmap;
+    if (QPixmapCache::find(cle, &pixmap))
+        return QIcon(pixmap);
+    pixmap = toileTransparente(QSize(64, 64));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -99,5 +105,7 @@ QIcon iconeChiffrix()
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("Z"));
+    p.end();
+    QPixmapCache::insert(cle, pixmap);
     return QIcon(pixmap);
 }

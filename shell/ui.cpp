@@ -1,6 +1,8 @@
 #include "shell/ui.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 
 #include <QGuiApplication>
@@ -16,6 +18,26 @@ double ppp()
     const QScreen *ecran = QGuiApplication::primaryScreen();
     const double dpi = ecran ? ecran->logicalDotsPerInch() : 96.0;
     return dpi > 0 ? dpi : 96.0;
+}
+
+// The family this machine holds for a name: the name itself when installed, else its first
+// installed substitute, the one Qt would end up with. Qt finds that one only after a costly search
+// for the missing name, at each new font.
+QString familleInstallee(const QString &famille)
+{
+    static QHash<QString, QString> connues;
+    if (const auto it = connues.constFind(famille); it != connues.cend())
+        return *it;
+    const QStringList installees = QFontDatabase::families();
+    if (installees.contains(famille, Qt::CaseInsensitive))
+        return *connues.insert(famille, famille);
+    const QStringList substituts = QFont::substitutes(famille);
+    for (const QString &substitut : substituts) {
+        if (installees.contains(substitut, Qt::CaseInsensitive))
+            return *connues.insert(famille, substitut);
+    }
+    // Not remembered: the substitutions may not be installed yet.
+    return famille;
 }
 
 } // namespace
@@ -38,7 +60,7 @@ void tailleClient(QWidget *fenetre, double largeur, double hauteur) { fenetre->r
 
 QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
 {
-    QFont f(famille);
+    QFont f(familleInstallee(famille));
     f.setPointSizeF(points);
     f.setBold(gras);
     f.setItalic(italique);

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -121,7 +122,9 @@ void TestFormBilan::tableauALOuverture()
 void TestFormBilan::ligneChoisieMontreGraphiqueEtQuestions()
 {
     Banc b;
+    const QPointer<QChart> premier = b.fenetre->findChild<QChartView *>("Graphique")->chart();
     cliquerLigne(b.table, 4);
+    QVERIFY2(premier.isNull(), "the chart replaced by a new choice is deleted, not piled up at each choice");
     const auto ligne = b.fenetre->ligneChoisie();
     QVERIFY(ligne);
     QCOMPARE(ligne->eleve + " / " + ligne->module, QString("Léa / Tables de Multiplication"));

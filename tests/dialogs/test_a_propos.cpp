@@ -164,6 +164,13 @@ void TestAPropos::ouvertureEnPoliceEnfantine()
     // The stand-in font is wider than the original: the title is not cut.
     QVERIFY(QFontMetrics(titre->font()).horizontalAdvance(titre->text()) <= titre->width());
     QVERIFY(titre->font().pointSizeF() >= 14);
+    // At the largest half point that leaves its margin, as a walk down from 19.5 finds it.
+    const int place = titre->width() - twips(60);
+    QFont plusGrande = titre->font();
+    plusGrande.setPointSizeF(titre->font().pointSizeF() + 0.5);
+    QVERIFY(QFontMetrics(titre->font()).horizontalAdvance(titre->text()) <= place);
+    QVERIFY(titre->font().pointSizeF() == 19.5 || QFontMetrics(plusGrande).horizontalAdvance(titre->text()) > place);
+    QCOMPARE(ouverture.findChild<QLabel *>("Label2")->font().pointSizeF(), 19.5);
 }
 
 QTEST_MAIN(TestAPropos)

@@ -2,6 +2,7 @@
 
 #include "efficace/correction.h"
 #include "shell/ui.h"
+#include "support/disposition.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +74,10 @@ private slots:
     void aucuneToucheSousLaRegle();
     void clavierRenduApresUneFiche_data();
     void clavierRenduApresUneFiche();
+    void miseSousLaRegle();
+    void regleLisible_data();
+    void regleLisible();
+    void unEnregistrementParEtatDeLaPartie();
 };
 
 void TestFormEfficace::presentation_data()
@@ -325,6 +330,11 @@ void TestFormEfficace::triche()
     b.entrer(4, kDivision245);
     b.t.etat.Mode_Maitre = static_cast<qint16>(maitre);
     b.t.etat.Mode_Triche = static_cast<qint16>(triche);
+    // Under the rules the answer boxes are hidden: nothing is typed into them.
+    b.touche(b.f->Bouton_Jouer(), Qt::Key_F9);
+    QCOMPARE(b.f->Nb_Eleve_1()->text(), QString());
+    QCOMPARE(b.f->Nb_Eleve_2()->text(), QString());
+    b.touche(b.f->Bouton_Jouer(), Qt::Key_Return);
     b.touche(b.f->Nb_Eleve_1(), Qt::Key_F9);
     QCOMPARE(b.f->Nb_Eleve_1()->text(), tape ? QStringLiteral("35") : QString());
     QCOMPARE(b.f->Nb_Eleve_2()->text(), tape ? QStringLiteral("0") : QString());
@@ -547,6 +557,7 @@ void TestFormEfficace::lienDeLaMise()
     BancEfficace b;
     b.entrer(1);
     Form_Efficace &f = *b.f;
+    b.touche(f.Bouton_Jouer(), Qt::Key_Return);
     QCOMPARE(f.Scroll_Mise()->minimum(), 1);
     QCOMPARE(f.Scroll_Mise()->maximum(), 10);
     f.ecrireMise(QStringLiteral("7"));
@@ -789,6 +800,77 @@ void TestFormEfficace::clavierRenduApresUneFiche()
     QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
     taperAuClavier(f, QStringLiteral("12"));
     QCOMPARE(f.Nb_Eleve_1()->text(), QStringLiteral("12"));
+}
+
+// Under the rules the stake keys choose the stake of the calculation to come; the keyboard stays
+// on "Jouer maintenant !", never in the hidden answer box.
+void TestFormEfficace::miseSousLaRegle()
+{
+    BancEfficace b;
+    Form_Efficace &f = *b.f;
+    f.show();
+    b.entrer(1, {pour(457, 999), pour(38, 999)});
+    toucheAuClavier(f, Qt::Key_F6);
+    QCOMPARE(f.Mise()->text(), QStringLiteral("6"));
+    QCOMPARE(f.focusWidget(), f.Bouton_Jouer());
+    taperAuClavier(f, QStringLiteral("4"));
+    QCOMPARE(f.Nb_Eleve_1()->text(), QString());
+    toucheAuClavier(f, Qt::Key_Return);
+    QVERIFY(!f.regleOuverte());
+    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
+    QCOMPARE(f.Mise()->text(), QStringLiteral("6"));
+}
+
+// The level button and leaving both record the game: a game left unchanged since its last record
+// is not recorded again.
+void TestFormEfficace::unEnregistrementParEtatDeLaPartie()
+{
+    BancEfficace b;
+    Form_Efficace &f = *b.f;
+    f.show();
+    b.entrer(4, kDivision245);
+    toucheAuClavier(f, Qt::Key_Return);
+    const auto records = [] { return historique().count(QStringLiteral("Total atteint")); };
+    toucheAuClavier(f, Qt::Key_F2); // the same level: the game goes on
+    QCOMPARE(records(), 1);
+    b.t.messages.answer(Reponse::Oui);
+    toucheAuClavier(f, Qt::Key_Escape);
+    QVERIFY(f.isHidden());
+    QCOMPARE(records(), 1);
+
+    // Back in the same game: one more calculation won, then leaving records the new total.
+    b.entrer(4);
+    f.show();
+    b.t.random.feed(QList<double>{0.0} + kDivision999);
+    b.repondre(QStringLiteral("35"), QStringLiteral("0"));
+    b.t.messages.answer(Reponse::Oui);
+    toucheAuClavier(f, Qt::Key_Escape);
+    QCOMPARE(records(), 2);
+    QVERIFY(historique().endsWith(QStringLiteral("  Total atteint :    55\r\n")));
+}
+
+void TestFormEfficace::regleLisible_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("maitre");
+    QTest::newRow("additions") << 1 << false;
+    QTest::newRow("fractions, the longest warning") << 5 << false;
+    QTest::newRow("teacher mode") << 4 << true;
+}
+
+// The open rules leave the level and quit buttons in sight, and every line of them is whole.
+void TestFormEfficace::regleLisible()
+{
+    QFETCH(int, module);
+    QFETCH(bool, maitre);
+    BancEfficace b;
+    b.t.etat.Mode_Maitre = maitre ? 1 : 0;
+    b.f->show();
+    b.entrer(module);
+    QVERIFY(b.f->regleOuverte());
+    const QStringList defauts = defautsDuPanneauDeRegle(
+        *b.f, {"Bouton_Niveau", "Niveau", "Commentaire_Niveau", "Bouton_Quitter", "Bouton_Fiche", "Bouton_Fichier"});
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestFormEfficace)

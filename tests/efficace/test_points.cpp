@@ -23,8 +23,6 @@ private slots:
     void imagesDeFond();
     void lienMise_data();
     void lienMise();
-    void totalApres_data();
-    void totalApres();
     void totalSaisi_data();
     void totalSaisi();
 };
@@ -96,31 +94,6 @@ void TestPoints::lienMise()
     QCOMPARE(valeur.value_or(0), barre);
 }
 
-void TestPoints::totalApres_data()
-{
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("mise");
-    QTest::addColumn<int>("signe");
-    QTest::addColumn<QString>("attendu");
-    QTest::newRow("won") << "50"
-                         << "5" << 1 << "55";
-    QTest::newRow("lost") << "50"
-                          << "10" << -1 << "40";
-    QTest::newRow("below zero") << "3"
-                                << "5" << -1 << "-2";
-    QTest::newRow("hand total with decimals") << "12,5"
-                                              << "5" << 1 << "17,5";
-}
-
-void TestPoints::totalApres()
-{
-    QFETCH(QString, total);
-    QFETCH(QString, mise);
-    QFETCH(int, signe);
-    QFETCH(QString, attendu);
-    QCOMPARE(Points::totalApres(total, mise, signe, QLatin1Char(',')), attendu);
-}
-
 void TestPoints::totalSaisi_data()
 {
     QTest::addColumn<QString>("texte");
@@ -138,7 +111,7 @@ void TestPoints::totalSaisi()
 {
     QFETCH(QString, texte);
     QFETCH(bool, accepte);
-    QCOMPARE(Points::totalAcceptable(texte, QLatin1Char(',')), accepte);
+    QCOMPARE(Points::totalSaisi(texte, QLatin1Char(',')).has_value(), accepte);
 }
 
 QTEST_GUILESS_MAIN(TestPoints)

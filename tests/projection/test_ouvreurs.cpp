@@ -41,10 +41,10 @@ struct BancRapide {
         t.random.feed(tiragesVaries(5000));
         t.etat.No_Module = 11;
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
+        w = std::make_unique<Form_Rapide>(t.ctx);
+        w->Activation(); // a new module: its level 1, then the parameters of the test
         t.parametres.setTable_Maxi(QStringLiteral("10"));
         t.parametres.Somme_Mini = sommeMini;
-        w = std::make_unique<Form_Rapide>(t.ctx);
-        w->Activation();
         t.modalNames.clear();
     }
 };

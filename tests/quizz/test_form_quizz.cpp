@@ -6,6 +6,7 @@
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
 #include "shell/window_registry.h"
+#include "support/disposition.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -105,6 +106,21 @@ private slots:
         QCOMPARE(b.f->Reponse_Eleve()->text(), QStringLiteral("R2"));
         b.touche(Qt::Key_Return);
         QCOMPARE(b.f->Total()->text(), QStringLiteral("52"));
+    }
+
+    // The open rules leave the level and quit buttons in sight, and every line of them is whole.
+    void regleLisible()
+    {
+        BancQuizz b;
+        BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(8));
+        b.t.etat.Mode_Maitre = 1;
+        b.f->show();
+        b.entrer(QStringLiteral("essai.qiz"), {0.6});
+        QVERIFY(b.f->regleOuverte());
+        const QStringList defauts = defautsDuPanneauDeRegle(*b.f, {"Bouton_Niveau", "Niveau", "Commentaire_Niveau",
+                                                                   "Bouton_Quitter", "Bouton_Fiche", "Bouton_Fichier",
+                                                                   "Bouton_Affichage"});
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
     }
 
     void premiereEntree()
@@ -331,6 +347,7 @@ private slots:
         BancQuizz b;
         BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(4));
         b.entrer(QStringLiteral("essai.qiz"), {0.0});
+        b.touche(Qt::Key_Return);
         b.cliquer(b.f->Correcteur());
         QCOMPARE(b.f->Texte_Correcteur()->text(),
                  QStringLiteral("Comment veux-tu que je corrige,\ntu n'as pas rempli la première case..."));
@@ -440,6 +457,10 @@ private slots:
         b.entrer(QStringLiteral("essai.qiz"), {0.0});
         b.t.etat.Mode_Maitre = 1;
         b.t.etat.Mode_Triche = 1;
+        // Under the rules the answer box is hidden: nothing is typed into it.
+        b.touche(Qt::Key_F9);
+        QCOMPARE(b.f->Reponse_Eleve()->text(), QString());
+        b.touche(Qt::Key_Return);
         b.touche(Qt::Key_F9);
         QCOMPARE(b.f->Reponse_Eleve()->text(), QStringLiteral("0,5"));
         QCOMPARE(b.f->Texte_Correcteur()->text(), CorrectionQuizz::kCliqueLoupe);
@@ -482,6 +503,33 @@ private slots:
         QCOMPARE(b.f->Mise()->text(), QStringLiteral("2"));
         b.touche(Qt::Key_F5);
         QCOMPARE(b.f->Mise()->text(), QStringLiteral("1"));
+    }
+
+    // The level button and leaving both record the game, once while it does not change.
+    void unEnregistrementParEtatDeLaPartie()
+    {
+        BancQuizz b;
+        BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(8));
+        b.f->show();
+        b.entrer(QStringLiteral("essai.qiz"), {0.0});
+        b.touche(Qt::Key_Return);
+        const auto records = [] {
+            return QString::fromLatin1(fileBytes(QStringLiteral("RESULTAT.MAT")))
+                .count(QStringLiteral("Total atteint"));
+        };
+        b.touche(Qt::Key_F2); // the same level: the game goes on
+        QCOMPARE(records(), 1);
+        b.t.messages.answer(Reponse::Oui);
+        b.touche(Qt::Key_Escape);
+        QVERIFY(b.f->isHidden());
+        QCOMPARE(records(), 1);
+        b.entrer(QStringLiteral("essai.qiz"));
+        b.f->show();
+        b.t.random.feed({0.0, 0.0});
+        b.repondre(QStringLiteral("x"));
+        b.t.messages.answer(Reponse::Oui);
+        b.touche(Qt::Key_Escape);
+        QCOMPARE(records(), 2);
     }
 
     // The main window names the file chosen in its list, whatever the case of its extension.

@@ -67,7 +67,9 @@ void TestFormRapide::entreeDansLeModule()
     Form_Rapide &w = *p.w;
     QCOMPARE(w.Label_titre()->text(), QStringLiteral("Tables de Multiplication"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Maths à Zoum... [Tables de Multiplication]"));
-    QCOMPARE(p.t.etat.tags.Form_Niveau, QStringLiteral("1"));
+    // Level 1 is applied by a plain call: the chooser is neither asked for nor shown.
+    QVERIFY(p.t.etat.tags.Form_Niveau.isEmpty());
+    QVERIFY(p.t.modalNames.isEmpty());
     QVERIFY(!p.t.parametres.Recommencer);
     QCOMPARE(w.Label_Joueurs()->text(), QStringLiteral("Joueur : Léa"));
     QCOMPARE(w.Niveau()->text(), QStringLiteral("1"));
@@ -117,6 +119,8 @@ void TestFormRapide::entreeAvecLeChoixDuNiveau()
     QCOMPARE(w.Label_Regle(1)->text(),
              QStringLiteral("- Pour chaque calcul, tape seulement la réponse. (N'utilise pas de parenthèses)"));
     QVERIFY(t.modalNames.isEmpty());
+    // The level is applied by a plain call: the chooser is not even created.
+    QVERIFY(!t.windows.existing(WindowId::Niveau));
 }
 
 void TestFormRapide::textesDeLaRegle_data()

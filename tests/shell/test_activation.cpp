@@ -33,12 +33,13 @@ void TestActivation::nouveauModule()
     FenetreModuleFictive f(Famille::Efficace, "Efficace");
     t.etat.No_Module = 4;
     t.parametres.Recommencer = false;
-    QVERIFY(Activation_Module(t.ctx, f.famille, f.titre, &f.fenetre, true));
+    QVERIFY(Activation_Module(t.ctx, f.famille, f.titre, &f.fenetre));
     QCOMPARE(f.titre->text(), QStringLiteral("Divisions euclidiennes"));
     QCOMPARE(f.fenetre.windowTitle(), QStringLiteral("Maths à Zoum... [Divisions euclidiennes]"));
     QVERIFY(t.parametres.Recommencer);
-    QCOMPARE(t.etat.tags.Form_Niveau, QStringLiteral("1"));
-    QCOMPARE(t.modalNames, QStringList({"Form_Niveau"}));
+    // The window applies the level itself: no chooser is shown.
+    QVERIFY(t.etat.tags.Form_Niveau.isEmpty());
+    QVERIFY(t.modalNames.isEmpty());
 }
 
 void TestActivation::memeModule()
@@ -47,7 +48,7 @@ void TestActivation::memeModule()
     FenetreModuleFictive f(Famille::Rapide, "Calcul Mental");
     t.etat.No_Module = 14;
     t.parametres.Recommencer = false;
-    QVERIFY(!Activation_Module(t.ctx, f.famille, f.titre, &f.fenetre, false));
+    QVERIFY(!Activation_Module(t.ctx, f.famille, f.titre, &f.fenetre));
     QVERIFY(!t.parametres.Recommencer);
     QVERIFY(t.modalNames.isEmpty());
 }
@@ -58,13 +59,13 @@ void TestActivation::retourDepuisUneAutreFamille()
     TestContext t;
     FenetreModuleFictive efficace(Famille::Efficace, "Racines carrées");
     t.etat.No_Module = 11; // a Rapide module was launched since
-    QVERIFY(!Activation_Module(t.ctx, efficace.famille, efficace.titre, &efficace.fenetre, true));
+    QVERIFY(!Activation_Module(t.ctx, efficace.famille, efficace.titre, &efficace.fenetre));
     QCOMPARE(int(t.etat.No_Module), 6);
     QCOMPARE(efficace.titre->text(), QStringLiteral("Racines carrées"));
 
     FenetreModuleFictive tatonner(Famille::Tatonner, "Racines carrées");
     t.etat.No_Module = 1;
-    QVERIFY(!Activation_Module(t.ctx, tatonner.famille, tatonner.titre, &tatonner.fenetre, false));
+    QVERIFY(!Activation_Module(t.ctx, tatonner.famille, tatonner.titre, &tatonner.fenetre));
     QCOMPARE(int(t.etat.No_Module), 22);
     QVERIFY(t.modalNames.isEmpty());
 }

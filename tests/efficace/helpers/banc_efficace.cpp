@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 double pour(double valeur, double maxi) { return (valeur - 1) / maxi; }
@@ -65,6 +66,8 @@ void BancEfficace::taper(QLineEdit *boite, const QString &texte)
 
 void BancEfficace::repondre(const QString &case1, const QString &case2)
 {
+    if (f->regleOuverte())
+        f->Bouton_Jouer()->click();
     f->Nb_Eleve_1()->setText(case1);
     f->Nb_Eleve_2()->setText(case2);
     cliquer(f->Correcteur());

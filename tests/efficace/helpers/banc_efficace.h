@@ -23,8 +23,9 @@ public:
     // (entering a new module would apply its level 1 over them).
     void reprendre(int module, const QList<double> &tirages = {});
     void touche(QWidget *cible, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
-    void taper(QLineEdit *boite, const QString &texte);             // types into a box that has the focus
-    void repondre(const QString &case1, const QString &case2 = {}); // fills the boxes, then the magnifier
+    void taper(QLineEdit *boite, const QString &texte); // types into a box that has the focus
+    // Plays when the rules are shown, fills the boxes, then clicks the magnifier.
+    void repondre(const QString &case1, const QString &case2 = {});
     void cliquer(QWidget *cible, Qt::MouseButton bouton = Qt::LeftButton, bool double_ = false);
 
     TestContext t;

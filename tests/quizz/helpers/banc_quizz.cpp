@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 BancQuizz::BancQuizz(QChar separateur) : t(separateur)
@@ -64,6 +65,8 @@ void BancQuizz::touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs)
 
 void BancQuizz::repondre(const QString &texte)
 {
+    if (f->regleOuverte())
+        f->Bouton_Jouer()->click();
     f->Reponse_Eleve()->setText(texte);
     cliquer(f->Correcteur());
 }

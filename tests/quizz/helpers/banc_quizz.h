@@ -23,7 +23,7 @@ public:
     // drawing the first question from `tirages`.
     void entrer(const QString &fichier, const QList<double> &tirages = {});
     void touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
-    void repondre(const QString &texte); // types into `Reponse_Eleve`, then the magnifier
+    void repondre(const QString &texte); // plays when the rules are shown, fills `Reponse_Eleve`, then the magnifier
     void cliquer(QWidget *cible);
 
     TestContext t;

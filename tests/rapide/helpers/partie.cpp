@@ -25,13 +25,13 @@ Partie::Partie(int module, const QString &joueurs, const QString &joueur1)
     t.etat.Nom_Joueur[1] = joueur1;
     t.etat.Fichier_Reponses = QStringLiteral("Rep-Léa--05-03-06.MAT");
     t.etat.tags.Form_Rapide = joueurs;
+    w = std::make_unique<Form_Rapide>(t.ctx);
+    w->Activation(); // a new module: title, its level 1, a new game that waits on its rules
     if (module == 16) {
         t.parametres.setTable_Maxi(QStringLiteral("4"));
         t.parametres.Delai_Maxi = QStringLiteral("60");
     }
-    w = std::make_unique<Form_Rapide>(t.ctx);
-    w->Activation(); // a new module: title, restart request, level chooser, rules shown
-    w->Activation(); // the same module again: the new game waits on its rules
+    w->Activation(); // the same module again: the game still waits on its rules
     if (module == 11)
         tables(1, 1);
     else if (module == 16)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// What is wrong with the open rules panel `Frame_Regle` of a module window, as a pupil sees it:
+// a control of the panel that leaves it, overlaps another or cuts its text, and each control of
+// the window named in `resteVisibles` that the panel covers (stacked under it) or that overlaps a
+// control of the panel. Empty when nothing is wrong.
+QStringList defautsDuPanneauDeRegle(const QWidget &fenetre, const QStringList &resteVisibles);
