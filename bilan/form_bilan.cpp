@@ -307,7 +307,7 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
     graphique->legend()->hide();
     if (!ligne) {
         graphique->setTitle(QStringLiteral("Choisis une ligne du tableau"));
-        montrerGraphique(graphique);
+        graphique_->setChart(graphique);
         return;
     }
     graphique->setTitle(ligne->eleve + QStringLiteral(" : ") + ligne->module);
@@ -350,13 +350,6 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
     graphique->addAxis(axeValeurs, Qt::AlignLeft);
     serie->attachAxis(axeTemps);
     serie->attachAxis(axeValeurs);
-    montrerGraphique(graphique);
-}
-
-void Form_Bilan::montrerGraphique(QChart *graphique)
-{
-    // The view gives the chart it showed back to us instead of deleting it.
-    std::unique_ptr<QChart> ancien(graphique_->chart());
     graphique_->setChart(graphique);
 }
 

@@ -13,7 +13,6 @@ class QListWidget;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class QChart;
 class QChartView;
 struct AppContext;
 
@@ -41,7 +40,6 @@ private:
     void appliquerFiltre();
     void montrerChoix();
     void dessinerGraphique(const std::optional<Bilan::LigneBilan> &ligne);
-    void montrerGraphique(QChart *graphique);
     void exporter();
     void imprimer();
     QImage imageDuGraphique() const;
