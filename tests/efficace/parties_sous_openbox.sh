@@ -5,23 +5,7 @@
 #   tests/efficace/parties_sous_openbox.sh path/to/chiffrix
 # Fails when keys typed on the rules reach an answer, when the stake or the points go wrong, or
 # when a game left unchanged is recorded twice.
-set -euo pipefail
-unset QT_QPA_PLATFORM # the real X display, not the offscreen platform of the other tests
-
-programme="$(realpath "$1")"
-classe="$(mktemp -d)"
-journal="$classe/chiffrix.log"
-trap 'kill "${pid_chiffrix:-}" "${pid_openbox:-}" 2>/dev/null || true; rm -rf "$classe"' EXIT
-
-echec() { echo "FAIL: $*" >&2; cat "$journal" >&2 || true; exit 1; }
-
-fenetre_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-
-# attendre_titre TITLE: until the active window has this title (10 s at most).
-attendre_titre() {
-  for _ in $(seq 100); do [ "$(fenetre_active)" = "$1" ] && return 0; sleep 0.1; done
-  echec "window \"$1\" not active (active: \"$(fenetre_active)\")"
-}
+. "$(dirname "$0")/../support/sous_openbox.sh" "$1"
 
 historique() { iconv -f CP1252 -t UTF-8 "$classe/RESULTAT.MAT" 2>/dev/null | tr -d '\r' || true; }
 nb_totaux() { historique | grep -c 'Total atteint' || true; }
@@ -39,14 +23,7 @@ quitter() {
 # A quiz whose every answer is 1.
 for i in 1 2 3 4 5 6 7 8; do printf '"Question %s : 1 x 1 = ?",1\r\n' "$i"; done >"$classe/Un.qiz"
 
-openbox >/dev/null 2>&1 & pid_openbox=$!
-sleep 1
-(cd "$classe" && ASAN_OPTIONS=detect_leaks=0 exec "$programme" >"$journal" 2>&1) & pid_chiffrix=$!
-
-attendre_titre "Noms des joueurs"
-xdotool type --delay 30 "Lea"
-xdotool key alt+o
-attendre_titre "Maths à Zoum..."
+lancer_chiffrix
 
 # Additions (G). On the rules, typed keys answer nothing; keypad Enter plays.
 xdotool key g

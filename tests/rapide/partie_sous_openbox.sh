@@ -5,23 +5,7 @@
 # Fails when keys typed on the rules reach an answer, when the activation that follows
 # "Fin de partie" reopens the rules or ticks "Validation automatique" again, or when an ended
 # game is played on and recorded twice.
-set -euo pipefail
-unset QT_QPA_PLATFORM # the real X display, not the offscreen platform of the other tests
-
-programme="$(realpath "$1")"
-classe="$(mktemp -d)"
-journal="$classe/chiffrix.log"
-trap 'kill "${pid_chiffrix:-}" "${pid_openbox:-}" 2>/dev/null || true; rm -rf "$classe"' EXIT
-
-echec() { echo "FAIL: $*" >&2; cat "$journal" >&2 || true; exit 1; }
-
-fenetre_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-
-# attendre_titre TITLE: until the active window has this title (10 s at most).
-attendre_titre() {
-  for _ in $(seq 100); do [ "$(fenetre_active)" = "$1" ] && return 0; sleep 0.1; done
-  echec "window \"$1\" not active (active: \"$(fenetre_active)\")"
-}
+. "$(dirname "$0")/../support/sous_openbox.sh" "$1"
 
 # attendre_autre TITLE: until another window than TITLE is active (a message box).
 attendre_autre() {
@@ -36,14 +20,7 @@ attendre_autre() {
 nb_parties() { grep -a -c 'ponses Justes' "$classe/RESULTAT.MAT" 2>/dev/null || true; }
 nb_reponses() { cat "$classe"/Rep-*.MAT 2>/dev/null | wc -l; }
 
-openbox >/dev/null 2>&1 & pid_openbox=$!
-sleep 1
-(cd "$classe" && ASAN_OPTIONS=detect_leaks=0 exec "$programme" >"$journal" 2>&1) & pid_chiffrix=$!
-
-attendre_titre "Noms des joueurs"
-xdotool type --delay 30 "Lea"
-xdotool key alt+o
-attendre_titre "Maths à Zoum..."
+lancer_chiffrix
 xdotool key a
 rapide="Maths à Zoum... [Tables de Multiplication]"
 attendre_titre "$rapide"
