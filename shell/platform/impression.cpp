@@ -332,7 +332,7 @@ public:
             return false;
         const QString chemin = QFileInfo(fichier_).absoluteFilePath();
         aMontrer_ << chemin;
-        messages_.message(QStringLiteral("Aucune imprimante n'est installée : la fiche a été enregistrée dans le "
+        messages_.message(QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans le "
                                          "fichier\n%1")
                               .arg(QDir::toNativeSeparators(chemin)),
                           Icone::Information);
