@@ -392,6 +392,12 @@ ReadResult readRegularFile(const QString &name, qint64 maxBytes)
     const Descriptor fd(openRegular(existingName(name), O_RDONLY, &result.status));
     if (!fd.valid())
         return result;
+    // A file already larger than the bound is refused from its size, without reading it.
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > maxBytes) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
     QByteArray bytes;
     char buffer[65536];
     for (;;) {

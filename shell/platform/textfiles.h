@@ -80,8 +80,8 @@ struct ReadResult {
     bool ok() const { return status == ReadStatus::Ok; }
 };
 // Every reader of the programs goes through this one: the whole content of a regular file (links
-// followed), at most `maxBytes`. A FIFO, a device or a folder is refused without ever blocking, and a
-// larger file is refused after reading at most maxBytes + 1 bytes.
+// followed), at most `maxBytes`. A FIFO, a device or a folder is refused without ever blocking; a
+// larger file is refused from its size, or (when it grows while read) after at most maxBytes + 1 bytes.
 ReadResult readRegularFile(const QString &name, qint64 maxBytes);
 
 inline constexpr qint64 kDefaultMaxBytes = 16 * 1024 * 1024;
