@@ -101,18 +101,7 @@ void TestFormBilan::tableauALOuverture()
 {
     Banc b;
     QCOMPARE(b.fenetre->windowTitle(), QString("Bilan de la classe"));
-    QCOMPARE(lignesDe(b.table), (QStringList{
-                                    "Émile|Capitales; pays|1|-5 points|-5 points||07/03/06 11:00",
-                                    "Émile|Tâtonner|1|9 essais|9 essais|52,0 s|07/03/06 11:30",
-                                    "Jo \"le roi\"|Capitales; pays|1|-5 points|-5 points||07/03/06 11:00",
-                                    "Jo \"le roi\"|Tâtonner|1|9 essais|9 essais|52,0 s|07/03/06 11:30",
-                                    "Léa|Tables de Multiplication|2|14/20|15/20|2,9 s|05/03/06 09:20",
-                                    "Léa|Tâtonner|1|7 essais|7 essais|40,0 s|05/03/06 09:30",
-                                    "Œdipe|Additions...|1|64 points|64 points||06/03/06 10:30",
-                                    "Œdipe|Calcul Mental|1|8/20|8/20|5,5 s|06/03/06 10:05",
-                                    "Zoé|Additions...|1|64 points|64 points||06/03/06 10:30",
-                                    "Zoé|Calcul Mental|1|12/20|12/20|4,0 s|06/03/06 10:05",
-                                }));
+    QCOMPARE(lignesDe(b.table), tableauClasseExemple());
     QCOMPARE(b.fenetre->findChild<QLabel *>("Label_Etat")->text(),
              QString("11 parties lues ; 1 enregistrement illisible ignoré."));
     // The first row is chosen at once.

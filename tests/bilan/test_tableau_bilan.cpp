@@ -43,20 +43,7 @@ void TestTableauBilan::tableauDeLaClasse()
     TestContext t;
     ecrireClasseExemple();
     const Lecture lecture = lireClasse(".", false);
-    // Sorted by pupil then module in French order (É with E, Œ with OE); last, best, mean time, date.
-    QCOMPARE(texteLignes(lignesBilan(lecture.parties)),
-             (QStringList{
-                 "Émile|Capitales; pays|1|-5 points|-5 points||07/03/06 11:00",
-                 "Émile|Tâtonner|1|9 essais|9 essais|52,0 s|07/03/06 11:30",
-                 "Jo \"le roi\"|Capitales; pays|1|-5 points|-5 points||07/03/06 11:00",
-                 "Jo \"le roi\"|Tâtonner|1|9 essais|9 essais|52,0 s|07/03/06 11:30",
-                 "Léa|Tables de Multiplication|2|14/20|15/20|2,9 s|05/03/06 09:20",
-                 "Léa|Tâtonner|1|7 essais|7 essais|40,0 s|05/03/06 09:30",
-                 "Œdipe|Additions...|1|64 points|64 points||06/03/06 10:30",
-                 "Œdipe|Calcul Mental|1|8/20|8/20|5,5 s|06/03/06 10:05",
-                 "Zoé|Additions...|1|64 points|64 points||06/03/06 10:30",
-                 "Zoé|Calcul Mental|1|12/20|12/20|4,0 s|06/03/06 10:05",
-             }));
+    QCOMPARE(texteLignes(lignesBilan(lecture.parties)), tableauClasseExemple());
     QCOMPARE(eleves(lecture.parties), (QStringList{"Émile", "Jo \"le roi\"", "Léa", "Œdipe", "Zoé"}));
 }
 

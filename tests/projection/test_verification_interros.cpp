@@ -130,19 +130,7 @@ private slots:
         QFETCH(QStringList, extraits);
         QFETCH(QStringList, absents);
         TestContext contexte;
-        const SortieProgramme sortie = verifierAvecChiffrix(octets);
-        const QString texte = sortie.texte();
-        QCOMPARE(sortie.statut, statut);
-        QCOMPARE(sortie.erreurs, QByteArray());
-        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) ||
-                     texte.endsWith(QStringLiteral("avertissements.\n")),
-                 qPrintable(texte.right(200)));
-        for (const QString &extrait : extraits)
-            QVERIFY2(texte.contains(extrait), qPrintable(extrait + QStringLiteral("\n---\n") + texte));
-        for (const QString &absent : absents)
-            QVERIFY2(!texte.contains(absent), qPrintable(absent + QStringLiteral("\n---\n") + texte));
-        for (char c : sortie.sortie)
-            QVERIFY(static_cast<unsigned char>(c) >= 0x20 || c == '\n');
+        verifierRapport(verifierAvecChiffrix(octets), statut, extraits, absents);
     }
 
     // The sample that comes with the program checks clean.

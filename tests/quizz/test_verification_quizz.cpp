@@ -277,20 +277,8 @@ private slots:
         ecrire(QStringLiteral("q.qiz"), octets);
 
         const SortieProgramme sortie = lancerChiffrix({QStringLiteral("--verifier-quizz"), QStringLiteral("q.qiz")});
-        QCOMPARE(sortie.statut, statut);
-        QCOMPARE(sortie.erreurs, QByteArray());
-        const QString texte = sortie.texte();
-        QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) ||
-                     texte.endsWith(QStringLiteral("avertissements.\n")),
-                 qPrintable(texte.right(200)));
-        for (const QString &extrait : extraits)
-            QVERIFY2(texte.contains(extrait), qPrintable(extrait + QStringLiteral("\n---\n") + texte));
-        for (const QString &absent : absents)
-            QVERIFY2(!texte.contains(absent), qPrintable(absent + QStringLiteral("\n---\n") + texte));
-        // Nothing of the file reaches the teacher's terminal raw: no control byte but the line ends.
-        for (char c : sortie.sortie)
-            QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', qPrintable(QString::number(int(c))));
-        QVERIFY(!texte.contains(QChar(0x9B)));
+        verifierRapport(sortie, statut, extraits, absents);
+        QVERIFY(!sortie.texte().contains(QChar(0x9B)));
     }
 
     void sansFichier()

@@ -1,6 +1,7 @@
 #include "support/programme.h"
 
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -31,4 +32,20 @@ SortieProgramme lancerProgramme(const QString &programme, const QStringList &arg
     if (processus.exitStatus() == QProcess::NormalExit && processus.exitCode() != kStatutSanitizer)
         sortie.statut = processus.exitCode();
     return sortie;
+}
+
+void verifierRapport(const SortieProgramme &sortie, int statut, const QStringList &extraits, const QStringList &absents)
+{
+    QCOMPARE(sortie.statut, statut);
+    QCOMPARE(sortie.erreurs, QByteArray());
+    const QString texte = sortie.texte();
+    QVERIFY2(texte.endsWith(QStringLiteral("avertissement.\n")) || texte.endsWith(QStringLiteral("avertissements.\n")),
+             qPrintable(texte.right(200)));
+    for (const QString &extrait : extraits)
+        QVERIFY2(texte.contains(extrait), qPrintable(extrait + QStringLiteral("\n---\n") + texte));
+    for (const QString &absent : absents)
+        QVERIFY2(!texte.contains(absent), qPrintable(absent + QStringLiteral("\n---\n") + texte));
+    // Nothing of the file reaches the teacher's terminal raw.
+    for (char c : sortie.sortie)
+        QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', qPrintable(QString::number(int(c))));
 }

@@ -15,3 +15,9 @@ struct SortieProgramme {
 };
 
 SortieProgramme lancerProgramme(const QString &programme, const QStringList &arguments);
+
+// A file check's report as the teacher reads it in a terminal: the exit status `statut`, nothing on
+// the error output, the count of warnings on its last line, each of `extraits` and none of `absents`,
+// and no control byte but the line ends. Fails the current test otherwise.
+void verifierRapport(const SortieProgramme &sortie, int statut, const QStringList &extraits,
+                     const QStringList &absents);
