@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 void Form_Rapide::montrerControlesDuel(bool montrer)
@@ -170,31 +171,17 @@ bool Form_Rapide::toucheDuel(QKeyEvent *touche)
         return false;
     const bool pave = touche->modifiers() & Qt::KeypadModifier;
     const int cle = touche->key();
+    // Player 1 answers with A Z E R, player 2 with the keypad's 1 to 4.
+    static constexpr int kTouchesJoueur1[] = {Qt::Key_A, Qt::Key_Z, Qt::Key_E, Qt::Key_R};
     int joueur = 0;
     int c = 0;
-    switch (cle) {
-    case Qt::Key_A:
+    if (const auto *t = std::find(std::begin(kTouchesJoueur1), std::end(kTouchesJoueur1), cle);
+        t != std::end(kTouchesJoueur1)) {
         joueur = 1;
-        c = 1;
-        break;
-    case Qt::Key_Z:
-        joueur = 1;
-        c = 2;
-        break;
-    case Qt::Key_E:
-        joueur = 1;
-        c = 3;
-        break;
-    case Qt::Key_R:
-        joueur = 1;
-        c = 4;
-        break;
-    default:
-        if (pave && cle >= Qt::Key_1 && cle <= Qt::Key_4) {
-            joueur = 2;
-            c = cle - Qt::Key_0;
-        }
-        break;
+        c = int(t - std::begin(kTouchesJoueur1)) + 1;
+    } else if (pave && cle >= Qt::Key_1 && cle <= Qt::Key_4) {
+        joueur = 2;
+        c = cle - Qt::Key_0;
     }
     if (joueur == 0) {
         // The other digits answer nothing in a duel: no control gets them.
