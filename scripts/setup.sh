@@ -1,7 +1,7 @@
 # Shared set-up of run.sh and test.sh: Debian packages, then the build.
 # Sourced, not run.
 
-RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev"
+RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev libfontconfig-dev"
 TEST_PACKAGES="xvfb xdotool openbox poppler-utils clang clang-format libclang-rt-dev desktop-file-utils appstream file"
 PACKAGE_PACKAGES="dpkg-dev file"  # ./package.sh: dpkg-shlibdeps, and CPack's look at the binaries
 
