@@ -1,6 +1,7 @@
 #include "bilan/form_bilan.h"
 
 #include "bilan/csv_bilan.h"
+#include "bilan/graphique_bilan.h"
 #include "shell/app_context.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
@@ -10,15 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
-#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -27,14 +27,8 @@
 #include <QTableView>
 #include <QTimeZone>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include <cmath>
-#include <memory>
 
 using namespace Bilan;
 
@@ -133,11 +127,17 @@ void Form_Bilan::creerControles()
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form_Bilan::montrerChoix);
 
-    graphique_ = new QChartView(this);
-    graphique_->setObjectName(QStringLiteral("Graphique"));
-    graphique_->setRenderHint(QPainter::Antialiasing);
-    graphique_->setMinimumHeight(260);
-    graphique_->chart()->legend()->hide();
+    QWidget *graphique = nullptr;
+    if (FabriqueGraphique *module = chargerModuleGraphique(
+            dossiersModuleGraphique(QCoreApplication::applicationDirPath()))) {
+        graphique_ = module->creer(this);
+        graphique = graphique_->widget();
+    } else {
+        graphique = new QLabel(QStringLiteral("Le graphique n'est pas disponible sur cet ordinateur."), this);
+        static_cast<QLabel *>(graphique)->setAlignment(Qt::AlignCenter);
+    }
+    graphique->setObjectName(QStringLiteral("Graphique"));
+    graphique->setMinimumHeight(260);
 
     auto *cadreRatees = new QGroupBox(QStringLiteral("Questions les plus manquées"), this);
     cadreRatees->setObjectName(QStringLiteral("Frame_Ratees"));
@@ -149,7 +149,7 @@ void Form_Bilan::creerControles()
     auto *bas = new QWidget(this);
     auto *disposeBas = new QHBoxLayout(bas);
     disposeBas->setContentsMargins(0, 0, 0, 0);
-    disposeBas->addWidget(graphique_, 3);
+    disposeBas->addWidget(graphique, 3);
     disposeBas->addWidget(cadreRatees, 2);
 
     auto *partage = new QSplitter(Qt::Vertical, this);
@@ -301,18 +301,16 @@ void Form_Bilan::montrerChoix()
 
 void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
 {
-    // The view hands its previous chart back when given a new one, without deleting it.
-    const std::unique_ptr<QChart> precedent(graphique_->chart());
-    auto *graphique = new QChart;
-    graphique->legend()->hide();
+    if (!graphique_)
+        return;
+    CourbeBilan courbe;
     if (!ligne) {
-        graphique->setTitle(QStringLiteral("Choisis une ligne du tableau"));
-        graphique_->setChart(graphique);
+        courbe.titre = QStringLiteral("Choisis une ligne du tableau");
+        graphique_->montrer(courbe);
         return;
     }
-    graphique->setTitle(ligne->eleve + QStringLiteral(" : ") + ligne->module);
-    auto *serie = new QLineSeries(graphique);
-    serie->setPointsVisible(true);
+    courbe.titre = ligne->eleve + QStringLiteral(" : ") + ligne->module;
+    courbe.axes = true;
     double mini = 0;
     double maxi = ligne->genre == Genre::Rapide ? kQuestionsRapide : 1;
     QDateTime debut;
@@ -323,34 +321,27 @@ void Form_Bilan::dessinerGraphique(const std::optional<LigneBilan> &ligne)
         return quand.toMSecsSinceEpoch() - 1000LL * zone.offsetFromUtc(quand);
     };
     for (const Partie &p : partiesDe(lecture_.parties, *ligne, filtre())) {
-        serie->append(double(surAxe(p.quand)), p.valeur);
+        courbe.points.append(QPointF(double(surAxe(p.quand)), p.valeur));
         mini = std::min(mini, p.valeur);
         maxi = std::max(maxi, p.valeur);
         debut = debut.isValid() ? std::min(debut, p.quand) : p.quand;
         fin = fin.isValid() ? std::max(fin, p.quand) : p.quand;
     }
-    graphique->addSeries(serie);
-    auto *axeTemps = new QDateTimeAxis(graphique);
-    axeTemps->setFormat(debut.date().year() == fin.date().year() ? QStringLiteral("dd/MM")
-                                                                 : QStringLiteral("dd/MM/yy"));
-    axeTemps->setTitleText(QStringLiteral("Date"));
+    courbe.formatDates = debut.date().year() == fin.date().year() ? QStringLiteral("dd/MM")
+                                                                  : QStringLiteral("dd/MM/yy");
+    courbe.titreDates = QStringLiteral("Date");
     // A single game, or games within an hour, still get a readable span around them.
     if (debut.secsTo(fin) < 3600) {
         debut = debut.addSecs(-12 * 3600);
         fin = fin.addSecs(12 * 3600);
     }
-    axeTemps->setRange(QDateTime::fromMSecsSinceEpoch(surAxe(debut)), QDateTime::fromMSecsSinceEpoch(surAxe(fin)));
-    axeTemps->setTickCount(std::clamp(int(debut.daysTo(fin)) + 1, 2, 7));
-    auto *axeValeurs = new QValueAxis(graphique);
-    axeValeurs->setTitleText(titreAxe(ligne->genre));
-    axeValeurs->setRange(std::floor(mini), std::ceil(maxi));
-    axeValeurs->applyNiceNumbers();
-    axeValeurs->setLabelFormat(QStringLiteral("%d"));
-    graphique->addAxis(axeTemps, Qt::AlignBottom);
-    graphique->addAxis(axeValeurs, Qt::AlignLeft);
-    serie->attachAxis(axeTemps);
-    serie->attachAxis(axeValeurs);
-    graphique_->setChart(graphique);
+    courbe.debutMs = surAxe(debut);
+    courbe.finMs = surAxe(fin);
+    courbe.graduationsDates = std::clamp(int(debut.daysTo(fin)) + 1, 2, 7);
+    courbe.titreValeurs = titreAxe(ligne->genre);
+    courbe.mini = std::floor(mini);
+    courbe.maxi = std::ceil(maxi);
+    graphique_->montrer(courbe);
 }
 
 void Form_Bilan::exporter()
@@ -397,7 +388,8 @@ void Form_Bilan::imprimer()
         flux->ligne();
         flux->setPolice({QStringLiteral("Arial"), 12, true});
         flux->ligne(ligne->eleve + QStringLiteral(" : ") + ligne->module);
-        flux->image(imageDuGraphique());
+        if (const QImage image = imageDuGraphique(); !image.isNull())
+            flux->image(image);
         flux->setPolice({QStringLiteral("Arial"), 10});
         for (const Partie &p : partiesDe(lecture_.parties, *ligne, f))
             flux->ligne(texteDate(p.quand) + QStringLiteral(" : ") + texteResultat(p));
@@ -415,12 +407,6 @@ void Form_Bilan::imprimer()
 
 QImage Form_Bilan::imageDuGraphique() const
 {
-    // The chart drawn again at three times the screen's size, so that lines and texts stay sharp on paper.
-    constexpr int kEchelle = 3;
-    QImage image(graphique_->size() * kEchelle, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    graphique_->scene()->render(&peintre, QRectF(image.rect()), graphique_->sceneRect());
-    return image;
+    // Three times the screen's size, so that lines and texts stay sharp on paper.
+    return graphique_ ? graphique_->image(3) : QImage();
 }

@@ -13,8 +13,11 @@ class QListWidget;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class QChartView;
 struct AppContext;
+
+namespace Bilan {
+class VueGraphique;
+}
 
 // "Bilan de la classe": the teacher's overview of the class folder. One row per pupil and module,
 // filtered by pupil, module and dates and sortable by any column; for the selected row, the chart
@@ -54,7 +57,7 @@ private:
     QDateEdit *au_ = nullptr;
     QCheckBox *caseAncien_ = nullptr;
     QTableView *table_ = nullptr;
-    QChartView *graphique_ = nullptr;
+    Bilan::VueGraphique *graphique_ = nullptr; // none when the chart module is missing
     QListWidget *ratees_ = nullptr;
     QLabel *etat_ = nullptr;
     QDate premier_;

@@ -1,5 +1,6 @@
 #include "app/form_chiffrix.h"
 #include "bilan/form_bilan.h"
+#include "bilan/graphique_bilan.h"
 #include "helpers/classe_exemple.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
@@ -8,17 +9,23 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
 #include <cmath>
+
+using namespace Bilan;
 
 namespace {
 
@@ -95,6 +102,7 @@ private slots:
     void rafraichirRelitLeDossier();
     void exporterEtImprimer();
     void ouvertDepuisLeMenuEnseignant();
+    void moduleDuGraphiqueTrouveOuIgnore();
 };
 
 void TestFormBilan::tableauALOuverture()
@@ -220,6 +228,28 @@ void TestFormBilan::ouvertDepuisLeMenuEnseignant()
     auto *bilan = t.windows.existing<Form_Bilan>(WindowId::Bilan);
     QVERIFY(bilan && bilan->isVisible());
     QCOMPARE(bilan->findChild<QTableView *>("Table_Bilan")->model()->rowCount(), 10);
+}
+
+void TestFormBilan::moduleDuGraphiqueTrouveOuIgnore()
+{
+    // Installed, the module sits in the library folder beside bin/.
+    const QStringList installe = dossiersModuleGraphique("/usr/bin");
+    QVERIFY2(installe.first().startsWith("/usr/lib") && installe.first().endsWith("/chiffrix"),
+             qPrintable(installe.join(' ')));
+    // This build's module, beside the tests' folder.
+    const QStringList ici = dossiersModuleGraphique(QCoreApplication::applicationDirPath());
+    FabriqueGraphique *module = chargerModuleGraphique(ici);
+    QVERIFY(module);
+
+    // A folder without it, a folder under its name, a file that is not a module: passed over, in order.
+    QTemporaryDir vide, dossierAuNom, illisible;
+    QVERIFY(QDir(dossierAuNom.path()).mkdir(nomModuleGraphique()));
+    QFile faux(QDir(illisible.path()).filePath(nomModuleGraphique()));
+    QVERIFY(faux.open(QIODevice::WriteOnly) && faux.write(QByteArray(4096, '\x7f')) == 4096);
+    faux.close();
+    const QStringList sansModule{vide.path(), dossierAuNom.path(), illisible.path()};
+    QCOMPARE(chargerModuleGraphique(sansModule), nullptr);
+    QCOMPARE(chargerModuleGraphique(sansModule + ici), module);
 }
 
 QTEST_MAIN(TestFormBilan)
