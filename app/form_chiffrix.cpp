@@ -224,13 +224,21 @@ void Form_Chiffrix::creerControles()
     }
     placer(image1_, 360, 5160, 1335, 1005);
     placer(image2_, 8520, 4920, 1140, 975);
-    dessinerImages();
 
     labelFond_->lower();
 }
 
+void Form_Chiffrix::showEvent(QShowEvent *evenement)
+{
+    // Drawn at the first showing: at start the names dialog comes first, the window is still hidden.
+    if (!imagesDessinees_)
+        dessinerImages();
+    QMainWindow::showEvent(evenement);
+}
+
 void Form_Chiffrix::dessinerImages()
 {
+    imagesDessinees_ = true;
     image1_->setPixmap(dessinArdoise(image1_->size()));
     image2_->setPixmap(dessinEquerre(image2_->size()));
 }

@@ -58,6 +58,7 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
 
 private:
     void creerControles();
@@ -95,5 +96,6 @@ private:
     QPushButton *boutonQuitter_ = nullptr;
     QLabel *image1_ = nullptr;
     QLabel *image2_ = nullptr;
+    bool imagesDessinees_ = false;
     QAction *modeMaitre_ = nullptr;
 };

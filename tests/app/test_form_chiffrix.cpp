@@ -81,6 +81,7 @@ private slots:
     void dispositionAuMinimum();
     void dispositionSousLeMinimum();
     void fenetreGranditAuDemarrage();
+    void imagesDessineesAuPremierAffichage();
     void lettresDansLOrdreDesBoutons();
     void touches_data();
     void touches();
@@ -150,6 +151,20 @@ void TestFormChiffrix::fenetreGranditAuDemarrage()
     b.fenetre->resize(1600, 1000);
     const QRect quitter = b.fenetre->findChild<QPushButton *>("Bouton_Quitter")->geometry();
     QCOMPARE(quitter.width(), twips(b.fenetre->largeurExterieure() / 3));
+}
+
+void TestFormChiffrix::imagesDessineesAuPremierAffichage()
+{
+    // The pictures wait for the first showing (the names dialog comes first at start); then both are there.
+    Banc b;
+    for (const char *nom : {"Image1", "Image2"}) {
+        const QImage image = b.fenetre->findChild<QLabel *>(nom)->pixmap().toImage();
+        int opaques = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaques += image.pixelColor(x, y).alpha() == 255;
+        QVERIFY2(opaques > image.width() * image.height() / 10, nom);
+    }
 }
 
 void TestFormChiffrix::lettresDansLOrdreDesBoutons()
