@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 QPixmap toileTransparente(QSize taille, QSize minimum)
 {
@@ -85,27 +84,19 @@ QPixmap dessinEquerre(QSize taille)
     return pixmap;
 }
 
-// Drawn once: every window of the program carries it.
+// The resources of a static library are registered by hand.
+static void enregistrerIcone() { Q_INIT_RESOURCE(icone_chiffrix); }
+
+// The program's own icon, the one of its menu entry, at the sizes a title bar or a task bar asks
+// for. Read once for every window, and kept to the end: never destroyed after the application.
 QIcon iconeChiffrix()
 {
-    const QString cle = QStringLiteral("chiffrix/icone");
-    QPixmap pixmap;
-    if (QPixmapCache::find(cle, &pixmap))
-        return QIcon(pixmap);
-    pixmap = toileTransparente(QSize(64, 64));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 90, 40));
-    p.drawEllipse(QRectF(2, 2, 60, 60));
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(34);
-    f.setBold(true);
-    f.setItalic(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("Z"));
-    p.end();
-    QPixmapCache::insert(cle, pixmap);
-    return QIcon(pixmap);
+    static const QIcon *icone = [] {
+        enregistrerIcone();
+        auto *lue = new QIcon;
+        for (int cote : {16, 24, 32, 48, 64})
+            lue->addFile(QStringLiteral(":/icone/%1.png").arg(cote), QSize(cote, cote));
+        return lue;
+    }();
+    return *icone;
 }
