@@ -13,7 +13,7 @@
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
-#include "shell/platform/prechauffage_polices.h"
+#include "shell/platform/prechauffage.h"
 #include "shell/platform/random.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
@@ -34,9 +34,9 @@ int main(int argc, char *argv[])
     if (const auto statut = executerLigneDeCommande(argc, argv, demarrage))
         return *statut;
 
-    PrechauffagePolices prechauffage;
+    TacheDeFond lecturePolices(Prechauffage::lireConfigurationPolices);
     QApplication application(argc, argv);
-    prechauffage.attendre();
+    lecturePolices.attendre();
     signalerPretAuPremierAffichage(QStringLiteral("Form_Noms_Joueurs"));
 
     installerSubstitutionsPolices();

@@ -84,19 +84,48 @@ QPixmap dessinEquerre(QSize taille)
     return pixmap;
 }
 
-// The resources of a static library are registered by hand.
-static void enregistrerIcone() { Q_INIT_RESOURCE(icone_chiffrix); }
+namespace {
 
-// The program's own icon, the one of its menu entry, at the sizes a title bar or a task bar asks
-// for. Read once for every window, and kept to the end: never destroyed after the application.
+// The program's icon at one size, drawn from the shapes of its menu-entry icon
+// (assets/desktop/icons/chiffrix.svg, 256 units square): a disk and a "Z", with a "+" and a "x".
+QPixmap dessinIcone(int cote)
+{
+    QPixmap pixmap = toileTransparente(QSize(cote, cote));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(cote / 256.0, cote / 256.0);
+    QRadialGradient disque(QPointF(8 + 0.38 * 240, 8 + 0.32 * 240), 0.75 * 240);
+    disque.setColorAt(0, QColor(0xf5, 0x8a, 0x52));
+    disque.setColorAt(1, QColor(0xd2, 0x48, 0x1c));
+    p.setPen(QPen(QColor(0xa8, 0x36, 0x0f), 6));
+    p.setBrush(disque);
+    p.drawEllipse(QPointF(128, 128), 120, 120);
+    const QPolygonF z{{82, 58},   {202, 58}, {197, 84}, {108, 172}, {186, 172},
+                      {180, 200}, {54, 200}, {59, 174}, {148, 86},  {76, 86}};
+    p.setPen(QPen(QColor(0x8e, 0x2c, 0x0b), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPolygon(z);
+    const QColor jaune(0xff, 0xe2, 0x7a);
+    p.setPen(QPen(jaune, 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(196, 150), QPointF(196, 186));
+    p.drawLine(QPointF(178, 168), QPointF(214, 168));
+    p.setPen(QPen(jaune, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(48, 70), QPointF(70, 92));
+    p.drawLine(QPointF(70, 70), QPointF(48, 92));
+    return pixmap;
+}
+
+} // namespace
+
+// Drawn once, for a title bar and for a task bar (other sizes are scaled from these), with no font
+// and no picture file to read at start; kept to the end: never destroyed after the application.
 QIcon iconeChiffrix()
 {
     static const QIcon *icone = [] {
-        enregistrerIcone();
-        auto *lue = new QIcon;
-        for (int cote : {16, 24, 32, 48, 64})
-            lue->addFile(QStringLiteral(":/icone/%1.png").arg(cote), QSize(cote, cote));
-        return lue;
+        auto *dessinee = new QIcon;
+        for (int cote : {16, 64})
+            dessinee->addPixmap(dessinIcone(cote));
+        return dessinee;
     }();
     return *icone;
 }
