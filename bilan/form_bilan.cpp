@@ -3,6 +3,7 @@
 #include "bilan/csv_bilan.h"
 #include "bilan/graphique_bilan.h"
 #include "shell/app_context.h"
+#include "shell/modules.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/messages.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,8 +128,7 @@ void Form_Bilan::creerControles()
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form_Bilan::montrerChoix);
 
     QWidget *graphique = nullptr;
-    if (FabriqueGraphique *module = chargerModuleGraphique(
-            dossiersModuleGraphique(QCoreApplication::applicationDirPath()))) {
+    if (auto *module = Modules::charger<FabriqueGraphique>(nomModuleGraphique())) {
         graphique_ = module->creer(this);
         graphique = graphique_->widget();
     } else {

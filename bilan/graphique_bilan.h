@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
-#include <QStringList>
 #include <QtPlugin>
 
 class QWidget;
@@ -47,14 +46,8 @@ public:
     virtual VueGraphique *creer(QWidget *parent) = 0;
 };
 
-// The module's file name, and where it is looked for, first to last: installed, the module folder
-// beside the programs' own folder (bin/../lib/chiffrix); in a build tree, "modules" beside the
-// program or beside its parent folder (tests and benchmarks).
-QString nomModuleGraphique();
-QStringList dossiersModuleGraphique(const QString &dossierProgramme);
-// The module found first in `dossiers`, loaded once; nullptr when none loads (the window then
-// works without its chart).
-FabriqueGraphique *chargerModuleGraphique(const QStringList &dossiers);
+// The chart module's file (loaded through Modules::charger).
+inline QString nomModuleGraphique() { return QStringLiteral("libchiffrix_graphique.so"); }
 
 } // namespace Bilan
 

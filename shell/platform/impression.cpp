@@ -1,7 +1,9 @@
 #include "shell/platform/impression.h"
 
+#include "shell/modules.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/module_imprimante.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +12,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include <utility>
@@ -278,8 +278,8 @@ private:
 
 class FluxImprimante final : public FluxImpression {
 public:
-    explicit FluxImprimante(const QPrinterInfo &info, const QString &document)
-        : imprimante_(info, QPrinter::HighResolution), flux_(preparer(imprimante_, document))
+    FluxImprimante(std::unique_ptr<QPagedPaintDevice> imprimante, ModuleImprimante &module)
+        : imprimante_(std::move(imprimante)), module_(module), flux_(imprimante_.get())
     {
     }
     void imprimer(const QString &texte, Suite suite) override
@@ -293,17 +293,11 @@ public:
         flux_.setColonne(colonne_);
         flux_.image(image);
     }
-    bool terminer() override { return flux_.terminer() && imprimante_.printerState() != QPrinter::Error; }
+    bool terminer() override { return flux_.terminer() && !module_.enErreur(*imprimante_); }
 
 private:
-    static QPrinter *preparer(QPrinter &imprimante, const QString &document)
-    {
-        imprimante.setDocName(document);
-        imprimante.setPageMargins(QMarginsF(kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm, kMargeFeuilleMm),
-                                  QPageLayout::Millimeter);
-        return &imprimante;
-    }
-    QPrinter imprimante_;
+    std::unique_ptr<QPagedPaintDevice> imprimante_;
+    ModuleImprimante &module_;
     FluxPeint flux_;
 };
 
@@ -311,8 +305,8 @@ private:
 // opened when the printing asks nothing more (a viewer would cover the questions still to come).
 class FluxPdfAnnonce final : public FluxImpression {
 public:
-    FluxPdfAnnonce(const QString &fichier, Messages &messages, QStringList &aMontrer)
-        : fichier_(fichier), pdf_(fichier), messages_(messages), aMontrer_(aMontrer)
+    FluxPdfAnnonce(const QString &fichier, const QString &raison, Messages &messages, QStringList &aMontrer)
+        : fichier_(fichier), raison_(raison), pdf_(fichier), messages_(messages), aMontrer_(aMontrer)
     {
     }
     void imprimer(const QString &texte, Suite suite) override
@@ -332,15 +326,15 @@ public:
             return false;
         const QString chemin = QFileInfo(fichier_).absoluteFilePath();
         aMontrer_ << chemin;
-        messages_.message(QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans le "
-                                         "fichier\n%1")
-                              .arg(QDir::toNativeSeparators(chemin)),
+        messages_.message(raison_ + QStringLiteral(" : le document a été enregistré dans le fichier\n") +
+                              QDir::toNativeSeparators(chemin),
                           Icone::Information);
         return true;
     }
 
 private:
     QString fichier_;
+    QString raison_; // why there is no printing: "Aucune imprimante n'est installée"
     FluxPdf pdf_;
     Messages &messages_;
     QStringList &aMontrer_;
@@ -365,10 +359,15 @@ std::unique_ptr<FluxImpression> fluxPdf(const QString &fichier) { return std::ma
 
 std::unique_ptr<FluxImpression> ImprimanteSysteme::nouveauTravail(const QString &nomDocument)
 {
-    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-    if (!defaut.isNull())
-        return std::make_unique<FluxImprimante>(defaut, nomDocument);
-    return std::make_unique<FluxPdfAnnonce>(nomDocument + QStringLiteral(".pdf"), messages_, aMontrer_);
+    const QString pdf = nomDocument + QStringLiteral(".pdf");
+    auto *module = Modules::charger<ModuleImprimante>(nomModuleImprimante());
+    if (!module)
+        return std::make_unique<FluxPdfAnnonce>(
+            pdf, QStringLiteral("L'impression n'est pas disponible sur cet ordinateur"), messages_, aMontrer_);
+    if (auto imprimante = module->imprimanteParDefaut(nomDocument, kMargeFeuilleMm))
+        return std::make_unique<FluxImprimante>(std::move(imprimante), *module);
+    return std::make_unique<FluxPdfAnnonce>(pdf, QStringLiteral("Aucune imprimante n'est installée"), messages_,
+                                            aMontrer_);
 }
 
 void ImprimanteSysteme::montrerDocuments()

@@ -4,6 +4,8 @@
 #include "helpers/classe_exemple.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
+#include "shell/modules.h"
+#include "shell/platform/module_imprimante.h"
 #include "support/test_context.h"
 
 #include <QAbstractItemModel>
@@ -102,7 +104,7 @@ private slots:
     void rafraichirRelitLeDossier();
     void exporterEtImprimer();
     void ouvertDepuisLeMenuEnseignant();
-    void moduleDuGraphiqueTrouveOuIgnore();
+    void modulesTrouvesOuIgnores();
 };
 
 void TestFormBilan::tableauALOuverture()
@@ -230,16 +232,17 @@ void TestFormBilan::ouvertDepuisLeMenuEnseignant()
     QCOMPARE(bilan->findChild<QTableView *>("Table_Bilan")->model()->rowCount(), 10);
 }
 
-void TestFormBilan::moduleDuGraphiqueTrouveOuIgnore()
+void TestFormBilan::modulesTrouvesOuIgnores()
 {
-    // Installed, the module sits in the library folder beside bin/.
-    const QStringList installe = dossiersModuleGraphique("/usr/bin");
+    // Installed, the modules sit in the library folder beside bin/.
+    const QStringList installe = Modules::dossiers("/usr/bin");
     QVERIFY2(installe.first().startsWith("/usr/lib") && installe.first().endsWith("/chiffrix"),
              qPrintable(installe.join(' ')));
-    // This build's module, beside the tests' folder.
-    const QStringList ici = dossiersModuleGraphique(QCoreApplication::applicationDirPath());
-    FabriqueGraphique *module = chargerModuleGraphique(ici);
-    QVERIFY(module);
+    // This build's modules, beside the tests' folder.
+    const QStringList ici = Modules::dossiers(QCoreApplication::applicationDirPath());
+    QObject *module = Modules::charger(nomModuleGraphique(), ici);
+    QVERIFY(qobject_cast<FabriqueGraphique *>(module));
+    QVERIFY(Modules::charger<ModuleImprimante>(nomModuleImprimante()));
 
     // A folder without it, a folder under its name, a file that is not a module: passed over, in order.
     QTemporaryDir vide, dossierAuNom, illisible;
@@ -248,8 +251,8 @@ void TestFormBilan::moduleDuGraphiqueTrouveOuIgnore()
     QVERIFY(faux.open(QIODevice::WriteOnly) && faux.write(QByteArray(4096, '\x7f')) == 4096);
     faux.close();
     const QStringList sansModule{vide.path(), dossierAuNom.path(), illisible.path()};
-    QCOMPARE(chargerModuleGraphique(sansModule), nullptr);
-    QCOMPARE(chargerModuleGraphique(sansModule + ici), module);
+    QCOMPARE(Modules::charger(nomModuleGraphique(), sansModule), nullptr);
+    QCOMPARE(Modules::charger(nomModuleGraphique(), sansModule + ici), module);
 }
 
 QTEST_MAIN(TestFormBilan)

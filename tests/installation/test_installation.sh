@@ -30,11 +30,15 @@ for size in 16 24 32 48 64 128 256; do
   done
 done
 
-# The class overview's chart module, where the installed program looks for it (bin/../LIBDIR/chiffrix);
-# the program itself does not load Qt Charts at its start.
+# The modules (the class overview's chart, the printers), where the installed program looks for them
+# (bin/../LIBDIR/chiffrix); the program itself loads neither Qt Charts nor Qt Print Support at start.
 libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")"
-[ -f "$root/$libdir/chiffrix/libchiffrix_graphique.so" ] || fail "the chart module is not in $libdir/chiffrix"
-readelf -d "$root/bin/chiffrix" | grep -q 'libQt6Charts' && fail "chiffrix links Qt Charts: only its chart module should"
+for module in graphique imprimante; do
+  [ -f "$root/$libdir/chiffrix/libchiffrix_$module.so" ] || fail "the $module module is not in $libdir/chiffrix"
+done
+for lib in libQt6Charts libQt6PrintSupport; do
+  readelf -d "$root/bin/chiffrix" | grep -q "$lib" && fail "chiffrix links $lib: only its module should"
+done
 
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share"/metainfo/*.xml >"$scratch/appstream.log" 2>&1 \

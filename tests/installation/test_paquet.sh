@@ -20,7 +20,7 @@ for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-transl
   [[ ", $depends," == *", $need"[\ ,]* ]] || fail "Depends lacks $need: $depends"
 done
 # Every Qt library the programs link is named (libQt6Charts.so.6 -> libqt6charts6).
-for lib in $(readelf -d build-deb/chiffrix build-deb/segmira/segmira build-deb/modules/libchiffrix_graphique.so | grep NEEDED | grep -o 'libQt6[A-Za-z]*\.so\.6' | sort -u); do
+for lib in $(readelf -d build-deb/chiffrix build-deb/segmira/segmira build-deb/modules/libchiffrix_*.so | grep NEEDED | grep -o 'libQt6[A-Za-z]*\.so\.6' | sort -u); do
   name="$(echo "${lib%%.so.6}6" | tr 'A-Z' 'a-z')"
   [[ "$depends" == *"$name"* ]] || fail "Depends lacks $name, which the programs link"
 done
@@ -30,7 +30,8 @@ for f in ./usr/bin/chiffrix ./usr/bin/segmira ./usr/share/chiffrix/exemples/Tabl
          "./usr/share/chiffrix/degradé" ./usr/share/chiffrix/doc/chiffrix.html ./usr/share/applications/chiffrix.desktop \
          ./usr/share/applications/segmira.desktop ./usr/share/metainfo/fr.chiffrix.Chiffrix.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/chiffrix.png ./usr/share/icons/hicolor/scalable/apps/segmira.svg \
-         ./usr/share/man/man1/chiffrix.1 ./usr/share/man/man1/segmira.1 /chiffrix/libchiffrix_graphique.so; do
+         ./usr/share/man/man1/chiffrix.1 ./usr/share/man/man1/segmira.1 /chiffrix/libchiffrix_graphique.so \
+         /chiffrix/libchiffrix_imprimante.so; do
   grep -qF -- "$f" build-deb/contents.txt || fail "the package lacks $f"
 done
 

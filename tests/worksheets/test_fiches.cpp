@@ -1,4 +1,6 @@
+#include "shell/modules.h"
 #include "shell/platform/impression.h"
+#include "shell/platform/module_imprimante.h"
 #include "shell/platform/textfiles.h"
 #include "support/test_context.h"
 #include "worksheets/fiches.h"
@@ -6,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -403,7 +404,9 @@ void TestFiches::pdfLisible()
 // only once the correction question has been answered: it would cover the question otherwise.
 void TestFiches::pdfOuvertApresLesQuestions()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
+    auto *imprimantes = Modules::charger<ModuleImprimante>(nomModuleImprimante());
+    QVERIFY(imprimantes);
+    if (imprimantes->imprimanteParDefaut("essai", kMargeFeuilleMm))
         QSKIP("a printer is installed here: the sheets would go to it");
     TestContext t;
     ImprimanteSysteme imprimante(t.messages, t.launcher);
