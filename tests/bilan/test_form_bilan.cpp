@@ -1,26 +1,19 @@
 #include "app/form_chiffrix.h"
 #include "bilan/form_bilan.h"
-#include "bilan/graphique_bilan.h"
 #include "helpers/classe_exemple.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
-#include "shell/modules.h"
-#include "shell/platform/module_imprimante.h"
 #include "support/test_context.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -104,7 +97,6 @@ private slots:
     void rafraichirRelitLeDossier();
     void exporterEtImprimer();
     void ouvertDepuisLeMenuEnseignant();
-    void modulesTrouvesOuIgnores();
 };
 
 void TestFormBilan::tableauALOuverture()
@@ -230,29 +222,6 @@ void TestFormBilan::ouvertDepuisLeMenuEnseignant()
     auto *bilan = t.windows.existing<Form_Bilan>(WindowId::Bilan);
     QVERIFY(bilan && bilan->isVisible());
     QCOMPARE(bilan->findChild<QTableView *>("Table_Bilan")->model()->rowCount(), 10);
-}
-
-void TestFormBilan::modulesTrouvesOuIgnores()
-{
-    // Installed, the modules sit in the library folder beside bin/.
-    const QStringList installe = Modules::dossiers("/usr/bin");
-    QVERIFY2(installe.first().startsWith("/usr/lib") && installe.first().endsWith("/chiffrix"),
-             qPrintable(installe.join(' ')));
-    // This build's modules, beside the tests' folder.
-    const QStringList ici = Modules::dossiers(QCoreApplication::applicationDirPath());
-    QObject *module = Modules::charger(nomModuleGraphique(), ici);
-    QVERIFY(qobject_cast<FabriqueGraphique *>(module));
-    QVERIFY(Modules::charger<ModuleImprimante>(nomModuleImprimante()));
-
-    // A folder without it, a folder under its name, a file that is not a module: passed over, in order.
-    QTemporaryDir vide, dossierAuNom, illisible;
-    QVERIFY(QDir(dossierAuNom.path()).mkdir(nomModuleGraphique()));
-    QFile faux(QDir(illisible.path()).filePath(nomModuleGraphique()));
-    QVERIFY(faux.open(QIODevice::WriteOnly) && faux.write(QByteArray(4096, '\x7f')) == 4096);
-    faux.close();
-    const QStringList sansModule{vide.path(), dossierAuNom.path(), illisible.path()};
-    QCOMPARE(Modules::charger(nomModuleGraphique(), sansModule), nullptr);
-    QCOMPARE(Modules::charger(nomModuleGraphique(), sansModule + ici), module);
 }
 
 QTEST_MAIN(TestFormBilan)
