@@ -34,9 +34,11 @@ int main(int argc, char *argv[])
     if (const auto statut = executerLigneDeCommande(argc, argv, demarrage))
         return *statut;
 
-    TacheDeFond lecturePolices(Prechauffage::lireConfigurationPolices);
+    QString familleSysteme;
+    TacheDeFond lecturePolices([&familleSysteme] { familleSysteme = Prechauffage::lireConfigurationPolices(); });
     QApplication application(argc, argv);
     lecturePolices.attendre();
+    Prechauffage::preciserPoliceApplication(familleSysteme);
     signalerPretAuPremierAffichage(QStringLiteral("Form_Noms_Joueurs"));
 
     installerSubstitutionsPolices();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <thread>
 
@@ -24,8 +26,17 @@ private:
 
 namespace Prechauffage {
 
-// Reads the system's font configuration (several milliseconds at the first font used). Run while
-// QApplication connects to the display: it needs no application.
-void lireConfigurationPolices();
+// Qt's name for the system font when no desktop theme names one. It is a generic name: Qt finds
+// the family behind it only by a search among every installed font, at the first text drawn.
+inline constexpr char kFamilleGenerique[] = "Sans Serif";
+
+// Reads the system's font configuration (several milliseconds at the first font used), and returns
+// the family that fontconfig gives for the generic name. Run while QApplication connects to the
+// display: it needs no application.
+QString lireConfigurationPolices();
+
+// When the application's font has the generic name, names `famille` instead (the same family, found
+// without the search); any other font, named by a desktop theme, is left as it is.
+void preciserPoliceApplication(const QString &famille);
 
 } // namespace Prechauffage

@@ -1,7 +1,9 @@
+#include "shell/platform/prechauffage.h"
 #include "shell/ui.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTest>
 
 // The windows ask for their fonts by the names they were drawn with; `police` asks for the
@@ -12,6 +14,7 @@ private slots:
     void initTestCase() { installerSubstitutionsPolices(); }
     void memePoliceQueLeNomDemande_data();
     void memePoliceQueLeNomDemande();
+    void policeSystemeNommeeSansRecherche();
 };
 
 void TestPolices::memePoliceQueLeNomDemande_data()
@@ -43,6 +46,30 @@ void TestPolices::memePoliceQueLeNomDemande()
     QCOMPARE(QFontInfo(f).styleName(), QFontInfo(parLeNom).styleName());
     const QString texte = QStringLiteral("Maths à ZoUm : 7 × 8 = 56");
     QCOMPARE(QFontMetrics(f).horizontalAdvance(texte), QFontMetrics(parLeNom).horizontalAdvance(texte));
+}
+
+// The family found for Qt's generic system font name, on the start's helper thread, is the one Qt
+// itself ends up with; it replaces the generic name only, never a font a desktop theme named.
+void TestPolices::policeSystemeNommeeSansRecherche()
+{
+    const QString famille = Prechauffage::lireConfigurationPolices();
+    QVERIFY(!famille.isEmpty());
+    const QFont generique(QString::fromLatin1(Prechauffage::kFamilleGenerique), 9);
+    QCOMPARE(QFontInfo(generique).family(), famille);
+
+    const QFont avant = QGuiApplication::font();
+    QGuiApplication::setFont(generique);
+    Prechauffage::preciserPoliceApplication(famille);
+    QCOMPARE(QGuiApplication::font().families(), QStringList{famille});
+    QCOMPARE(QGuiApplication::font().pointSizeF(), 9.0);
+    const QString texte = QStringLiteral("Nom du joueur 1 : Zoé");
+    QCOMPARE(QFontMetrics(QGuiApplication::font()).horizontalAdvance(texte),
+             QFontMetrics(generique).horizontalAdvance(texte));
+
+    QGuiApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 11));
+    Prechauffage::preciserPoliceApplication(famille);
+    QCOMPARE(QGuiApplication::font().families(), QStringList{"Liberation Serif"});
+    QGuiApplication::setFont(avant);
 }
 
 QTEST_MAIN(TestPolices)
