@@ -1,9 +1,14 @@
 // Appends numbered records to one file, as a program of another machine of the class would.
 // Usage: ajouteur_concurrent FILE ID COUNT. Exit status: the number of records not written.
+// A program appends a record at the end of a game, never twice in the same instant: a short pause
+// after each record lets the waiting programs take the lock, as they would in a class. Without it,
+// on a loaded machine, the program that has just written takes the lock again and again, and one
+// of eight once waited past the five-second limit.
 #include "shell/platform/textfiles.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +25,7 @@ int main(int argc, char *argv[])
         const QString n = id + QLatin1Char(' ') + QString::number(k);
         if (!TextFiles::appendLines(fichier, {QStringLiteral("debut ") + n, remplissage, QStringLiteral("fin ") + n}))
             ++echecs;
+        QThread::usleep(500);
     }
     return qMin(echecs, 99);
 }
