@@ -19,6 +19,12 @@ attendre_autre() {
 
 nb_parties() { grep -a -c 'ponses Justes' "$classe/RESULTAT.MAT" 2>/dev/null || true; }
 nb_reponses() { cat "$classe"/Rep-*.MAT 2>/dev/null | wc -l; }
+# attendre_reponses_au_dela N: until the answers files hold more than N lines (2 s at most). The game
+# writes an answer's line once its verdict box has closed, which openbox may announce a little before.
+attendre_reponses_au_dela() {
+  for _ in $(seq 20); do [ "$(nb_reponses)" -gt "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
 
 lancer_chiffrix
 xdotool key a
@@ -64,6 +70,6 @@ xdotool key KP_Enter
 attendre_autre "$rapide"
 xdotool key Return
 attendre_titre "$rapide"
-[ "$(nb_reponses)" -gt "$reponses" ] || echec "the new game did not judge its first answer"
+attendre_reponses_au_dela "$reponses" || echec "the new game did not judge its first answer ($(nb_reponses) answer lines, $reponses before; active: \"$(fenetre_active)\")"
 [ "$(nb_parties)" = 1 ] || echec "a record was appended by the new game's first question"
 echo "Rapide under openbox: 2 games played, 1 record, rules and validation kept"
