@@ -453,7 +453,10 @@ Lecture lireClasse(const QString &dossier, bool avecAncien)
     Lecture lecture;
     LecteurHistorique historique(lecture);
     const QDir classe(dossier);
-    const QStringList noms = classe.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // Every name, pipes and folders included: a history that is not a regular file is there and unreadable,
+    // not missing.
+    const QStringList noms = classe.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                              QDir::Name | QDir::IgnoreCase);
     auto lire = [&](const QString &nom, qint64 tailleMaxi) {
         TextFiles::ReadResult lu = TextFiles::readRegularFile(classe.filePath(nom), tailleMaxi);
         if (!lu.ok())

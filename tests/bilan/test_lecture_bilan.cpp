@@ -260,20 +260,20 @@ void TestLectureBilan::fichiersQuiNeSontPasReguliers_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("genre"); // tube, dossier, zero (a link to /dev/zero), enorme (above the bound)
     QTest::addColumn<bool>("historiqueTrouve");
-    QTest::addColumn<int>("fichiersIgnores"); // the folder list leaves pipes and folders out
+    QTest::addColumn<int>("fichiersIgnores"); // refused unread, never waited on
 
     QTest::newRow("historique: tube") << "RESULTAT.MAT"
-                                      << "tube" << false << 0;
+                                      << "tube" << true << 1;
     QTest::newRow("historique: dossier") << "RESULTAT.MAT"
-                                         << "dossier" << false << 0;
+                                         << "dossier" << true << 1;
     QTest::newRow("historique: /dev/zero") << "resultat.mat"
                                            << "zero" << true << 1;
     QTest::newRow("historique: trop grand") << "RESULTAT.MAT"
                                             << "enorme" << true << 1;
     QTest::newRow("réponses: tube") << "Rep-Tom--05-03-06.MAT"
-                                    << "tube" << true << 0;
+                                    << "tube" << true << 1;
     QTest::newRow("réponses: dossier") << "Rep-Tom--05-03-06.MAT"
-                                       << "dossier" << true << 0;
+                                       << "dossier" << true << 1;
     QTest::newRow("réponses: /dev/zero") << "rep-tom--05-03-06.mat"
                                          << "zero" << true << 1;
     QTest::newRow("réponses: trop grand") << "Rep-Tom--05-03-06.MAT"
