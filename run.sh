@@ -11,17 +11,20 @@ if [ "${1:-}" = segmira ] || [ "${1:-}" = chiffrix ]; then
   shift
 fi
 
-ensure_packages $RUN_PACKAGES
-configure_and_build build -DCHIFFRIX_TESTS=OFF -DCHIFFRIX_BENCH=OFF
-seed_classroom
-
-# Command-line options of chiffrix (--verifier-quizz, --mot-de-passe, --bilan...) need no display.
+# Command-line options of chiffrix (--verifier-quizz, --mot-de-passe, --bilan...) need no display;
+# the windows do: said before anything is installed or built.
 needs_display=1
-[ "$program" = chiffrix ] && [ "${1:-}" != "${1#--}" ] && needs_display=0
+if [ "$program" = chiffrix ]; then
+  case "${1:-}" in --*) needs_display=0 ;; esac
+fi
 if [ $needs_display = 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: run it under a virtual one, e.g. xvfb-run -a ./run.sh $program" >&2
   exit 1
 fi
+
+ensure_packages $RUN_PACKAGES
+configure_and_build build -DCHIFFRIX_TESTS=OFF -DCHIFFRIX_BENCH=OFF
+seed_classroom
 
 if [ "$program" = segmira ]; then
   exec build/segmira/segmira "$@"
