@@ -246,23 +246,32 @@ private:
     double hauteurLigne_ = 0; // tallest font of the line being printed
 };
 
-class FluxPdf final : public FluxImpression {
+// Hands each step, with the font and the column chosen on it, to the flow that does the work.
+class FluxRelais : public FluxImpression {
 public:
-    explicit FluxPdf(const QString &fichier) : ecrivain_(fichier), flux_(preparer(ecrivain_)) {}
     void imprimer(const QString &texte, Suite suite) override
     {
-        flux_.setPolice(police_);
-        flux_.setColonne(colonne_);
-        flux_.imprimer(texte, suite);
+        cible().setPolice(police_);
+        cible().setColonne(colonne_);
+        cible().imprimer(texte, suite);
     }
     void image(const QImage &image) override
     {
-        flux_.setColonne(colonne_);
-        flux_.image(image);
+        cible().setColonne(colonne_);
+        cible().image(image);
     }
+
+protected:
+    virtual FluxImpression &cible() = 0;
+};
+
+class FluxPdf final : public FluxRelais {
+public:
+    explicit FluxPdf(const QString &fichier) : ecrivain_(fichier), flux_(preparer(ecrivain_)) {}
     bool terminer() override { return flux_.terminer(); }
 
 private:
+    FluxImpression &cible() override { return flux_; }
     static QPdfWriter *preparer(QPdfWriter &ecrivain)
     {
         ecrivain.setPageLayout(QPageLayout(
@@ -276,26 +285,16 @@ private:
     FluxPeint flux_;
 };
 
-class FluxImprimante final : public FluxImpression {
+class FluxImprimante final : public FluxRelais {
 public:
     FluxImprimante(std::unique_ptr<QPagedPaintDevice> imprimante, ModuleImprimante &module)
         : imprimante_(std::move(imprimante)), module_(module), flux_(imprimante_.get())
     {
     }
-    void imprimer(const QString &texte, Suite suite) override
-    {
-        flux_.setPolice(police_);
-        flux_.setColonne(colonne_);
-        flux_.imprimer(texte, suite);
-    }
-    void image(const QImage &image) override
-    {
-        flux_.setColonne(colonne_);
-        flux_.image(image);
-    }
     bool terminer() override { return flux_.terminer() && !module_.enErreur(*imprimante_); }
 
 private:
+    FluxImpression &cible() override { return flux_; }
     std::unique_ptr<QPagedPaintDevice> imprimante_;
     ModuleImprimante &module_;
     FluxPeint flux_;
@@ -303,22 +302,11 @@ private:
 
 // The PDF file stands in for the printer: once written, it is named to the teacher, and kept to be
 // opened when the printing asks nothing more (a viewer would cover the questions still to come).
-class FluxPdfAnnonce final : public FluxImpression {
+class FluxPdfAnnonce final : public FluxRelais {
 public:
     FluxPdfAnnonce(const QString &fichier, const QString &raison, Messages &messages, QStringList &aMontrer)
         : fichier_(fichier), raison_(raison), pdf_(fichier), messages_(messages), aMontrer_(aMontrer)
     {
-    }
-    void imprimer(const QString &texte, Suite suite) override
-    {
-        pdf_.setPolice(police_);
-        pdf_.setColonne(colonne_);
-        pdf_.imprimer(texte, suite);
-    }
-    void image(const QImage &image) override
-    {
-        pdf_.setColonne(colonne_);
-        pdf_.image(image);
     }
     bool terminer() override
     {
@@ -333,6 +321,7 @@ public:
     }
 
 private:
+    FluxImpression &cible() override { return pdf_; }
     QString fichier_;
     QString raison_; // why there is no printing: "Aucune imprimante n'est installée"
     FluxPdf pdf_;
