@@ -231,14 +231,13 @@ void Form_Chiffrix::creerControles()
 void Form_Chiffrix::showEvent(QShowEvent *evenement)
 {
     // Drawn at the first showing: at start the names dialog comes first, the window is still hidden.
-    if (!imagesDessinees_)
+    if (image1_->pixmap().isNull())
         dessinerImages();
     QMainWindow::showEvent(evenement);
 }
 
 void Form_Chiffrix::dessinerImages()
 {
-    imagesDessinees_ = true;
     image1_->setPixmap(dessinArdoise(image1_->size()));
     image2_->setPixmap(dessinEquerre(image2_->size()));
 }

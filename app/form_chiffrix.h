@@ -96,6 +96,5 @@ private:
     QPushButton *boutonQuitter_ = nullptr;
     QLabel *image1_ = nullptr;
     QLabel *image2_ = nullptr;
-    bool imagesDessinees_ = false;
     QAction *modeMaitre_ = nullptr;
 };
