@@ -463,7 +463,7 @@ void FenetreEfficaceBase::monterMise()
 // The comment and the background follow each real change of the total shown.
 void FenetreEfficaceBase::montrerTotal()
 {
-    const QString texte = Nombres::general(partie_.total(), ctx_.decimalSeparator);
+    const QString texte = texteTotal();
     if (total_->text() == texte)
         return;
     total_->setText(texte);
