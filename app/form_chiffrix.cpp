@@ -2,14 +2,15 @@
 
 #include "app/disposition_chiffrix.h"
 #include "app/filigrane.h"
-#include "quizz/form_quizz.h"
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
 #include "shell/dessins.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
+#include "shell/fenetre_module.h"
 #include "shell/historique.h"
+#include "shell/lancement.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
@@ -157,7 +158,7 @@ void Form_Chiffrix::creerControles()
                                                    QString(QChar('A' + rang)));
     }
 
-    frameEfficace_ = creerFrame(QStringLiteral("Frame_Efficace"), QStringLiteral("Etre &Efficace..."));
+    frameEfficace_ = creerFrame(QStringLiteral("Frame_Efficace"), QStringLiteral("Etre E&fficace..."));
     for (int n = 1; n <= 6; ++n) {
         creerBoutonModule(frameEfficace_, QStringLiteral("Bouton_Efficace_"), n);
         lettres_[n] = creerLettre(frameEfficace_, QStringLiteral("Label_Efficace_%1").arg(n),
@@ -312,8 +313,15 @@ void Form_Chiffrix::Lancer_Module(int numero)
     const Module *module = moduleNumero(numero);
     if (!module)
         return;
-    ctx_.etat.No_Module = static_cast<qint16>(numero);
-    ctx_.windows.show(fenetreDeFamille(module->famille), false);
+    lancer(fenetreDeFamille(module->famille), numero, {});
+}
+
+void Form_Chiffrix::lancer(WindowId fenetre, int module, const QString &source)
+{
+    // Another module starts at its level 1; the window keeps the level of its own module.
+    if (auto *jeu = dynamic_cast<FenetreModule *>(ctx_.windows.window(fenetre)))
+        jeu->lancer(Lancement{module, 1, joueursInscrits(ctx_.etat, duelDemande(ctx_.etat)), source});
+    ctx_.windows.show(fenetre, false);
 }
 
 void Form_Chiffrix::lancerQuizz()
@@ -323,10 +331,7 @@ void Form_Chiffrix::lancerQuizz()
         ctx_.messages.message(QStringLiteral("Il faut d'abord choisir un quizz dans la liste ci-dessous..."));
         return;
     }
-    ctx_.etat.No_Module = 24;
-    if (auto *quizz = ctx_.windows.get<Form_Quizz>(WindowId::Quizz))
-        quizz->choisirFichierQuizz(choisi->text());
-    ctx_.windows.show(WindowId::Quizz, false);
+    lancer(WindowId::Quizz, kModuleQuizz, choisi->text());
 }
 
 void Form_Chiffrix::remplirListeQuizz()
@@ -406,7 +411,7 @@ void Form_Chiffrix::choisirNbJoueurs(int nombre)
     nbJoueurs_[nombre - 1]->setChecked(true);
     ctx_.etat.tags.Form_Rapide = QString::number(nombre);
     if (ctx_.etat.tags.Form_Noms_Joueurs.isEmpty()) {
-        ctx_.etat.tags.Form_Noms_Joueurs = QStringLiteral("OK");
+        ctx_.etat.tags.Form_Noms_Joueurs = Tags::kNomsDemandes;
         montrerNomsJoueurs();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/window_registry.h"
+
 #include <QMainWindow>
 
 #include <map>
@@ -25,6 +27,8 @@ public:
 
     void Lancer_Module(int numero);
     void lancerQuizz();
+    // The window plays `module` (and `source`, the quiz file) for the players named now.
+    void lancer(WindowId fenetre, int module, const QString &source);
     void questionQuitter();
     void basculerModeMaitre();
     // Teacher menu: another class folder, worked in at once and kept for the next starts.

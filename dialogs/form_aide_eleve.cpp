@@ -8,6 +8,8 @@
 #include "shell/clavier.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
+#include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
 
@@ -15,16 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QString texteLabel(const QWidget *fenetre, const QString &nom)
-{
-    const auto *label = fenetre ? fenetre->findChild<QLabel *>(nom) : nullptr;
-    return label ? label->text() : QString();
-}
-
-} // namespace
 
 Form_Aide_Eleve::Form_Aide_Eleve(AppContext &contexte, QWidget *parent) : QDialog(parent), ctx_(contexte)
 {
@@ -82,9 +74,11 @@ void Form_Aide_Eleve::creerControles()
 
 void Form_Aide_Eleve::activer()
 {
-    const QWidget *rapide = ctx_.windows.existing(WindowId::Rapide);
-    setWindowTitle(QStringLiteral("Petite Aide - ") + texteLabel(rapide, QStringLiteral("Label_titre")));
-    if (const auto texte = texteAideEleve(ctx_.etat.No_Module, texteLabel(rapide, QStringLiteral("Niveau"))))
+    // The help is the Rapide game's: its module and level.
+    const auto *rapide = dynamic_cast<const FenetreModule *>(ctx_.windows.existing(WindowId::Rapide));
+    const Lancement jeu = rapide ? rapide->lancement() : Lancement{};
+    setWindowTitle(QStringLiteral("Petite Aide - ") + titreModule(jeu.module));
+    if (const auto texte = texteAideEleve(ctx_.etat.No_Module, rapide ? QString::number(jeu.niveau) : QString()))
         texteAide_->setText(*texte);
     if (tag_.isEmpty()) {
         tag_ = QStringLiteral("OK");

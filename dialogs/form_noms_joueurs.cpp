@@ -127,7 +127,7 @@ void Form_Noms_Joueurs::activer()
         Text(i)->setEditText(ctx_.etat.Nom_Joueur[i]);
     }
     QString &tag = ctx_.etat.tags.Form_Noms_Joueurs;
-    if (tag == QLatin1String("2")) {
+    if (tag == Tags::kDeuxJoueurs) {
         Text(2)->setFocus();
         tag.clear();
     } else {

@@ -20,6 +20,7 @@
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
+#include "worksheets/fiches.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,13 +285,13 @@ void FenetreEfficaceBase::creerBas()
     placer(boutonQuitter_, 7680, 6000, 1845, 375);
     connect(boutonQuitter_, &QPushButton::clicked, this, &FenetreEfficaceBase::quitter);
 
-    boutonFiche_ = new QPushButton(QStringLiteral("Imprimer une &fiche papier"), this);
+    boutonFiche_ = new QPushButton(QStringLiteral("Imprimer une fiche &papier"), this);
     boutonFiche_->setObjectName(QStringLiteral("Bouton_Fiche"));
     boutonFiche_->setFont(sansSerif);
     placer(boutonFiche_, 120, modele_.hauteur + kMargeBandeMaitre, 2220, 375);
     connect(boutonFiche_, &QPushButton::clicked, this, [this] { faireFichePapier(); });
 
-    boutonFichier_ = new QPushButton(QStringLiteral("Générer un &fichier texte"), this);
+    boutonFichier_ = new QPushButton(QStringLiteral("Générer un fichier &texte"), this);
     boutonFichier_->setObjectName(QStringLiteral("Bouton_Fichier"));
     boutonFichier_->setFont(sansSerif);
     placer(boutonFichier_, 2460, modele_.hauteur + kMargeBandeMaitre, 2100, 375);
@@ -306,6 +307,8 @@ void FenetreEfficaceBase::creerMenu()
         ->setObjectName(modele_.nomMenuFichePapier);
     menuMaitre_->addAction(modele_.texteMenuFicheTexte, this, [this] { faireFichierTexte(); })
         ->setObjectName(modele_.nomMenuFicheTexte);
+    menuMaitre_->addAction(QStringLiteral("Réimprimer une fiche..."), this, [this] { reimprimerFiche(); })
+        ->setObjectName(QStringLiteral("SbMnu_Reimprimer_Fiche"));
     QAction *separateur = menuMaitre_->addSeparator();
     separateur->setObjectName(QStringLiteral("Separateur"));
     separateur->setVisible(modele_.voirReponsesVisible);
@@ -370,10 +373,18 @@ void FenetreEfficaceBase::rendreLeClavier()
         boite->setFocus();
 }
 
-void FenetreEfficaceBase::faireFichePapier()
+void FenetreEfficaceBase::faireFichePapier(std::optional<int> numero)
 {
-    imprimerFichePapier();
+    imprimerFichePapier(numero);
     rendreLeClavier();
+}
+
+void FenetreEfficaceBase::reimprimerFiche()
+{
+    if (const auto numero = demanderNumeroFiche(ctx_))
+        faireFichePapier(numero);
+    else
+        rendreLeClavier();
 }
 
 void FenetreEfficaceBase::faireFichierTexte()
@@ -497,8 +508,7 @@ void FenetreEfficaceBase::Ecrire_Historique()
 {
     if (!partie_.enregistrer())
         return;
-    Historique::ecrireHistorique(
-        Historique::partieAvecTotal(labelTitre_->text(), ctx_.clock.now(), ctx_.etat, texteTotal()));
+    Historique::ecrireHistorique(Historique::partieAvecTotal(titrePartie(), ctx_.clock.now(), ctx_.etat, texteTotal()));
 }
 
 QString FenetreEfficaceBase::texteTotal() const { return Nombres::general(partie_.total(), ctx_.decimalSeparator); }
@@ -521,13 +531,16 @@ void FenetreEfficaceBase::demanderNouveauTotal()
 
 void FenetreEfficaceBase::setTexteCorrecteur(const QString &texte) { texteCorrecteur_->setText(texte); }
 
+QString FenetreEfficaceBase::titrePartie() const { return titreModule(module()); }
+
 QString FenetreEfficaceBase::texteCorrecteur() const { return texteCorrecteur_->text(); }
 
 // --- level, leaving, teacher ------------------------------------------------------------------
 
-void FenetreEfficaceBase::afficherNiveau(const QString &niveau, const QString &commentaire)
+void FenetreEfficaceBase::afficherNiveau(qint16 niveau, const QString &commentaire)
 {
-    niveau_->setText(niveau);
+    partieLancee_.changerNiveau(niveau);
+    niveau_->setText(QString::number(niveau));
     commentaireNiveau_->setText(commentaire);
 }
 
@@ -539,7 +552,7 @@ void FenetreEfficaceBase::changerNiveau()
 
 void FenetreEfficaceBase::quitter()
 {
-    if (!confirmerQuitterModule(labelTitre_->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
+    if (!confirmerQuitterModule(titrePartie(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return;
     Ecrire_Historique();
     hide();

@@ -2,6 +2,7 @@
 
 #include "efficace/partie_efficace.h"
 #include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "shell/platform/messages.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class WindowActivation;
 class QGroupBox;
@@ -66,7 +68,8 @@ struct ModeleCadre {
 // - premiereCase(): the answer box that takes the focus after a stake change or "Jouer";
 // - corriger(): a click on `Correcteur`;
 // - taperReponseAttendue(): F9 in teacher and cheat mode;
-// - imprimerFichePapier(), genererFichierTexte(): the worksheet button and menu items;
+// - imprimerFichePapier(), genererFichierTexte(): the worksheet button and menu items (a number:
+//   the earlier sheet the teacher asked for again);
 // - toucheFenetre(): keys of the window's own (Enter in its boxes, Shift+F5...), seen before
 //   the frame's keys; return true to consume one. virguleAuLieuDuPoint() types the decimal
 //   separator for the full stop keys.
@@ -110,7 +113,13 @@ public:
     void demanderNouveauTotal(); // F4 and double click on `Total`
 
     // FenetreModule
-    void afficherNiveau(const QString &niveau, const QString &commentaire) override;
+    void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
+    void afficherNiveau(qint16 niveau, const QString &commentaire) override;
+    // The module, level, players and source of the game on show.
+    const Lancement &lancement() const override { return partieLancee_.lancement(); }
+    int module() const { return partieLancee_.module(); }
+    // The game's title in the history and the quit question: the module's, or the quiz file's name.
+    virtual QString titrePartie() const;
     // FenetreAvecTotal: an empty text or one that is not a number is refused.
     QString texteTotal() const override;
     void changerTotal(const QString &texte) override;
@@ -147,7 +156,7 @@ protected:
     virtual QLineEdit *premiereCase() const = 0;
     virtual void corriger() = 0;
     virtual void taperReponseAttendue() = 0;
-    virtual void imprimerFichePapier() = 0;
+    virtual void imprimerFichePapier(std::optional<int> numero) = 0;
     virtual void genererFichierTexte() = 0;
     virtual bool toucheFenetre(QKeyEvent *touche) { return false; }
     // Shows the window's own counters of the game.
@@ -178,6 +187,7 @@ protected:
     bool virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche);
 
     AppContext &ctx_;
+    PartieLancee partieLancee_;
 
     void paintEvent(QPaintEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
@@ -194,7 +204,8 @@ private:
     void creerMenu();
     void lancerActivation();
     // The worksheet buttons and menu items: the worksheet, then the keyboard back to the pupil.
-    void faireFichePapier();
+    void faireFichePapier(std::optional<int> numero = {});
+    void reimprimerFiche();
     void faireFichierTexte();
     bool toucheAppuyee(QKeyEvent *touche);
     void agiter(QLabel *image, QPointF &position);

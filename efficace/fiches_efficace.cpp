@@ -1,65 +1,75 @@
 #include "efficace/fiches_efficace.h"
 
+#include "efficace/calculs.h"
 #include "efficace/form_efficace.h"
 #include "shell/app_context.h"
-
-#include <QLabel>
 
 namespace {
 
 const QString kBlanc = QStringLiteral(" ");
+const QString kEgal = QStringLiteral("=");
 const QString kRacine = QStringLiteral("V¯");
+const QString kReste = QStringLiteral("reste");
+const QString kFraction = QStringLiteral("/");
 
-bool montre(const QWidget *controle, const Form_Efficace &fenetre) { return controle->isVisibleTo(&fenetre); }
-
-QuestionFiche lireCalcul(const Form_Efficace &fenetre, const QString &secondSigne)
+QuestionFiche enonce(const Calcul &calcul, const Calculs::Presentation &presentation, const QString &secondSigne,
+                     QChar separateur)
 {
-    const QString egal = kBlanc + fenetre.Label_egal()->text();
-    QuestionFiche calcul;
+    QuestionFiche question;
     if (secondSigne == kRacine)
-        calcul.question = fenetre.Nb_Enonce_1()->text() + kBlanc + kRacine + fenetre.Nb_Enonce_2()->text() + egal;
+        question.question = calcul.enonce1 + kBlanc + kRacine + calcul.enonce2 + kBlanc + kEgal;
     else
-        calcul.question = fenetre.Nb_Enonce_1()->text() + kBlanc + fenetre.Label_Division(0)->text() + kBlanc +
-                          fenetre.Nb_Enonce_2()->text() + egal;
-    calcul.reponse = fenetre.texteJuste1() + kBlanc;
+        question.question = calcul.enonce1 + kBlanc + presentation.signe + kBlanc + calcul.enonce2 + kBlanc + kEgal;
+    question.reponse = Calculs::texte(calcul.juste1, separateur) + kBlanc;
     if (!secondSigne.isEmpty())
-        calcul.reponse += secondSigne + kBlanc + fenetre.texteJuste2();
-    return calcul;
+        question.reponse += secondSigne + kBlanc + QString::number(calcul.juste2);
+    return question;
 }
 
 } // namespace
 
-QString secondSigneEfficace(const Form_Efficace &fenetre)
+QString secondSigneEfficace(int module)
 {
-    if (montre(fenetre.Label_Division(1), fenetre))
-        return fenetre.Label_Division(1)->text();
-    if (montre(fenetre.Racine(0), fenetre))
+    const auto presentation = Calculs::presentation(module);
+    if (!presentation)
+        return {};
+    if (presentation->resteVisible)
+        return kReste;
+    if (presentation->racinesVisibles)
         return kRacine;
-    if (fenetre.Label_Division(0)->text() == QLatin1String("/"))
-        return QStringLiteral("/");
+    if (presentation->signe == kFraction)
+        return kFraction;
     return {};
 }
 
-SourceFiche sourceEfficace(Form_Efficace &fenetre)
+SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre)
 {
     SourceFiche source;
     source.type = TypeFiche::Efficace;
-    source.secondSigne = secondSigneEfficace(fenetre);
-    source.tirer = [&fenetre, signe = source.secondSigne] {
-        fenetre.Nouveau_Calcul();
-        return lireCalcul(fenetre, signe);
+    source.secondSigne = secondSigneEfficace(fenetre.module());
+    source.tirer = [&contexte, &fenetre, signe = source.secondSigne](Random &hasard) {
+        const int module = fenetre.module();
+        Calcul calcul;
+        Calculs::tirer(module, contexte.parametres, hasard, contexte.decimalSeparator, calcul);
+        const auto presentation = Calculs::presentation(module);
+        if (!presentation) {
+            QuestionFiche aucune;
+            aucune.tiree = false;
+            return aucune;
+        }
+        return enonce(calcul, *presentation, signe, contexte.decimalSeparator);
     };
-    source.titre = [&fenetre] { return fenetre.Label_Titre()->text(); };
-    source.niveau = [&fenetre] { return fenetre.Niveau()->text(); };
+    source.titre = [&fenetre] { return fenetre.titrePartie(); };
+    source.niveau = [&fenetre] { return QString::number(fenetre.lancement().niveau); };
     return source;
 }
 
-bool imprimerFicheEfficace(AppContext &contexte, Form_Efficace &fenetre)
+bool imprimerFicheEfficace(AppContext &contexte, const Form_Efficace &fenetre, std::optional<int> numero)
 {
-    return imprimerFiche(contexte, sourceEfficace(fenetre));
+    return imprimerFiche(contexte, sourceEfficace(contexte, fenetre), numero);
 }
 
-bool genererFichierEfficace(AppContext &contexte, Form_Efficace &fenetre)
+bool genererFichierEfficace(AppContext &contexte, const Form_Efficace &fenetre)
 {
-    return genererFichierTexte(contexte, sourceEfficace(fenetre));
+    return genererFichierTexte(contexte, sourceEfficace(contexte, fenetre));
 }

@@ -5,12 +5,12 @@
 class Form_Efficace;
 struct AppContext;
 
-// The Efficace window as a source of worksheets: each draw calls the window's own generator as a
-// game does and reads back the question it put on show. The second sign is settled from the module's layout when the
-// source is built.
-SourceFiche sourceEfficace(Form_Efficace &fenetre);
-// "reste" (module 4), "V¯" (6), "/" (5) or "" (1 to 3), read from what the window shows.
-QString secondSigneEfficace(const Form_Efficace &fenetre);
+// Worksheets of the Efficace window's module: each calculation is drawn by the module's generator
+// as the game draws it, with the level's parameters; the game, its counter and its calculation on
+// show are left as they are.
+SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre);
+// "reste" (module 4), "V¯" (6), "/" (5) or "" (1 to 3): the sign between the two answers.
+QString secondSigneEfficace(int module);
 
-bool imprimerFicheEfficace(AppContext &contexte, Form_Efficace &fenetre);
-bool genererFichierEfficace(AppContext &contexte, Form_Efficace &fenetre);
+bool imprimerFicheEfficace(AppContext &contexte, const Form_Efficace &fenetre, std::optional<int> numero = {});
+bool genererFichierEfficace(AppContext &contexte, const Form_Efficace &fenetre);

@@ -158,18 +158,19 @@ void Form_Efficace::appliquerPresentation(int module)
 
 void Form_Efficace::activation()
 {
+    const Reprise reprise = Activation_Module(ctx_, partieLancee_, Label_Titre(), this);
     afficherJoueurs();
     ctx_.random.seedFromClock();
-    appliquerPresentation(ctx_.etat.No_Module);
-    if (Activation_Module(ctx_, Famille::Efficace, Label_Titre(), this)) {
+    appliquerPresentation(module());
+    if (reprise == Reprise::NouveauModule)
         appliquerNiveau(ctx_, 1, this);
+    if (reprise != Reprise::Continuer)
         ouvrirRegle();
-    }
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {
         redemarrerPoints();
         Nouveau_Calcul();
-        const QString invite = Calculs::invite(ctx_.etat.No_Module);
+        const QString invite = Calculs::invite(module());
         if (!invite.isEmpty())
             setTexteCorrecteur(invite + QStringLiteral("\net donne moi le résultat."));
         ctx_.parametres.Recommencer = false;
@@ -179,7 +180,7 @@ void Form_Efficace::activation()
 
 void Form_Efficace::Nouveau_Calcul()
 {
-    Calculs::tirer(ctx_.etat.No_Module, ctx_.parametres, ctx_.random, ctx_.decimalSeparator, calcul_);
+    Calculs::tirer(module(), ctx_.parametres, ctx_.random, ctx_.decimalSeparator, calcul_);
     enonce1_->setText(calcul_.enonce1);
     enonce2_->setText(calcul_.enonce2);
     ajusterPolice(enonce1_, police(kTNR, 18, true), kTailleMinimumEnonce);
@@ -199,7 +200,7 @@ void Form_Efficace::Correction()
     // Under the rules no calculation is asked.
     if (regleOuverte())
         return;
-    const int module = ctx_.etat.No_Module;
+    const int module = this->module();
     const Jugement j = juger(module, calcul_, eleve1_->text(), eleve2_->text(), ctx_.decimalSeparator);
     switch (j.etape) {
     case Etape::PremiereCaseVide:
@@ -249,7 +250,7 @@ void Form_Efficace::reactionEleve1()
     const qsizetype longueur = texte.size();
     const qsizetype attendue = texteJuste1().size();
     if (v > 0 && longueur == attendue) {
-        if (ctx_.etat.No_Module > 3) {
+        if (module() > 3) {
             if (texteCorrecteur() == kTropGrand)
                 setTexteCorrecteur(kTailleMieux);
             eleve2_->setFocus();
@@ -286,7 +287,7 @@ bool Form_Efficace::toucheFenetre(QKeyEvent *touche)
     QWidget *focus = focusWidget();
     if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
         if (focus == eleve1_) {
-            if (ctx_.etat.No_Module <= 3)
+            if (module() <= 3)
                 Correction();
             else if (!eleve1_->text().isEmpty())
                 eleve2_->setFocus();
@@ -311,6 +312,6 @@ void Form_Efficace::taperReponseAttendue()
     eleve2_->setText(texteJuste2());
 }
 
-void Form_Efficace::imprimerFichePapier() { imprimerFicheEfficace(ctx_, *this); }
+void Form_Efficace::imprimerFichePapier(std::optional<int> numero) { imprimerFicheEfficace(ctx_, *this, numero); }
 
 void Form_Efficace::genererFichierTexte() { genererFichierEfficace(ctx_, *this); }

@@ -48,7 +48,7 @@ protected:
     bool toucheFenetre(QKeyEvent *touche) override;
     void afficherJeu() override;
     // Worksheets of the window (efficace/fiches_efficace.h).
-    void imprimerFichePapier() override;
+    void imprimerFichePapier(std::optional<int> numero) override;
     void genererFichierTexte() override;
 
 private:

@@ -16,14 +16,13 @@ void appliquerNiveau(AppContext &contexte, qint16 niveau, FenetreModule *demande
 
 void afficherNiveauDesModules(AppContext &contexte, qint16 niveau, const QString &commentaire, FenetreModule *demandeur)
 {
-    const QString texte = QString::number(niveau);
     bool demandeurServi = false;
     for (WindowId f : {WindowId::Efficace, WindowId::Rapide, WindowId::Tatonner, WindowId::Quizz}) {
         if (auto *module = dynamic_cast<FenetreModule *>(contexte.windows.existing(f))) {
-            module->afficherNiveau(texte, commentaire);
+            module->afficherNiveau(niveau, commentaire);
             demandeurServi = demandeurServi || module == demandeur;
         }
     }
     if (demandeur && !demandeurServi)
-        demandeur->afficherNiveau(texte, commentaire);
+        demandeur->afficherNiveau(niveau, commentaire);
 }

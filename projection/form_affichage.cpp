@@ -102,7 +102,7 @@ void Form_Affichage::creerControles()
                                  &Form_Affichage::Poser_Question);
     Bouton_Correction = creerBouton(QStringLiteral("Bouton_Correction"), QStringLiteral("&Réponse (F2)"),
                                     &Form_Affichage::Montrer_Reponse);
-    Bouton_RAZ = creerBouton(QStringLiteral("Bouton_RAZ"), QStringLiteral("&R.A.Z. (F5)"),
+    Bouton_RAZ = creerBouton(QStringLiteral("Bouton_RAZ"), QStringLiteral("R.A.&Z. (F5)"),
                              &Form_Affichage::Remise_A_Zero);
     Bouton_Petit = creerBouton(QStringLiteral("Bouton_Petit"), QStringLiteral("<< (F7)"),
                                &Form_Affichage::Police_Plus_Petite);

@@ -1,6 +1,8 @@
 #include "quizz/charger_quizz.h"
 
+#include "quizz/quarts_quizz.h"
 #include "shell/platform/nombres.h"
+#include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
 
 namespace {
@@ -161,4 +163,9 @@ Quizz lireFichierQuizz(const QString &nomFichier, bool *lisible)
     if (lisible)
         *lisible = lu;
     return lu ? lireQuizz(octets) : Quizz();
+}
+
+std::size_t tirerQuestionQuizz(Random &hasard, const Quizz &quizz, int niveau)
+{
+    return static_cast<std::size_t>(QuartsQuizz::indexQuestion(hasard.draw(), quizz.Nb_Questions, niveau));
 }

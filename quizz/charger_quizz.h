@@ -42,6 +42,10 @@ struct Quizz {
     bool tronque = false;                           // more than kMaxPaires pairs: the rest is ignored
 };
 
+class Random;
+// A question drawn from the quarter of `niveau` (one draw): its index in the quiz's lists.
+std::size_t tirerQuestionQuizz(Random &hasard, const Quizz &quizz, int niveau);
+
 // One item as the file wrote it, with what the teachers' check shows about it.
 struct ElementQuizz {
     ValeurQuizz valeur;

@@ -5,9 +5,9 @@
 class Form_Quizz;
 struct AppContext;
 
-// The quiz window as a source of worksheets: each draw asks the window for a new question and
-// reads back the question on show and the text of its expected answer.
-SourceFiche sourceQuizz(Form_Quizz &fenetre);
+// Worksheets of the quiz window's file: each question is drawn from the quiz as the game draws
+// it, at the level of the window's game; the game, its counter and its question are left as they are.
+SourceFiche sourceQuizz(AppContext &contexte, const Form_Quizz &fenetre);
 
-bool imprimerFicheQuizz(AppContext &contexte, Form_Quizz &fenetre);
-bool genererFichierQuizz(AppContext &contexte, Form_Quizz &fenetre);
+bool imprimerFicheQuizz(AppContext &contexte, const Form_Quizz &fenetre, std::optional<int> numero = {});
+bool genererFichierQuizz(AppContext &contexte, const Form_Quizz &fenetre);

@@ -9,6 +9,7 @@
 #include "quizz/quarts_quizz.h"
 #include "shell/activation.h"
 #include "shell/app_context.h"
+#include "shell/catalogue.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
@@ -174,6 +175,7 @@ void Form_Quizz::creerMenuInterro()
 void Form_Quizz::activation()
 {
     ctx_.random.seedFromClock();
+    const Reprise reprise = partieLancee_.activer(ctx_.etat);
     afficherJoueurs();
     Charger_Quizz();
     if (quizz_.Nb_Questions < 2) {
@@ -181,10 +183,14 @@ void Form_Quizz::activation()
         if (quitterApresErreur())
             return;
     }
-    const QString legende = legendeQuizz(fichier_);
-    if (Activation_Module(ctx_, windowTitle(), legende, [&] { setWindowTitle(legende); })) {
+    if (reprise == Reprise::NouveauModule) {
+        Label_Titre()->setText(nomQuizz(fichierQuizz()));
+        setWindowTitle(legendeQuizz(fichierQuizz()));
         appliquerNiveau(ctx_, 1, this);
+    }
+    if (reprise != Reprise::Continuer) {
         ouvrirRegle();
+        ctx_.parametres.Recommencer = true;
     }
     viderMarqueParametres();
     if (ctx_.parametres.Recommencer) {
@@ -203,28 +209,28 @@ bool Form_Quizz::quitterApresErreur()
     if (!confirmerQuitterModule(Label_Titre()->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return false;
     Ecrire_Historique();
+    partieLancee_.oublier(); // the file may be mended: launched again, it starts anew
     hide();
     ctx_.windows.show(WindowId::Chiffrix, false);
     return true;
 }
 
-void Form_Quizz::choisirFichierQuizz(const QString &nom)
-{
-    Label_Titre()->setText(nom.chopped(qMin<qsizetype>(4, nom.size())));
-    fichier_ = nom;
-}
+void Form_Quizz::choisirFichierQuizz(const QString &nom) { lancer(Lancement{kModuleQuizz, 1, {}, nom}); }
 
-void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichier_); }
+QString Form_Quizz::nomQuizz(const QString &fichier) { return fichier.chopped(qMin<qsizetype>(4, fichier.size())); }
+
+QString Form_Quizz::titrePartie() const { return nomQuizz(fichierQuizz()); }
+
+void Form_Quizz::Charger_Quizz() { quizz_ = lireFichierQuizz(fichierQuizz()); }
 
 // --- game -------------------------------------------------------------------------------------
 
 void Form_Quizz::Nouvelle_Question()
 {
-    const int niveau = Nombres::souple16(Niveau()->text(), ctx_.decimalSeparator);
-    const int i = QuartsQuizz::indexQuestion(ctx_.random.draw(), quizz_.Nb_Questions, niveau);
-    question_->setText(quizz_.Liste_Questions[static_cast<std::size_t>(i)].enTexte(ctx_.decimalSeparator));
+    const std::size_t i = tirerQuestionQuizz(ctx_.random, quizz_, lancement().niveau);
+    question_->setText(quizz_.Liste_Questions[i].enTexte(ctx_.decimalSeparator));
     ajusterPolice(question_, BoiteQuestion::police(), BoiteQuestion::kTailleMinimum);
-    reponseAttendue_ = quizz_.Liste_Reponses[static_cast<std::size_t>(i)];
+    reponseAttendue_ = quizz_.Liste_Reponses[i];
     reponseEleve_->clear();
     partie().nouvelleQuestion();
     afficherPartie();
@@ -261,8 +267,9 @@ void Form_Quizz::Correction()
     }
     const bool premiereQuestion = partie().numero() == 1;
     Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
-                               CorrectionQuizz::lignesReponses(premiereQuestion, windowTitle(), ctx_.clock.now(),
-                                                               ctx_.etat, {question, tape, attendue, juste}));
+                               CorrectionQuizz::lignesReponses(premiereQuestion, legendeQuizz(fichierQuizz()),
+                                                               ctx_.clock.now(), ctx_.etat,
+                                                               {question, tape, attendue, juste}));
     reponseEleve_->clear();
 
     if (juste)
@@ -297,12 +304,12 @@ void Form_Quizz::taperReponseAttendue() { reponseEleve_->setText(texteReponseAtt
 
 void Form_Quizz::Interro_Projetee()
 {
-    projeterInterro(ctx_, Label_Titre()->text(), [this]() -> std::optional<QuestionProjetee> {
+    projeterInterro(ctx_, titrePartie(), [this]() -> std::optional<QuestionProjetee> {
         Nouvelle_Question();
         return QuestionProjetee{texteQuestion(), texteReponseAttendue()};
     });
 }
 
-void Form_Quizz::imprimerFichePapier() { imprimerFicheQuizz(ctx_, *this); }
+void Form_Quizz::imprimerFichePapier(std::optional<int> numero) { imprimerFicheQuizz(ctx_, *this, numero); }
 
 void Form_Quizz::genererFichierTexte() { genererFichierQuizz(ctx_, *this); }

@@ -20,9 +20,12 @@ class Form_Quizz : public FenetreEfficaceBase {
 public:
     explicit Form_Quizz(AppContext &contexte, QWidget *parent = nullptr);
 
-    // The quiz file chosen in the main window, with its extension; the title shows its name.
+    // Launches the quiz of a file (with its extension); the title shows its name.
     void choisirFichierQuizz(const QString &nom);
-    const QString &fichierQuizz() const { return fichier_; }
+    const QString &fichierQuizz() const { return lancement().source; }
+    // The quiz's name: its file's, without the extension.
+    static QString nomQuizz(const QString &fichier);
+    QString titrePartie() const override;
     // "Maths à Zoum... [Quizz - " + file + "]": the caption of the window playing that file.
     static QString legendeQuizz(const QString &fichier);
 
@@ -56,7 +59,7 @@ protected:
     bool toucheFenetre(QKeyEvent *touche) override;
     void afficherJeu() override;
     // Worksheets (`Bouton_Fiche`, `Bouton_Fichier` and their menu items): quizz/fiches_quizz.h.
-    void imprimerFichePapier() override;
+    void imprimerFichePapier(std::optional<int> numero) override;
     void genererFichierTexte() override;
 
 private:
@@ -64,7 +67,6 @@ private:
     void creerMenuInterro();
     bool quitterApresErreur();
 
-    QString fichier_;
     Quizz quizz_;
     ValeurQuizz reponseAttendue_;
     QLabel *legendeCompteur_ = nullptr;

@@ -1,14 +1,11 @@
 #include "rapide/fiches_rapide.h"
 
+#include "levels/appliquer_niveau.h"
 #include "rapide/form_rapide.h"
+#include "shell/activation.h"
 #include "shell/app_context.h"
-#include "shell/etat_partage.h"
+#include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
-#include "shell/window_registry.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -19,9 +16,8 @@ QuestionFiche aucuneQuestion()
     return question;
 }
 
-constexpr int kDerniereQuestion = 20; // past it, the window's generator ends the game instead
-
 const QString kBlanc = QStringLiteral(" ");
+const QString kEgal = QStringLiteral("=");
 
 } // namespace
 
@@ -29,63 +25,50 @@ SourceRapide::SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche
     : contexte_(contexte), fenetre_(fenetre)
 {
     source_.type = type;
-    source_.tirer = [this] { return tirer(); };
-    source_.titre = [this] { return fenetre_.Label_titre()->text(); };
-    source_.niveau = [this] { return fenetre_.Niveau()->text(); };
+    source_.tirer = [this](Random &hasard) { return tirer(hasard); };
+    source_.titre = [this] { return titreModule(fenetre_.module()); };
+    source_.niveau = [this] { return QString::number(fenetre_.lancement().niveau); };
     if (type == TypeFiche::Progressive)
         source_.etapeNiveau = [this](int rang) { etapeNiveau(rang); };
 }
 
-SourceRapide::~SourceRapide()
-{
-    if (chronoEnMarche_)
-        fenetre_.Timer1()->start();
-}
-
-QuestionFiche SourceRapide::tirer()
+QuestionFiche SourceRapide::tirer(Random &hasard)
 {
     if (impossible_)
         return aucuneQuestion();
-    const bool finDePartie = Nombres::souple32(fenetre_.Nb_Rep()->text(), contexte_.decimalSeparator) >
-                             kDerniereQuestion;
-    // At the end of a game the call only ends it; the question on show stays, and is read back.
-    if (!fenetre_.Question_Suivante() && !finDePartie) {
+    if (!questions_)
+        questions_.emplace(hasard, contexte_.decimalSeparator);
+    QuestionsRapides &q = *questions_;
+    q.effacerPropositions();
+    const auto resultat = q.suivante(fenetre_.module(), contexte_.parametres, fenetre_.lancement().niveau, q.Nb1());
+    if (resultat == QuestionsRapides::Resultat::Impossible) {
         impossible_ = true;
+        contexte_.messages.message(messageImpossibilite(q.impossibilite(), contexte_.parametres), Icone::Erreur);
         return aucuneQuestion();
     }
-    chronoEnMarche_ = fenetre_.Timer1()->isActive();
-    fenetre_.Timer1()->stop();
-
-    const QString unite = fenetre_.Texte_Unite()->text();
+    const QString unite = q.Texte_Unite();
     QuestionFiche question;
-    question.question = fenetre_.Nb1()->text() + kBlanc + fenetre_.Operation()->text() + kBlanc +
-                        fenetre_.Nb2()->text() + kBlanc + fenetre_.Label2()->text();
-    question.reponse = Nombres::general(fenetre_.Resultat_Attendu(), contexte_.decimalSeparator) + kBlanc + unite;
+    question.question = q.Nb1() + kBlanc + q.Operation() + kBlanc + q.Nb2() + kBlanc + kEgal;
+    question.reponse = Nombres::general(q.Resultat_Attendu(), contexte_.decimalSeparator) + kBlanc + unite;
     question.unite = unite;
     return question;
 }
 
-// Rows 1, 6, 11 and 16 start levels 1 to 4, applied at once by the level chooser; the window's tag
-// reads "2" while it does.
+// Rows 1, 6, 11 and 16 start levels 1 to 4.
 void SourceRapide::etapeNiveau(int rang)
 {
-    Tags &tags = contexte_.etat.tags;
-    tags.Form_Rapide = QStringLiteral("2");
-    if ((rang - 1) % 5 == 0) {
-        tags.Form_Niveau = QString::number((rang - 1) / 5 + 1);
-        contexte_.windows.show(WindowId::Niveau, true);
-    }
-    tags.Form_Rapide.clear();
+    if ((rang - 1) % 5 == 0)
+        appliquerNiveau(contexte_, static_cast<qint16>((rang - 1) / 5 + 1), &fenetre_);
 }
 
-bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type)
+bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type, std::optional<int> numero)
 {
     const SourceRapide source(contexte, fenetre, type);
-    return imprimerFiche(contexte, source.source());
+    return imprimerFiche(contexte, source.source(), numero);
 }
 
-bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre)
+bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre, std::optional<int> numero)
 {
     const SourceRapide source(contexte, fenetre, TypeFiche::Rapide);
-    return genererFichierTexte(contexte, source.source());
+    return genererFichierTexte(contexte, source.source(), numero);
 }

@@ -1,36 +1,38 @@
 #pragma once
 
+#include "rapide/questions.h"
 #include "worksheets/fiches.h"
+
+#include <optional>
 
 class Form_Rapide;
 struct AppContext;
 
-// The Rapide window as a source of worksheets: each draw calls the window's own generator exactly
-// as a game does, with all its effects on the window, and reads back the question it put on show.
+// Worksheets of the Rapide window's module: the questions are drawn by the module's generator with
+// the sheet's own random draws, at the level of the window's game; the game itself, its question
+// on show and its clock are left as they are.
 // The teacher's buttons and menu items call the functions at the foot.
 //
-// `type` Rapide or Progressive. Every draw starts the window's question clock: it
-// is held still while the sheet lasts (the correction question may stay open a long while) and
-// runs again afterwards for the question left on show, as the last draw left it.
+// `type` Rapide or Progressive: a progressive sheet applies levels 1 to 4 in turn (rows 1, 6,
+// 11 and 16), and the last stays applied afterwards.
 class SourceRapide {
 public:
     SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type);
-    ~SourceRapide();
     SourceRapide(const SourceRapide &) = delete;
     SourceRapide &operator=(const SourceRapide &) = delete;
 
     const SourceFiche &source() const { return source_; }
 
 private:
-    QuestionFiche tirer();
+    QuestionFiche tirer(Random &hasard);
     void etapeNiveau(int rang);
 
     AppContext &contexte_;
     Form_Rapide &fenetre_;
+    std::optional<QuestionsRapides> questions_; // made with the sheet's generator at the first draw
     SourceFiche source_;
-    bool chronoEnMarche_ = false;
-    bool impossible_ = false; // the parameters allow no question: the window has said which to change
+    bool impossible_ = false; // the parameters allow no question: the teacher has been told which to change
 };
 
-bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type);
-bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre);
+bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type, std::optional<int> numero = {});
+bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre, std::optional<int> numero = {});

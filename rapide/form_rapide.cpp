@@ -97,7 +97,7 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     activation_ = new WindowActivation(this, [this] { Activation(); });
 
     couleurs(palette().color(QPalette::Button));
-    afficherNiveau(QString::number(ctx_.etat.Niveau_Actuel), commentaireNiveau(ctx_.etat.Niveau_Actuel));
+    afficherNiveau(ctx_.etat.Niveau_Actuel, commentaireNiveau(ctx_.etat.Niveau_Actuel));
     centrerSurEcran(this);
 }
 
@@ -310,9 +310,9 @@ void Form_Rapide::creerBas()
 
 void Form_Rapide::creerBoutonsMaitre()
 {
-    boutonFiche_ = creerBouton(this, QStringLiteral("Bouton_Fiche"), QStringLiteral("Imprimer une &fiche papier"));
-    boutonFiche4_ = creerBouton(this, QStringLiteral("Bouton_Fiche_4"), QStringLiteral("Imprimer &fiche 4 niveaux"));
-    boutonFichier_ = creerBouton(this, QStringLiteral("Bouton_Fichier"), QStringLiteral("Générer un &fichier texte"));
+    boutonFiche_ = creerBouton(this, QStringLiteral("Bouton_Fiche"), QStringLiteral("Imprimer une fiche &papier"));
+    boutonFiche4_ = creerBouton(this, QStringLiteral("Bouton_Fiche_4"), QStringLiteral("Imprimer fiche &4 niveaux"));
+    boutonFichier_ = creerBouton(this, QStringLiteral("Bouton_Fichier"), QStringLiteral("Générer un fichier &texte"));
     boutonAffichage_ = creerBouton(this, QStringLiteral("Bouton_Affichage"), QStringLiteral("Interro (Shift+ F5)"));
     // In the strip added below the window in teacher mode: they cover nothing the pupil reads.
     const double haut = kHauteurFenetre + kMargeBandeMaitre;
@@ -458,6 +458,8 @@ void Form_Rapide::creerMenu()
             &Form_Rapide::Imprimer_Fiche_4_Niveaux);
     ajouter(QStringLiteral("SbMnuj_Fichier_Texte"), QStringLiteral("Générer un fichier texte"),
             &Form_Rapide::Generer_Fichier_Texte);
+    ajouter(QStringLiteral("SbMnu_Reimprimer_Fiche"), QStringLiteral("Réimprimer une fiche..."),
+            &Form_Rapide::Reimprimer_Fiche);
     QAction *interro = ajouter(QStringLiteral("SbMnu_Interro_Projetee"), QStringLiteral("Interrogation Projetée"),
                                &Form_Rapide::Interro_Projetee);
     // Shown in the menu only: the window's own key handling runs Shift+F5.

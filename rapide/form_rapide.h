@@ -3,6 +3,7 @@
 #include "rapide/partie_rapide.h"
 #include "rapide/questions.h"
 #include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "shell/platform/messages.h"
 
 #include <QDialog>
@@ -43,7 +44,11 @@ public:
     const PartieRapide &partie() const { return partie_; }
     QuestionsRapides &questions() { return questions_; }
 
-    void afficherNiveau(const QString &niveau, const QString &commentaire) override;
+    void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
+    void afficherNiveau(qint16 niveau, const QString &commentaire) override;
+    // The module, level and players of the game on show.
+    const Lancement &lancement() const override { return partieLancee_.lancement(); }
+    int module() const { return partieLancee_.module(); }
 
     // The steps run each time the window is activated.
     void Activation();
@@ -129,6 +134,8 @@ public slots:
     void Imprimer_Fiche();
     void Imprimer_Fiche_4_Niveaux();
     void Generer_Fichier_Texte();
+    // An earlier sheet again, from its number.
+    void Reimprimer_Fiche();
     void Interro_Projetee();
 
 protected:
@@ -204,6 +211,7 @@ private:
     void ecrireTempsMoyen(int joueur, double moyenne);
 
     AppContext &ctx_;
+    PartieLancee partieLancee_;
     QuestionsRapides questions_;
     PartieRapide partie_;
     WindowActivation *activation_ = nullptr;

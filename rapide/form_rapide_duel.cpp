@@ -136,7 +136,7 @@ QString Form_Rapide::jugerDuel()
     boite(Rapide::messageDuel(duel, frameScore_[duel.joueurPremier]->title(), frameScore_[duel.joueurSecond]->title()));
     gras.setBold(false);
     labelReponse_[b]->setFont(gras);
-    return Historique::ligneDuel(nb1_->text(), operation_->text(), nb2_->text());
+    return Historique::ligneDuel(questions_.Nb1(), questions_.Operation(), questions_.Nb2());
 }
 
 void Form_Rapide::Regler_Joueur_Virtuel()
@@ -159,7 +159,7 @@ void Form_Rapide::Regler_Joueur_Virtuel()
 void Form_Rapide::Cliquer_Frame_Score(int joueur)
 {
     if (joueur == 2)
-        ctx_.etat.tags.Form_Noms_Joueurs = QStringLiteral("2");
+        ctx_.etat.tags.Form_Noms_Joueurs = Tags::kDeuxJoueurs;
     autourDUneBoite([this] { ctx_.windows.show(WindowId::Noms_Joueurs, true); });
     Afficher_Noms_Joueurs();
     activation_->afterDialog();

@@ -50,7 +50,7 @@ void peindre(QWidget *w, const QColor &couleur)
 
 } // namespace
 
-bool Form_Rapide::duel() const { return ctx_.etat.tags.Form_Rapide == QLatin1String("2"); }
+bool Form_Rapide::duel() const { return partieLancee_.duel(); }
 
 int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.decimalSeparator); }
 
@@ -59,9 +59,10 @@ void Form_Rapide::ecrireTempsMoyen(int joueur, double moyenne)
     tempsMoyen_[joueur]->setText(Nombres::unDecimal(moyenne, ctx_.decimalSeparator));
 }
 
-void Form_Rapide::afficherNiveau(const QString &niveau, const QString &commentaire)
+void Form_Rapide::afficherNiveau(qint16 niveau, const QString &commentaire)
 {
-    niveau_->setText(niveau);
+    partieLancee_.changerNiveau(niveau);
+    niveau_->setText(QString::number(niveau));
     commentaireNiveau_->setText(commentaire);
 }
 
@@ -81,6 +82,9 @@ void Form_Rapide::autourDUneBoite(const std::function<void()> &montrer)
 
 void Form_Rapide::Activation()
 {
+    // The clock follows the state of the game, whatever the password dialog changed.
+    ctx_.parametres.Tag.clear();
+    const Reprise reprise = Activation_Module(ctx_, partieLancee_, labelTitre_, this);
     const auto &noms = ctx_.etat.Nom_Joueur;
     labelJoueurs_->setText(noms[2].isEmpty()
                                ? QStringLiteral("Joueur : ") + noms[1]
@@ -90,22 +94,22 @@ void Form_Rapide::Activation()
     else
         dispositionUnJoueur();
 
-    // The clock follows the state of the game, whatever the password dialog changed.
-    ctx_.parametres.Tag.clear();
-    if (Activation_Module(ctx_, Famille::Rapide, labelTitre_, this)) {
-        // Another module: its level 1, and a new game that waits on its rules, with the module's
-        // own validation.
-        appliquerNiveau(ctx_, 1, this);
+    if (reprise != Reprise::Continuer) {
+        // Another module starts at its level 1; other players start a new game at the same level.
+        // Either way the new game waits on its rules, with the module's own validation.
+        if (reprise == Reprise::NouveauModule)
+            appliquerNiveau(ctx_, 1, this);
         ctx_.parametres.Recommencer = false;
         partie_.nouvellePartie(true);
-        caseValidation_->setChecked(duel() || ctx_.etat.No_Module != 16);
+        questions_.oublierRatee();
+        caseValidation_->setChecked(duel() || module() != 16);
     } else if (ctx_.parametres.Recommencer) {
         ctx_.parametres.Recommencer = false;
         Recommencer_Partie();
     }
     if (!duel())
         textesRegleUnJoueur();
-    texteUnite_->setVisible(ctx_.etat.No_Module == 16 && !duel());
+    texteUnite_->setVisible(module() == 16 && !duel());
     montrerBoutonsMaitre();
     montrerEtat();
     frameRegle_->update();
@@ -113,7 +117,7 @@ void Form_Rapide::Activation()
 
 void Form_Rapide::textesRegleUnJoueur()
 {
-    const int module = ctx_.etat.No_Module;
+    const int module = this->module();
     labelRegle_[0]->setText(QStringLiteral("Tu vas devoir calculer de tête en un temps record."));
     QString consigne = QStringLiteral("- Pour chaque calcul, tape seulement la réponse. ");
     if (module == 11)
@@ -260,8 +264,7 @@ bool Form_Rapide::Question_Suivante()
     remettreDuel();
     questions_.effacerPropositions();
 
-    const int niveauAffiche = Nombres::souple16(niveau_->text(), ctx_.decimalSeparator);
-    const auto resultat = questions_.suivante(ctx_.etat.No_Module, ctx_.parametres, niveauAffiche, nb1_->text());
+    const auto resultat = questions_.suivante(module(), ctx_.parametres, lancement().niveau, questions_.Nb1());
     if (resultat == QuestionsRapides::Resultat::Impossible) {
         boite(messageImpossibilite(questions_.impossibilite(), ctx_.parametres), Icone::Erreur);
         partie_.questionImpossible();
@@ -340,21 +343,22 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
         ctx_.messages.beep();
         imageResultat_->setPixmap(imageGagne_->pixmap());
         boite(Rapide::felicitation(t, delai()), Icone::Information);
-        return Historique::ligneRapideJuste(nb1_->text(), operation_->text(), nb2_->text(), attenduTexte);
+        return Historique::ligneRapideJuste(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), attenduTexte);
     }
     imageResultat_->setPixmap(imagePerdu_->pixmap());
-    boite(Rapide::messageFaux(nb1_->text(), operation_->text(), nb2_->text(), attendu, texteUnite_->text(),
+    boite(Rapide::messageFaux(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), attendu, texteUnite_->text(),
                               ctx_.decimalSeparator),
           Icone::Avertissement);
     questions_.retenirRatee(attendu);
-    return Historique::ligneRapideFausse(nb1_->text(), operation_->text(), nb2_->text(), tape, attenduTexte);
+    return Historique::ligneRapideFausse(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), tape,
+                                         attenduTexte);
 }
 
 void Form_Rapide::ecrireLigneReponse(const QString &ligne)
 {
     QStringList lignes;
     if (partie_.numero() == 1)
-        lignes = Historique::enteteReponses(labelTitre_->text(), ctx_.clock.now(), ctx_.etat);
+        lignes = Historique::enteteReponses(titreModule(module()), ctx_.clock.now(), ctx_.etat);
     lignes << ligne;
     if (!Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes))
         erreurEcriture(ctx_.etat.Fichier_Reponses);
@@ -370,7 +374,7 @@ void Form_Rapide::erreurEcriture(const QString &fichier)
 void Form_Rapide::Quitter()
 {
     ++nbTentativesQuitter_;
-    if (confirmerQuitterModule(labelTitre_->text(), [this](auto &&...args) { return boite(args...); })) {
+    if (confirmerQuitterModule(titreModule(module()), [this](auto &&...args) { return boite(args...); })) {
         if (QWidget *aideEleve = ctx_.windows.existing(WindowId::Aide_Eleve))
             aideEleve->close();
         nbTentativesQuitter_ = 0;
@@ -404,9 +408,10 @@ void Form_Rapide::Fin_De_Partie()
                                        QString::number(s.points)};
     };
     const QDateTime maintenant = ctx_.clock.now();
-    const QStringList record = duel() ? Historique::duelRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1),
-                                                               score(2))
-                                      : Historique::partieRapide(labelTitre_->text(), maintenant, ctx_.etat, score(1));
+    const QStringList record = duel()
+                                   ? Historique::duelRapide(titreModule(module()), maintenant, ctx_.etat, score(1),
+                                                            score(2))
+                                   : Historique::partieRapide(titreModule(module()), maintenant, ctx_.etat, score(1));
     if (!Historique::ecrireHistorique(record))
         erreurEcriture(Historique::kFichierHistorique);
 
@@ -641,21 +646,38 @@ void Form_Rapide::motDePasse()
 
 void Form_Rapide::aide() { ctx_.windows.show(WindowId::Aide_Eleve, false); }
 
-void Form_Rapide::Imprimer_Fiche() { imprimerFicheRapide(ctx_, *this, TypeFiche::Rapide); }
+void Form_Rapide::Imprimer_Fiche()
+{
+    autourDUneBoite([this] { imprimerFicheRapide(ctx_, *this, TypeFiche::Rapide); });
+}
 
-void Form_Rapide::Imprimer_Fiche_4_Niveaux() { imprimerFicheRapide(ctx_, *this, TypeFiche::Progressive); }
+void Form_Rapide::Imprimer_Fiche_4_Niveaux()
+{
+    autourDUneBoite([this] { imprimerFicheRapide(ctx_, *this, TypeFiche::Progressive); });
+}
 
-void Form_Rapide::Generer_Fichier_Texte() { genererFichierRapide(ctx_, *this); }
+void Form_Rapide::Generer_Fichier_Texte()
+{
+    autourDUneBoite([this] { genererFichierRapide(ctx_, *this); });
+}
+
+void Form_Rapide::Reimprimer_Fiche()
+{
+    autourDUneBoite([this] {
+        if (const auto numero = demanderNumeroFiche(ctx_))
+            imprimerFicheRapide(ctx_, *this, TypeFiche::Rapide, numero);
+    });
+}
 
 void Form_Rapide::Interro_Projetee()
 {
     caseChrono_->setChecked(false);
     cliquerChrono();
-    projeterInterro(ctx_, labelTitre_->text(), [this]() -> std::optional<QuestionProjetee> {
+    projeterInterro(ctx_, titreModule(module()), [this]() -> std::optional<QuestionProjetee> {
         if (!Question_Suivante())
             return std::nullopt;
         return QuestionProjetee{
-            enonceRapide(nb1_->text(), operation_->text(), nb2_->text(), label2_->text()),
+            enonceRapide(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), label2_->text()),
             solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.decimalSeparator), texteUnite_->text())};
     });
 }

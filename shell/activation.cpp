@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/etat_partage.h"
+#include "shell/lancement.h"
 #include "shell/parametres_exercice.h"
 
 #include <QApplication>
@@ -13,45 +14,23 @@
 #include <QWidget>
 #include <QWindow>
 
-bool Activation_Module(AppContext &contexte, const QString &actuel, const QString &attendu,
-                       const std::function<void()> &adopterNouveauModule)
+QString titreModule(int module)
 {
-    if (actuel == attendu)
-        return false;
-    adopterNouveauModule();
-    contexte.parametres.Recommencer = true;
-    return true;
+    const Module *m = moduleNumero(module);
+    return m ? m->titre : QString();
 }
 
-namespace {
-
-// The main window stays usable beside a module window, so a pupil may launch a module of another
-// family and then come back to this window: it goes on with the module it serves, and the shared
-// module number follows it.
-void retablirModuleServi(AppContext &contexte, Famille famille, const QLabel *labelTitre)
+Reprise Activation_Module(AppContext &contexte, PartieLancee &partie, QLabel *labelTitre, QWidget *fenetre)
 {
-    const Module *lance = moduleNumero(contexte.etat.No_Module);
-    if (lance && lance->famille == famille)
-        return;
-    for (const Module &m : catalogue()) {
-        if (m.famille == famille && m.titre == labelTitre->text()) {
-            contexte.etat.No_Module = static_cast<qint16>(m.numero);
-            return;
-        }
-    }
-}
-
-} // namespace
-
-bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre)
-{
-    retablirModuleServi(contexte, famille, labelTitre);
-    const Module *module = moduleNumero(contexte.etat.No_Module);
-    const QString titre = module ? module->titre : QString();
-    return Activation_Module(contexte, labelTitre->text(), titre, [&] {
+    const Reprise suite = partie.activer(contexte.etat);
+    if (suite == Reprise::NouveauModule) {
+        const QString titre = titreModule(partie.module());
         labelTitre->setText(titre);
         fenetre->setWindowTitle(titreFenetre(titre));
-    });
+    }
+    if (suite != Reprise::Continuer)
+        contexte.parametres.Recommencer = true;
+    return suite;
 }
 
 WindowActivation::WindowActivation(QWidget *window, std::function<void()> steps)

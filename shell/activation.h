@@ -5,20 +5,18 @@
 
 #include <functional>
 
-enum class Famille;
+class PartieLancee;
+enum class Reprise;
 class QLabel;
 class QWidget;
 struct AppContext;
 
-// Every module window runs this when it comes to the front. When its title label differs from
-// the caption of the module launched, the window is opened for another module: the label and
-// caption change and the parameters ask for a restart. Returns true in that case; the window
-// then applies level 1 (a plain call) and goes on with its own activation. `famille` is the
-// family of the modules the window plays.
-bool Activation_Module(AppContext &contexte, Famille famille, QLabel *labelTitre, QWidget *fenetre);
-// The same with the texts given: the quiz window compares its caption instead of its title label.
-bool Activation_Module(AppContext &contexte, const QString &actuel, const QString &attendu,
-                       const std::function<void()> &adopterNouveauModule);
+// The launch step of every module window's activation (see PartieLancee::activer). For another
+// module, `titre` goes on the title label and in the window's title, and a restart is asked; the
+// window then applies its level 1 (a plain call) and goes on with its own activation.
+Reprise Activation_Module(AppContext &contexte, PartieLancee &partie, QLabel *labelTitre, QWidget *fenetre);
+// The title of a module of the catalogue; the quiz window titles its game by its file instead.
+QString titreModule(int module);
 
 // Runs a window's activation steps when it is activated, and once again after each dialog the
 // window opened itself, whatever the platform does; a platform activation that follows such a

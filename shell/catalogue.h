@@ -23,6 +23,9 @@ struct Module {
     QChar lettre; // letter shown beside the button and used as its key
 };
 
+// The quiz: one module, whose questions come from the teacher's file it is launched with.
+inline constexpr int kModuleQuizz = 24;
+
 // The fifteen modules, Rapide rows in their screen order (14 above 13).
 std::span<const Module> catalogue();
 const Module *moduleNumero(int numero);

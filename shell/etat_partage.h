@@ -9,12 +9,17 @@
 // Tag texts that windows use as small signals to one another. They live here rather than on
 // the windows, since a tag may be set before the window that reads it has been created.
 struct Tags {
-    QString Form_Rapide = QStringLiteral("1"); // number of players of the Rapide window
-    QString Form_Noms_Joueurs;                 // "1", "2" or "OK"
-    QString Form_Mot_De_Passe;                 // action unlocked by the password
-    QPointer<QWidget> demandeurMotDePasse;     // the window that opened the password dialog
-    QString Form_Affichage;                    // "" : the projection reads the prepared tests
-    QString Form_Niveau;                       // "1" : apply the level even if unchanged
+    // Values of the players tags.
+    static inline const QString kUnJoueur = QStringLiteral("1");
+    static inline const QString kDeuxJoueurs = QStringLiteral("2");   // also: the second name is asked
+    static inline const QString kNomsDemandes = QStringLiteral("OK"); // the names dialog was shown once
+
+    QString Form_Rapide = kUnJoueur;       // number of players of the Rapide window
+    QString Form_Noms_Joueurs;             // "1", "2" or "OK"
+    QString Form_Mot_De_Passe;             // action unlocked by the password
+    QPointer<QWidget> demandeurMotDePasse; // the window that opened the password dialog
+    QString Form_Affichage;                // "" : the projection reads the prepared tests
+    QString Form_Niveau;                   // "1" : apply the level even if unchanged
 };
 
 // Process-wide values every window reads; in memory for the run only.

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
-// Implemented by the four module windows (Rapide, Efficace, Tatonner, Quizz): the level chooser
-// writes their labels `Niveau` and `Commentaire_Niveau` through it.
+struct Lancement;
+
+// Implemented by the four module windows (Rapide, Efficace, Tatonner, Quizz).
 class FenetreModule {
 public:
     virtual ~FenetreModule() = default;
-    virtual void afficherNiveau(const QString &niveau, const QString &commentaire) = 0;
+    // A game is launched: its module, level, players and source. It takes effect when the window
+    // is next activated (the main window shows it straight after).
+    virtual void lancer(const Lancement &lancement) = 0;
+    // The module, level, players and source of the game the window plays.
+    virtual const Lancement &lancement() const = 0;
+    // The level chooser applied a level: the window keeps it and shows it in `Niveau` and
+    // `Commentaire_Niveau`.
+    virtual void afficherNiveau(qint16 niveau, const QString &commentaire) = 0;
 };
 
 // Implemented by the windows with a points counter `Total` (Efficace, Quizz): the password

@@ -243,9 +243,10 @@ void Form_Tatonner::creerRegle()
     connect(boutonJouer_, &QPushButton::clicked, this, &Form_Tatonner::jouer);
 }
 
-void Form_Tatonner::afficherNiveau(const QString &niveau, const QString &commentaire)
+void Form_Tatonner::afficherNiveau(qint16 niveau, const QString &commentaire)
 {
-    niveau_->setText(niveau);
+    partieLancee_.changerNiveau(niveau);
+    niveau_->setText(QString::number(niveau));
     commentaireNiveau_->setText(commentaire);
 }
 
@@ -253,7 +254,7 @@ void Form_Tatonner::activer() { activation_->activate(); }
 
 void Form_Tatonner::activation()
 {
-    if (Activation_Module(ctx_, Famille::Tatonner, labelTitre_, this))
+    if (Activation_Module(ctx_, partieLancee_, labelTitre_, this) == Reprise::NouveauModule)
         appliquerNiveau(ctx_, 1, this);
     // Whatever was asked (a restart, a new level, the settings closed), the window comes back
     // on its rules with every count at zero: the next game starts from "Jouer maintenant !".
@@ -295,12 +296,12 @@ void Form_Tatonner::afficherEtat()
 void Form_Tatonner::jouer()
 {
     dejaJoue_ = 1;
-    commencerPartie(jeu_.jouer(ctx_.etat.No_Module, ctx_.parametres, ctx_.random, ctx_.decimalSeparator));
+    commencerPartie(jeu_.jouer(module(), ctx_.parametres, ctx_.random, ctx_.decimalSeparator));
 }
 
 void Form_Tatonner::recommencer()
 {
-    commencerPartie(jeu_.recommencer(ctx_.etat.No_Module, ctx_.parametres, ctx_.random, ctx_.decimalSeparator));
+    commencerPartie(jeu_.recommencer(module(), ctx_.parametres, ctx_.random, ctx_.decimalSeparator));
 }
 
 void Form_Tatonner::commencerPartie(const std::optional<QString> &ouverture)
@@ -335,7 +336,7 @@ void Form_Tatonner::proposer()
         reponse_->setFocus();
         return;
     }
-    const int module = ctx_.etat.No_Module;
+    const int module = this->module();
     const std::optional<Partie_Tatonner::Avis> avis = jeu_.proposer(module, *x, tape, ctx_.decimalSeparator);
     if (!avis->reproche.isEmpty())
         ctx_.messages.message(avis->reproche);
@@ -352,7 +353,7 @@ void Form_Tatonner::enregistrerVictoire()
 {
     const Moyennes_Tatonner &moyennes = jeu_.moyennes();
     Historique::ecrireHistorique(Historique::partieTatonner(
-        labelTitre_->text(), ctx_.clock.now(), texte(moyennes.Nb_Essais_Moyen()), texte(moyennes.Temps_Moyen())));
+        titreModule(module()), ctx_.clock.now(), texte(moyennes.Nb_Essais_Moyen()), texte(moyennes.Temps_Moyen())));
 }
 
 void Form_Tatonner::finDeProposition()
@@ -380,7 +381,7 @@ QString Form_Tatonner::texte(double valeur) const { return Nombres::general(vale
 
 void Form_Tatonner::quitter()
 {
-    if (confirmerQuitterModule(labelTitre_->text(),
+    if (confirmerQuitterModule(titreModule(module()),
                                [this](auto &&...boite) { return ctx_.messages.message(boite...); })) {
         montrerRegle();
         hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "tatonner/partie_tatonner.h"
 
 #include <QPointF>
@@ -27,7 +28,10 @@ class Form_Tatonner : public QWidget, public FenetreModule {
 public:
     explicit Form_Tatonner(AppContext &contexte, QWidget *parent = nullptr);
 
-    void afficherNiveau(const QString &niveau, const QString &commentaire) override;
+    void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
+    void afficherNiveau(qint16 niveau, const QString &commentaire) override;
+    const Lancement &lancement() const override { return partieLancee_.lancement(); }
+    int module() const { return partieLancee_.module(); }
 
     // The activation steps, as when the window comes to the front.
     void activer();
@@ -81,6 +85,7 @@ private:
     QString texte(double valeur) const;
 
     AppContext &ctx_;
+    PartieLancee partieLancee_;
     WindowActivation *activation_ = nullptr;
     Jeu_Tatonner jeu_;
     int dejaJoue_ = 0;

@@ -1,12 +1,15 @@
 #include "worksheets/fiches.h"
 
 #include "shell/app_context.h"
+#include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cmath>
@@ -220,7 +223,7 @@ bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int
 {
     QuestionFiche tiree;
     do {
-        tiree = source.tirer();
+        tiree = source.tirer(tirage.hasard);
         ++tirage.tentatives;
         if (!tiree.tiree)
             return false;
@@ -323,10 +326,24 @@ QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &
 
 namespace {
 
-bool imprimerFicheEtCorrection(AppContext &contexte, const SourceFiche &source)
+// Every sheet printed or written is listed in the class folder, so that its number can be found again.
+void noterFiche(AppContext &contexte, const SourceFiche &source, int numero)
 {
-    TirageFiche tirage;
-    tirage.numero = tirerNumeroFiche(contexte.random);
+    static const QRegularExpression controles(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+    const QString niveau = source.type == TypeFiche::Progressive ? QStringLiteral("niveaux 1 à 4")
+                                                                 : QStringLiteral("niveau ") + source.niveau();
+    const QString ligne = contexte.clock.now().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") +
+                          QString(source.titre()).replace(controles, QStringLiteral(" ")) + QStringLiteral(" - ") +
+                          niveau + QStringLiteral(" - fiche n°") + QString::number(numero);
+    if (!TextFiles::appendLines(kFichesImprimees, {ligne}))
+        contexte.messages.message(
+            QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 ».").arg(numero).arg(kFichesImprimees),
+            Icone::Avertissement);
+}
+
+bool imprimerFicheEtCorrection(AppContext &contexte, const SourceFiche &source, int numero)
+{
+    TirageFiche tirage(numero);
     {
         auto flux = contexte.printer->nouveauTravail(QStringLiteral("fiche-%1").arg(tirage.numero));
         imprimerQuestions(*flux, source, tirage);
@@ -335,6 +352,7 @@ bool imprimerFicheEtCorrection(AppContext &contexte, const SourceFiche &source)
             return false;
         }
     }
+    noterFiche(contexte, source, tirage.numero);
     if (contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) !=
         Reponse::Oui)
         return true;
@@ -349,19 +367,38 @@ bool imprimerFicheEtCorrection(AppContext &contexte, const SourceFiche &source)
 
 } // namespace
 
-bool imprimerFiche(AppContext &contexte, const SourceFiche &source)
+std::optional<int> demanderNumeroFiche(AppContext &contexte)
+{
+    const std::optional<QString> texte = contexte.messages.askText(
+        QStringLiteral("Numéro de la fiche à imprimer de nouveau (il est écrit en haut de la fiche) :"),
+        QStringLiteral("Réimprimer une fiche"));
+    if (!texte)
+        return std::nullopt;
+    bool nombre = false;
+    const int numero = texte->trimmed().toInt(&nombre);
+    if (!nombre || numero < 0 || numero > kNumeroFicheMaxi) {
+        contexte.messages.message(
+            QStringLiteral("Le numéro d'une fiche est un nombre entier de 0 à %1.").arg(kNumeroFicheMaxi),
+            Icone::Avertissement);
+        return std::nullopt;
+    }
+    return numero;
+}
+
+bool imprimerFiche(AppContext &contexte, const SourceFiche &source, std::optional<int> numero)
 {
     if (!contexte.printer) {
         contexte.messages.message(kEchecFiche, Icone::Erreur);
         return false;
     }
     // What was produced is shown only once nothing more is asked: a viewer would cover the question.
-    const bool imprimee = imprimerFicheEtCorrection(contexte, source);
+    const bool imprimee = imprimerFicheEtCorrection(contexte, source,
+                                                    numero.value_or(tirerNumeroFiche(contexte.random)));
     contexte.printer->montrerDocuments();
     return imprimee;
 }
 
-bool genererFichierTexte(AppContext &contexte, const SourceFiche &source)
+bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::optional<int> numero)
 {
     const QString nom = TextFiles::existingName(QStringLiteral("fiche.txt"));
     QSaveFile fichier(nom);
@@ -373,8 +410,7 @@ bool genererFichierTexte(AppContext &contexte, const SourceFiche &source)
     };
     if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))
         return abandon();
-    TirageFiche tirage;
-    tirage.numero = tirerNumeroFiche(contexte.random);
+    TirageFiche tirage(numero.value_or(tirerNumeroFiche(contexte.random)));
     const auto ecrire = [&](const QStringList &lignes) {
         QByteArray octets;
         for (const QString &ligne : lignes)
@@ -389,6 +425,7 @@ bool genererFichierTexte(AppContext &contexte, const SourceFiche &source)
         return abandon();
     if (!ecrire({lignePied()}) || !fichier.flush() || !fichier.commit())
         return abandon();
+    noterFiche(contexte, source, tirage.numero);
     contexte.launcher.openTextFile(nom);
     return true;
 }

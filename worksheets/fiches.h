@@ -1,12 +1,14 @@
 #pragma once
 
+#include "shell/platform/random.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class FluxImpression;
-class Random;
 struct AppContext;
 
 // Worksheets for the class: a sheet of numbered questions drawn from a module window's own
@@ -25,16 +27,21 @@ struct QuestionFiche {
 // The window a sheet is drawn from.
 struct SourceFiche {
     TypeFiche type = TypeFiche::Rapide;
-    std::function<QuestionFiche()> tirer;      // calls the generator and reads back the question
-    std::function<QString()> titre;            // the window's title label
-    std::function<QString()> niveau;           // its level label, read at each header
-    QString secondSigne;                       // Efficace: "", "reste", "/" or "V¯", settled before the sheet
-    std::function<void(int rang)> etapeNiveau; // progressive sheet: run before each row (1..20)
+    std::function<QuestionFiche(Random &)> tirer; // draws a question with the sheet's generator
+    std::function<QString()> titre;               // the window's title label
+    std::function<QString()> niveau;              // its level label, read at each header
+    QString secondSigne;                          // Efficace: "", "reste", "/" or "V¯", settled before the sheet
+    std::function<void(int rang)> etapeNiveau;    // progressive sheet: run before each row (1..20)
 };
 
 // The questions of one sheet, slot by slot (index 0 is slot 1).
 struct TirageFiche {
+    // The sheet's number, printed in its header, seeds its draws: the same number, module, level
+    // and parameters give the same sheet again.
+    explicit TirageFiche(int numeroFiche = 0) : numero(numeroFiche), hasard(static_cast<std::uint64_t>(numeroFiche)) {}
+
     int numero = 0;
+    SeededRandom hasard;
     QStringList questions;
     QStringList reponses;
     QStringList unites;
@@ -43,6 +50,7 @@ struct TirageFiche {
 };
 
 int tirerNumeroFiche(Random &hasard); // 0 to 29998
+inline constexpr int kNumeroFicheMaxi = 29998;
 
 // Draws the question of `slot` (1-based): the generator is called again while its question already
 // stands in the text of the sheet, within the attempt budget. False when the budget ran out (the
@@ -57,10 +65,17 @@ void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const T
 QStringList lignesQuestionsTexte(const SourceFiche &source, TirageFiche &tirage);
 QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &tirage);
 
-QString lignePied();        // the credit line at the foot of every sheet
+QString lignePied(); // the credit line at the foot of every sheet
+// The list of the sheets printed or written (date, module, level, number), in the class folder.
+inline const QString kFichesImprimees = QStringLiteral("Fiches imprimées.txt");
 QString blancs(int nombre); // no blank for a negative number
 
+// Asks the teacher for the number of an earlier sheet, printed in its header; nothing when the box
+// is cancelled or the text is not such a number (the teacher has then been told).
+std::optional<int> demanderNumeroFiche(AppContext &contexte);
+
 // The whole procedures behind the teacher's buttons: draw, print or write, offer the correction,
-// report any failure in one message. False when the sheet was abandoned.
-bool imprimerFiche(AppContext &contexte, const SourceFiche &source);
-bool genererFichierTexte(AppContext &contexte, const SourceFiche &source);
+// report any failure in one message. False when the sheet was abandoned. `numero`: the number of
+// an earlier sheet to draw again; a new number otherwise.
+bool imprimerFiche(AppContext &contexte, const SourceFiche &source, std::optional<int> numero = {});
+bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::optional<int> numero = {});

@@ -11,3 +11,7 @@ double SystemRandom::draw()
 }
 
 void SystemRandom::seedFromClock() { engine_.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())); }
+
+// The top 53 bits of one engine output: uniform in [0, 1) and identical everywhere, unlike
+// std::uniform_real_distribution whose algorithm each library chooses.
+double SeededRandom::draw() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }

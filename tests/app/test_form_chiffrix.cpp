@@ -2,6 +2,8 @@
 #include "app/form_chiffrix.h"
 #include "shell/catalogue.h"
 #include "shell/dossiers.h"
+#include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "shell/platform/textfiles.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
@@ -22,19 +24,25 @@
 
 namespace {
 
-// Stands for a module window: titled, when shown, as the module it was launched for.
-class FenetreModuleFictive : public QWidget {
+// Stands for a module window: when shown, it makes the module it was launched for the current
+// one, and is titled after it.
+class FenetreModuleFictive : public QWidget, public FenetreModule {
 public:
     FenetreModuleFictive(AppContext &contexte, const QString &nom) : ctx_(contexte)
     {
         setObjectName(nom);
         setWindowTitle(nom);
     }
+    void lancer(const Lancement &lancement) override { lancement_ = lancement; }
+    void afficherNiveau(qint16, const QString &) override {}
+    const Lancement &lancement() const override { return lancement_; }
+    Lancement lancement_;
 
 protected:
     void showEvent(QShowEvent *evenement) override
     {
-        if (const Module *module = moduleNumero(ctx_.etat.No_Module))
+        ctx_.etat.No_Module = static_cast<qint16>(lancement_.module);
+        if (const Module *module = moduleNumero(lancement_.module))
             setWindowTitle(titreFenetre(module->titre));
         QWidget::showEvent(evenement);
     }

@@ -4,6 +4,8 @@
 #include "dialogs/form_aide_eleve.h"
 #include "dialogs/label_cliquable.h"
 #include "dialogs/textes_aide.h"
+#include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 
@@ -15,25 +17,19 @@
 
 namespace {
 
-// Stands for the Rapide window: the two labels the help strip reads.
-class RapideFictif : public QWidget {
+// Stands for the Rapide window: the game whose help is shown.
+class RapideFictif : public QWidget, public FenetreModule {
 public:
-    RapideFictif()
-    {
-        setObjectName("Form_Rapide");
-        titre = new QLabel(this);
-        titre->setObjectName("Label_titre");
-        niveau = new QLabel(this);
-        niveau->setObjectName("Niveau");
-    }
-    void afficher(int module, const QString &titreModule, const QString &niveauAffiche, EtatPartage &etat)
+    RapideFictif() { setObjectName("Form_Rapide"); }
+    void lancer(const Lancement &lancement) override { lancement_ = lancement; }
+    const Lancement &lancement() const override { return lancement_; }
+    void afficherNiveau(qint16 niveau, const QString &) override { lancement_.niveau = niveau; }
+    void afficher(int module, qint16 niveau, EtatPartage &etat)
     {
         etat.No_Module = static_cast<qint16>(module);
-        titre->setText(titreModule);
-        niveau->setText(niveauAffiche);
+        lancement_ = Lancement{module, niveau, {}, {}};
     }
-    QLabel *titre;
-    QLabel *niveau;
+    Lancement lancement_;
 };
 
 struct Banc {
@@ -148,16 +144,16 @@ void TestAide::aideEleveSuitLeModule()
 {
     Banc banc;
     QCOMPARE(banc.aide->Texte_Aide()->text(), QString("Désolé, pas d'aide sur ce module..."));
-    banc.rapide->afficher(16, "Unités de mesure", "3", banc.t.etat);
+    banc.rapide->afficher(16, 3, banc.t.etat);
     banc.aide->activer();
-    QCOMPARE(banc.aide->windowTitle(), QString("Petite Aide - Unités de mesure"));
+    QCOMPARE(banc.aide->windowTitle(), QString("Petite Aide - Les unités de mesure..."));
     const QString niveau3 = *texteAideEleve(16, "3");
     QCOMPARE(banc.aide->Texte_Aide()->text(), niveau3);
     // At a level without its own table, the last table stays on show.
-    banc.rapide->afficher(16, "Unités de mesure", "0", banc.t.etat);
+    banc.rapide->afficher(16, 0, banc.t.etat);
     banc.aide->activer();
     QCOMPARE(banc.aide->Texte_Aide()->text(), niveau3);
-    banc.rapide->afficher(11, "Tables de Multiplication", "1", banc.t.etat);
+    banc.rapide->afficher(11, 1, banc.t.etat);
     banc.aide->activer();
     QCOMPARE(banc.aide->windowTitle(), QString("Petite Aide - Tables de Multiplication"));
     QCOMPARE(banc.aide->Texte_Aide()->text(), QString("Les tables sont à connaître par coeur..."));
@@ -166,7 +162,7 @@ void TestAide::aideEleveSuitLeModule()
 void TestAide::premiereActivationRendLeFocus()
 {
     Banc banc;
-    banc.rapide->afficher(11, "Tables de Multiplication", "1", banc.t.etat);
+    banc.rapide->afficher(11, 1, banc.t.etat);
     banc.rapide->show();
     banc.rapide->activateWindow();
     QCoreApplication::processEvents();

@@ -32,6 +32,7 @@ struct Banc {
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(100000));
         w = t.windows.get<Form_Efficace>(WindowId::Efficace);
+        lancerModule(*w, t.etat, module);
         w->activer();
         w->activer();
     }
@@ -110,8 +111,9 @@ void TestFichesEfficace::fiche()
     QFETCH(bool, papier);
     QFETCH(QString, signe);
     Banc b(module);
-    QCOMPARE(secondSigneEfficace(*b.w), signe);
-    const int calculsAvant = b.w->Nb_Calculs()->text().toInt();
+    QCOMPARE(secondSigneEfficace(module), signe);
+    const QString calculsAvant = b.w->Nb_Calculs()->text();
+    const QString calculDuJeu = b.w->Nb_Enonce_1()->text() + b.w->Nb_Enonce_2()->text();
     b.t.messages.answer(Reponse::Oui);
 
     QList<Ligne> questions;
@@ -132,7 +134,6 @@ void TestFichesEfficace::fiche()
     }
     QCOMPARE(questions.size(), 20);
     QCOMPARE(corrections.size(), 20);
-    QVERIFY(b.w->Nb_Calculs()->text().toInt() >= calculsAvant + 20);
 
     const QRegularExpression forme(QStringLiteral("^") + formeQuestion(module) + QStringLiteral("$"));
     for (const Ligne &l : questions) {
@@ -147,9 +148,9 @@ void TestFichesEfficace::fiche()
         if (papier)
             QVERIFY(c.police.gras && c.police.souligne && c.police.italique);
     }
-    // The window shows the calculation drawn last.
-    QCOMPARE(questions.last().question.section(QLatin1Char(' '), -2, -2).remove(QStringLiteral("V¯")),
-             b.w->Nb_Enonce_2()->text());
+    // The game is left as it was: its calculation and its counter.
+    QCOMPARE(b.w->Nb_Enonce_1()->text() + b.w->Nb_Enonce_2()->text(), calculDuJeu);
+    QCOMPARE(b.w->Nb_Calculs()->text(), calculsAvant);
 }
 
 void TestFichesEfficace::boutonsEtMenuDuMaitre()
@@ -161,8 +162,8 @@ void TestFichesEfficace::boutonsEtMenuDuMaitre()
     QCOMPARE(b.t.etat.Mode_Maitre, qint16(1));
     QVERIFY(!b.w->Bouton_Fiche()->isHidden());
     QVERIFY(!b.w->Bouton_Fichier()->isHidden());
-    QCOMPARE(b.w->Bouton_Fiche()->text(), QStringLiteral("Imprimer une &fiche papier"));
-    QCOMPARE(b.w->Bouton_Fichier()->text(), QStringLiteral("Générer un &fichier texte"));
+    QCOMPARE(b.w->Bouton_Fiche()->text(), QStringLiteral("Imprimer une fiche &papier"));
+    QCOMPARE(b.w->Bouton_Fichier()->text(), QStringLiteral("Générer un fichier &texte"));
 
     const auto action = [&](const char *nom) { return b.w->Mnu_Maitre()->findChild<QAction *>(QLatin1String(nom)); };
     QVERIFY(action("SbMn_Fiche_Papier") && action("SbMn_Fiche_Texte"));

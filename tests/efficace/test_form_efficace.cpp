@@ -190,11 +190,13 @@ void TestFormEfficace::premiereEntreeDansLesDivisions()
     QVERIFY(!f.Bouton_Jouer()->isEnabled());
     QCOMPARE(f.Nb_Enonce_1()->text(), QStringLiteral("245"));
 
+    // Other players: their own game, on its rules.
     b.t.etat.Nom_Joueur[2] = QStringLiteral("Tom");
     f.activer();
     QCOMPARE(f.Label_Joueurs()->text(), QStringLiteral("Joueurs : Léa et Tom"));
     QVERIFY(b.t.modalNames.isEmpty());
-    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
+    QVERIFY(f.regleOuverte());
+    QCOMPARE(f.focusWidget(), f.Bouton_Jouer());
 }
 
 void TestFormEfficace::racinesSansInvite()
@@ -408,8 +410,9 @@ void TestFormEfficace::essais()
     QFETCH(QString, nbCalculs);
 
     BancEfficace b;
+    b.entrer(module);
     b.t.parametres.Virgule = module == 1;
-    b.reprendre(module, tirages);
+    b.reprendre(tirages);
     Form_Efficace &f = *b.f;
     for (int i = 0; i < miseEnPlus; ++i)
         b.touche(f.Nb_Eleve_1(), Qt::Key_F6);
@@ -656,22 +659,25 @@ void TestFormEfficace::totalALaMain()
 void TestFormEfficace::grandsNombres()
 {
     BancEfficace b;
+    b.entrer(5);
     b.t.parametres.Base_Maxi = QStringLiteral("2147483647");
     b.t.parametres.Facteur_Maxi = QStringLiteral("2147483647");
     b.t.parametres.Nb_Facteurs = QStringLiteral("32767");
     QList<double> tirages{0.5, 0.5};
     for (int i = 0; i < 32767; ++i)
         tirages << 0.9 << 0.4;
-    b.reprendre(5, tirages);
+    b.reprendre(tirages);
     // Every factor would pass 2^53: the fraction stays as drawn, and so does its answer.
     QCOMPARE(b.f->Nb_Enonce_1()->text(), QStringLiteral("1073741825"));
     QCOMPARE(b.f->Nb_Enonce_2()->text(), QStringLiteral("1073741825"));
     QCOMPARE(b.f->texteJuste1(), QStringLiteral("1"));
     QCOMPARE(b.f->texteJuste2(), QStringLiteral("1"));
 
-    b.t.random.feed({0.5, 0.9, 0.5, 0.9, 0.000001, 0.9, 0.000001});
+    b.entrer(6);
+    b.t.parametres.Base_Maxi = QStringLiteral("2147483647");
+    b.t.parametres.Facteur_Maxi = QStringLiteral("2147483647");
     b.t.parametres.Nb_Facteurs = QStringLiteral("3");
-    b.reprendre(6);
+    b.reprendre({0.5, 0.9, 0.5, 0.9, 0.000001, 0.9, 0.000001});
     QCOMPARE(b.f->Nb_Enonce_2()->text(), QStringLiteral("198165668053392"));
     b.t.random.feed({0.0, 0.5});
     b.repondre(b.f->texteJuste1(), b.f->texteJuste2());
@@ -683,10 +689,11 @@ void TestFormEfficace::grandsNombres()
 void TestFormEfficace::radicandeEtCompteurDansLeursCases()
 {
     BancEfficace b;
+    b.entrer(6);
     b.t.parametres.Base_Maxi = QStringLiteral("30"); // level 4
     b.t.parametres.Facteur_Maxi = QStringLiteral("11");
     b.t.parametres.Nb_Facteurs = QStringLiteral("3");
-    b.reprendre(6, {0.99, 0.9, 0.99, 0.9, 0.99, 0.9, 0.99});
+    b.reprendre({0.99, 0.9, 0.99, 0.9, 0.99, 0.9, 0.99});
     const QLabel *radicande = b.f->Nb_Enonce_2();
     QCOMPARE(radicande->text(), QStringLiteral("54918391"));
     QVERIFY(QFontMetrics(radicande->font()).horizontalAdvance(radicande->text()) <= radicande->contentsRect().width());

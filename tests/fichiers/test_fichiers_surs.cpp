@@ -252,7 +252,7 @@ void TestFichiersSurs::disquePlein()
             int n = 0;
             SourceFiche source;
             source.type = TypeFiche::Quizz;
-            source.tirer = [&n] {
+            source.tirer = [&n](Random &) {
                 ++n;
                 return QuestionFiche{QStringLiteral("<%1>").arg(n), QStringLiteral("r"), {}};
             };

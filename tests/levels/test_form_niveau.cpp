@@ -2,6 +2,7 @@
 #include "levels/form_niveau.h"
 #include "levels/niveaux.h"
 #include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "support/test_context.h"
 
 #include <QGroupBox>
@@ -16,9 +17,12 @@ namespace {
 // Stands for a module window: keeps what the level chooser writes on its labels.
 class FauxModule : public QWidget, public FenetreModule {
 public:
-    void afficherNiveau(const QString &niveau, const QString &commentaire) override
+    void lancer(const Lancement &) override {}
+    const Lancement &lancement() const override { return lancement_; }
+    Lancement lancement_;
+    void afficherNiveau(qint16 niveau, const QString &commentaire) override
     {
-        Niveau = niveau;
+        Niveau = QString::number(niveau);
         Commentaire_Niveau = commentaire;
         ++ecritures;
     }
@@ -335,7 +339,7 @@ void TestFormNiveau::niveauZeroCourant()
 {
     Fixture f(11);
     f.tc.etat.Niveau_Actuel = 0;
-    f.rapide->afficherNiveau(QStringLiteral("0"), QStringLiteral("0- Personnalisé..."));
+    f.rapide->afficherNiveau(0, QStringLiteral("0- Personnalisé..."));
     f.tc.parametres.Recommencer = false;
     Form_Niveau *dialogue = f.montrer();
     QCOMPARE(f.tc.etat.Niveau_Actuel, qint16(1));

@@ -42,6 +42,7 @@ struct BancRapide {
         t.etat.No_Module = 11;
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
         w = std::make_unique<Form_Rapide>(t.ctx);
+        lancerModule(*w, t.etat, 11);
         w->Activation(); // a new module: its level 1, then the parameters of the test
         t.parametres.setTable_Maxi(QStringLiteral("10"));
         t.parametres.Somme_Mini = sommeMini;
@@ -65,7 +66,7 @@ struct BancQuizz {
         });
         t.onModal = [this](QWidget *w) {
             if (w->objectName() == "Form_Niveau")
-                f->afficherNiveau("1", QString());
+                f->afficherNiveau(1, QString());
         };
         QByteArray octets;
         for (int i = 1; i <= 40; ++i)
@@ -78,7 +79,6 @@ struct BancQuizz {
         t.etat.No_Module = 24;
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
         f = std::make_unique<Form_Quizz>(t.ctx);
-        f->Label_Titre()->setText(QStringLiteral("Décimaux"));
         f->choisirFichierQuizz(QStringLiteral("Décimaux.qiz"));
         f->activer();
         t.modalNames.clear();

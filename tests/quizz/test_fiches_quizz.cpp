@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -58,7 +59,6 @@ struct Banc {
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(1000));
         w = t.windows.get<Form_Quizz>(WindowId::Quizz);
-        w->Label_Titre()->setText(QStringLiteral("Capitales"));
         w->choisirFichierQuizz(QStringLiteral("Capitales.qiz"));
         w->activer();
     }
@@ -73,6 +73,7 @@ private slots:
     void fichePapier();
     void fichierTexte();
     void boutonsEtMenuDuMaitre();
+    void ficheSansToucherALaPartie();
 };
 
 // Forty different questions of the level's quarter, each followed by its blank, and the
@@ -81,6 +82,7 @@ void TestFichesQuizz::fichePapier()
 {
     Banc b;
     QCOMPARE(b.w->Niveau()->text(), QStringLiteral("1"));
+    const QString questionDuJeu = b.w->Question()->text();
     b.t.messages.answer(Reponse::Oui);
     QVERIFY(imprimerFicheQuizz(b.t.ctx, *b.w));
     QCOMPARE(b.t.printer.travaux.size(), 2);
@@ -106,7 +108,9 @@ void TestFichesQuizz::fichePapier()
         QCOMPARE(c.suite, QStringLiteral("  ") + a + QString(blancs, ' '));
     }
     QVERIFY(std::any_of(vues.begin(), vues.end(), [](const QString &q) { return q.size() > 50; }));
-    QCOMPARE(b.w->Question()->text() + QStringLiteral(" : "), vues.last());
+    // The game is left as it was: its question and its counter.
+    QCOMPARE(b.w->Question()->text(), questionDuJeu);
+    QCOMPARE(b.w->Nb_Calculs()->text(), QStringLiteral("1"));
 }
 
 void TestFichesQuizz::fichierTexte()
@@ -150,6 +154,32 @@ void TestFichesQuizz::boutonsEtMenuDuMaitre()
     action("SbMnu_Fiche_Texte")->trigger();
     QVERIFY(QFile::exists(QStringLiteral("fiche.txt")));
     QCOMPARE(b.t.launcher.launched, QStringList(2, QStringLiteral("edit:fiche.txt")));
+}
+
+// The teacher prints a sheet on the rules of a new game, then the pupil plays: the game starts at
+// question 1, and its first answer comes after the header that names the pupil.
+void TestFichesQuizz::ficheSansToucherALaPartie()
+{
+    Banc b;
+    b.t.etat.Fichier_Reponses = QStringLiteral("Rep-Léa--05-03-06.MAT");
+    b.t.etat.Mode_Maitre = 1;
+    b.w->activer();
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(b.w));
+    QVERIFY(b.w->regleOuverte());
+    b.t.messages.answer(Reponse::Non);
+    QTest::mouseClick(b.w->Bouton_Fiche(), Qt::LeftButton);
+    QCOMPARE(b.t.printer.travaux.size(), 1);
+
+    QTest::mouseClick(b.w->Bouton_Jouer(), Qt::LeftButton);
+    QCOMPARE(b.w->Nb_Calculs()->text(), QStringLiteral("1"));
+    QTest::keyClicks(b.w->Reponse_Eleve(), QStringLiteral("Paris"));
+    QTest::keyClick(b.w->Reponse_Eleve(), Qt::Key_Return);
+    const QByteArray reponses = fileBytes(QStringLiteral("Rep-Léa--05-03-06.MAT"));
+    QVERIFY2(reponses.startsWith(QByteArray(42, '-') + "\r\nMaths \xe0 Zoum... [Quizz - Capitales.qiz] du 05/03/06"),
+             reponses.constData());
+    QVERIFY(reponses.contains("  Joueur 1 :    L\xe9"
+                              "a\r\n"));
 }
 
 QTEST_MAIN(TestFichesQuizz)

@@ -171,7 +171,7 @@ private slots:
         BancQuizz b;
         BancQuizz::ecrireFichier(QStringLiteral("essai.qiz"), BancQuizz::paires(paires));
         b.entrer(QStringLiteral("essai.qiz"));
-        b.f->afficherNiveau(QString::number(niveau), QString());
+        b.f->afficherNiveau(static_cast<qint16>(niveau), QString());
         QSet<int> vues;
         for (int pas = 0; pas < 100; ++pas) {
             b.t.random.feed({pas / 100.0});
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(b.t.messages.shown.at(1).title, QStringLiteral("Quitter le module"));
         QVERIFY(b.t.modalNames.isEmpty());
         QCOMPARE(b.f->Question()->text(), question);
-        b.f->afficherNiveau(QStringLiteral("4"), QString());
+        b.f->afficherNiveau(4, QString());
         b.t.random.feed({0.99});
         b.f->Nouvelle_Question();
         QCOMPARE(b.f->Question()->text(), question);
@@ -484,9 +484,10 @@ private slots:
             menu << action->objectName() + QLatin1Char('=') +
                         (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(menu, (QStringList{"SbMnu_Fiche_Papier=Fiche Papier", "SbMnu_Fiche_Texte=Fiche Texte",
+                                    "SbMnu_Reimprimer_Fiche=Réimprimer une fiche...",
                                     "SbMnu_Interro_Projetee=Interro Projetée", "Separateur=-",
                                     "SbMnu_Voir_Reponses=Voir les réponses"}));
-        QCOMPARE(b.f->Mnu_Maitre()->actions().at(2)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+        QCOMPARE(b.f->Mnu_Maitre()->actions().at(3)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
         b.t.etat.Fichier_Reponses = kFichierReponses;
         b.f->Mnu_Maitre()->actions().at(4)->trigger();
         QCOMPARE(b.t.launcher.launched, QStringList{"edit:" + kFichierReponses});
@@ -546,10 +547,10 @@ private slots:
         principale.lancerQuizz();
         auto *f = t.windows.existing<Form_Quizz>(WindowId::Quizz);
         QVERIFY(f);
+        f->activer(); // the launch takes effect when the window comes to the front
         QCOMPARE(t.etat.No_Module, 24);
         QCOMPARE(f->Label_Titre()->text(), QStringLiteral("Tables"));
         QCOMPARE(f->fichierQuizz(), QStringLiteral("Tables.QIZ"));
-        f->activer();
         QCOMPARE(f->windowTitle(), QStringLiteral("Maths à Zoum... [Quizz - Tables.QIZ]"));
         QCOMPARE(f->Nb_Questions(), 4);
         f->hide();

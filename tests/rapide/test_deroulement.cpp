@@ -65,6 +65,7 @@ private slots:
     void nouveauModuleMontreSaRegle_data();
     void nouveauModuleMontreSaRegle();
     void activationApresFinDePartie();
+    void autresJoueursNouvellePartie();
 };
 
 void TestDeroulement::rienDerriereLaRegle_data()
@@ -221,7 +222,7 @@ void TestDeroulement::nouveauModuleMontreSaRegle()
     p.toucheAuFocus(Qt::Key_Escape);
     QVERIFY(w.isHidden());
 
-    p.t.etat.No_Module = 11;
+    lancerModule(w, p.t.etat, 11);
     QVERIFY(afficher(&w));
     QCOMPARE(w.Label_titre()->text(), QStringLiteral("Tables de Multiplication"));
     verifierPause(p);
@@ -260,6 +261,61 @@ void TestDeroulement::activationApresFinDePartie()
         QCOMPARE(c->palette().color(c->backgroundRole()), QColor(255, 0, 0));
         QVERIFY(c->autoFillBackground() || c == &w);
     }
+}
+
+// Tom plays alone and a question runs out of time. Zoe joins through the Score frame; the pupils
+// leave, ask the main window for two players and come back: the duel is a new game of its own,
+// from question 1 on its rules, with its header in the new answers file and its 20 questions each.
+void TestDeroulement::autresJoueursNouvellePartie()
+{
+    Partie p(11, QStringLiteral("1"), QStringLiteral("Tom"));
+    Form_Rapide &w = *p.w;
+    p.t.windows.add(WindowId::Noms_Joueurs, figurant(QStringLiteral("Form_Noms_Joueurs")));
+    p.t.onModal = [&p](QWidget *dialogue) {
+        if (dialogue->objectName() != QLatin1String("Form_Noms_Joueurs"))
+            return;
+        p.t.etat.Nom_Joueur[2] = QStringLiteral("Zoe");
+        p.t.etat.Fichier_Reponses = QStringLiteral("Rep-Tom-Zoe-05-03-06.MAT");
+    };
+    QVERIFY(afficher(&w));
+    p.attendre(10);
+    QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("2"));
+
+    QTest::mouseClick(w.Frame_Score(1), Qt::LeftButton);
+    QCOMPARE(p.t.modalNames, QStringList{QStringLiteral("Form_Noms_Joueurs")});
+    // A new game for Tom and Zoe, still one player at a time: question 1, on its rules.
+    verifierPause(p);
+    QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("1"));
+    p.t.messages.answer(Reponse::Oui);
+    p.toucheAuFocus(Qt::Key_Escape);
+    QVERIFY(w.isHidden());
+
+    p.t.etat.tags.Form_Rapide = Tags::kDeuxJoueurs;
+    lancerModule(w, p.t.etat, 11);
+    QVERIFY(afficher(&w));
+    QVERIFY(w.duel());
+    verifierPause(p);
+    QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("1"));
+    QCOMPARE(w.partie().score(1).tempsMoyen, 0.0);
+    QCOMPARE(w.Temps_Moyen(1)->text(), w.Temps_Moyen(2)->text());
+
+    p.tables(1, 1);
+    p.toucheAuFocus(Qt::Key_Return);
+    p.finir(20, 0);
+    QCOMPARE(w.partie().etat(), PartieRapide::Etat::Finie);
+    QVERIFY(p.t.messages.shown.last().text.contains(QStringLiteral("Tom : 20")));
+    QVERIFY(p.t.messages.shown.last().text.contains(QStringLiteral("Zoe : 0")));
+
+    const QStringList reponses = QString::fromLatin1(fileBytes(QStringLiteral("Rep-Tom-Zoe-05-03-06.MAT")))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList entete = debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Tom"),
+                                           QStringLiteral("Zoe"));
+    QCOMPARE(reponses.mid(0, 5), entete.mid(0, 5));
+    QCOMPARE(reponses.size(), 5 + 20);
+    QVERIFY(
+        fileBytes(QStringLiteral("RESULTAT.MAT"))
+            .contains(
+                QStringLiteral("Joueur 1:\r\n  Réponses Justes :    20\r\n  Mauvaises Réponses : 0\r\n").toLatin1()));
 }
 
 QTEST_MAIN(TestDeroulement)

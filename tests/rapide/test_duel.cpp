@@ -109,10 +109,8 @@ void TestDuel::notation()
     QFETCH(QString, fausses);
     QFETCH(QString, points);
 
-    Partie p(11, QStringLiteral("2"));
+    Partie p(11, QStringLiteral("2"), QStringLiteral("Léa"), QStringLiteral("Tom"));
     Form_Rapide &w = *p.w;
-    p.t.etat.Nom_Joueur[2] = QStringLiteral("Tom");
-    w.Activation();
     p.attendre(2);
     appuyer(p, premiere);
     const int premier = premiere.pave ? 2 : 1;

@@ -40,6 +40,7 @@ struct Banc {
         t.onModal = [](QWidget *fenetre) { fenetre->show(); }; // the level chooser applies its tag at once
         t.random.feed(tirages(200000));
         w = t.windows.get<Form_Rapide>(WindowId::Rapide);
+        lancerModule(*w, t.etat, module);
         w->Activation();            // a new module: level 1 and a restart request, the rules shown
         w->Activation();            // the new game waits on its rules
         w->Bouton_Jouer()->click(); // the first question is drawn, its clock runs
@@ -75,18 +76,20 @@ private slots:
     void ficheProgressiveDepuisNiveau2();
     void boutonsEtMenuDuMaitre();
     void questionImpossible();
+    void memeNumeroMemeFiche();
 };
 
 // The sheet of module 11 at level 1, drawn from the window's own generator, and its correction.
 void TestFichesRapide::ficheTablesNiveau1()
 {
     Banc b(11);
+    const QString questionDuJeu = b.w->Nb1()->text() + " x " + b.w->Nb2()->text();
     b.t.messages.answer(Reponse::Oui);
     bool chronoPendantLaQuestion = true;
     b.t.messages.onShown = [&](const ScriptedMessages::Shown &) {
         chronoPendantLaQuestion = b.w->Timer1()->isActive();
     };
-    QVERIFY(imprimerFicheRapide(b.t.ctx, *b.w, TypeFiche::Rapide));
+    b.w->Imprimer_Fiche();
 
     QCOMPARE(b.t.printer.travaux.size(), 2);
     const QString entete = FluxEnregistre::texteImprime(b.travail(0));
@@ -110,11 +113,11 @@ void TestFichesRapide::ficheTablesNiveau1()
         const QString produit = QString::number(m.captured(1).toInt() * m.captured(2).toInt());
         QCOMPARE(c.suite, QStringLiteral("  ") + produit + QStringLiteral(" ") + QString(l.slot <= 20 ? 6 : 4, ' '));
     }
-    // Drawn in the order Q01, Q21, Q02, Q22...: the window shows the last question drawn.
+    // Drawn in the order Q01, Q21, Q02, Q22...; the game keeps its question and its count.
     QCOMPARE(questions.first().slot, 1);
     QCOMPARE(questions.at(1).slot, 21);
-    const QString surLaFenetre = b.w->Nb1()->text() + " x " + b.w->Nb2()->text() + " =";
-    QVERIFY(accumule.endsWith(surLaFenetre));
+    QCOMPARE(b.w->Nb1()->text() + " x " + b.w->Nb2()->text(), questionDuJeu);
+    QCOMPARE(b.w->Nb_Rep()->text(), QStringLiteral("1"));
     // The question clock stood still while the correction was offered, and runs again now.
     QVERIFY(!chronoPendantLaQuestion);
     QVERIFY(b.w->Timer1()->isActive());
@@ -174,20 +177,16 @@ void TestFichesRapide::ficheProgressiveDepuisNiveau2()
     b.t.windows.show(WindowId::Niveau, true);
     QCOMPARE(b.w->Niveau()->text(), QStringLiteral("2"));
     b.t.modalNames.clear();
-    QStringList tagsPendantLesNiveaux;
-    b.t.onModal = [&](QWidget *fenetre) {
-        tagsPendantLesNiveaux << b.t.etat.tags.Form_Rapide;
-        fenetre->show();
-    };
     b.t.messages.answer(Reponse::Oui);
     QVERIFY(imprimerFicheRapide(b.t.ctx, *b.w, TypeFiche::Progressive));
 
-    QCOMPARE(b.t.modalNames, QStringList(4, QStringLiteral("Form_Niveau")));
-    QCOMPARE(tagsPendantLesNiveaux, QStringList(4, QStringLiteral("2")));
+    // Each level is applied by a plain call: no chooser is shown, and the players stay.
+    QVERIFY(b.t.modalNames.isEmpty());
     QCOMPARE(b.w->Niveau()->text(), QStringLiteral("4"));
+    QCOMPARE(b.w->lancement().niveau, qint16(4));
     QCOMPARE(b.t.etat.Niveau_Actuel, qint16(4));
     QCOMPARE(b.t.parametres.Table_Maxi(), QStringLiteral("13"));
-    QCOMPARE(b.t.etat.tags.Form_Rapide, QString());
+    QVERIFY(!b.w->duel());
     QVERIFY(!b.t.parametres.Recommencer);
 
     const QStringList entete = FluxEnregistre::texteImprime(b.travail(0)).split('\n');
@@ -233,9 +232,9 @@ void TestFichesRapide::boutonsEtMenuDuMaitre()
         QCOMPARE(bouton->font().pointSizeF(), 8.25);
         QVERIFY(!bouton->font().bold());
     }
-    QCOMPARE(b.w->Bouton_Fiche()->text(), QStringLiteral("Imprimer une &fiche papier"));
-    QCOMPARE(b.w->Bouton_Fiche_4()->text(), QStringLiteral("Imprimer &fiche 4 niveaux"));
-    QCOMPARE(b.w->Bouton_Fichier()->text(), QStringLiteral("Générer un &fichier texte"));
+    QCOMPARE(b.w->Bouton_Fiche()->text(), QStringLiteral("Imprimer une fiche &papier"));
+    QCOMPARE(b.w->Bouton_Fiche_4()->text(), QStringLiteral("Imprimer fiche &4 niveaux"));
+    QCOMPARE(b.w->Bouton_Fichier()->text(), QStringLiteral("Générer un fichier &texte"));
 
     const auto declencher = [&](const char *action) {
         QAction *a = b.w->Mnu_Maitre()->findChild<QAction *>(QLatin1String(action));
@@ -271,7 +270,51 @@ void TestFichesRapide::questionImpossible()
              qPrintable(b.t.messages.shown[0].text));
     QCOMPARE(b.t.messages.shown[1].text, QStringLiteral("voulez-vous imprimer la fiche de correction ?"));
     QVERIFY(lignes(b.travail(0)).isEmpty());
-    QVERIFY(!b.w->Timer1()->isActive());
+}
+
+// The sheet's number draws its questions: the same number gives the same sheet again, whatever the
+// window played since, and another number another sheet; each sheet is listed with its number.
+void TestFichesRapide::memeNumeroMemeFiche()
+{
+    Banc b(11);
+    const auto fichierTexte = [](Banc &banc, int numero) {
+        banc.t.messages.answer(Reponse::Oui);
+        if (!genererFichierRapide(banc.t.ctx, *banc.w, numero))
+            return QByteArray();
+        return fileBytes(QStringLiteral("fiche.txt"));
+    };
+    const QByteArray premiere = fichierTexte(b, 12345);
+    QVERIFY(premiere.contains("(fiche n\xb0"
+                              "12345)"));
+    QCOMPARE(fichierTexte(b, 12345), premiere);
+    QByteArray autre = fichierTexte(b, 12346);
+    QVERIFY(autre.contains("(fiche n\xb0"
+                           "12346)"));
+    QVERIFY(autre.replace("12346", "12345") != premiere);
+    {
+        Banc ailleurs(11);
+        QCOMPARE(fichierTexte(ailleurs, 12345), premiere);
+    }
+
+    // On paper, from the teacher's menu: the number typed gives the sheet printed with it.
+    b.t.messages.answer(Reponse::Non);
+    QVERIFY(imprimerFicheRapide(b.t.ctx, *b.w, TypeFiche::Rapide, 777));
+    b.t.messages.type(QStringLiteral(" 777 "));
+    b.t.messages.answer(Reponse::Non);
+    b.w->Mnu_Maitre()->findChild<QAction *>(QStringLiteral("SbMnu_Reimprimer_Fiche"))->trigger();
+    QCOMPARE(b.t.printer.travaux.size(), 2);
+    QCOMPARE(FluxEnregistre::texteImprime(b.travail(1)), FluxEnregistre::texteImprime(b.travail(0)));
+    QVERIFY(FluxEnregistre::texteImprime(b.travail(0)).contains(QStringLiteral("(fiche n°777)")));
+    b.t.messages.type(QStringLiteral("30000"));
+    b.w->Mnu_Maitre()->findChild<QAction *>(QStringLiteral("SbMnu_Reimprimer_Fiche"))->trigger();
+    QCOMPARE(b.t.printer.travaux.size(), 2);
+    QCOMPARE(b.t.messages.shown.last().text,
+             QStringLiteral("Le numéro d'une fiche est un nombre entier de 0 à 29998."));
+
+    QStringList liste;
+    for (const int numero : {12345, 12345, 12346, 777, 777})
+        liste << QStringLiteral("05/03/2006 14:30 - Tables de Multiplication - niveau 1 - fiche n°%1").arg(numero);
+    QCOMPARE(fileBytes(QStringLiteral("Fiches imprimées.txt")), crlf(liste));
 }
 
 QTEST_MAIN(TestFichesRapide)

@@ -104,6 +104,7 @@ void TestFormRapide::entreeAvecLeChoixDuNiveau()
     Form_Rapide &w = *t.windows.get<Form_Rapide>(WindowId::Rapide);
     QCOMPARE(w.Niveau()->text(), QStringLiteral("3"));
     w.Nb_Rep()->setText(QStringLiteral("7"));
+    lancerModule(w, t.etat, 13);
     w.Activation();
 
     QCOMPARE(w.Label_titre()->text(), QStringLiteral("Les relatifs (+ et -)"));
@@ -157,6 +158,7 @@ void TestFormRapide::textesDeLaRegle()
     t.etat.No_Module = static_cast<qint16>(module);
     t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
     Form_Rapide w(t.ctx);
+    lancerModule(w, t.etat, module);
     w.Activation();
     QVERIFY(w.regleDeployee());
     QVERIFY(w.Bouton_Jouer()->isEnabled());
@@ -698,8 +700,9 @@ void TestFormRapide::menuDuMaitre()
     QStringList textes;
     for (QAction *a : w.Mnu_Maitre()->actions())
         textes << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(textes, QStringList({"Imprimer une ficher papier", "Imprimer une ficher 4 Niveaux",
-                                  "Générer un fichier texte", "Interrogation Projetée", "-", "Voir les réponses"}));
+    QCOMPARE(textes,
+             QStringList({"Imprimer une ficher papier", "Imprimer une ficher 4 Niveaux", "Générer un fichier texte",
+                          "Réimprimer une fiche...", "Interrogation Projetée", "-", "Voir les réponses"}));
     w.show();
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(w.Mnu_Maitre()->isVisible()); // whatever the teacher mode

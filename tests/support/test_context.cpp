@@ -1,5 +1,8 @@
 #include "support/test_context.h"
 
+#include "shell/fenetre_module.h"
+#include "shell/lancement.h"
+
 #include "shell/platform/textfiles.h"
 
 #include <QDir>
@@ -47,4 +50,23 @@ WindowRegistry::Factory figurant(const QString &nom)
         w->setObjectName(nom);
         return w;
     };
+}
+
+void lancerModule(FenetreModule &fenetre, const EtatPartage &etat, int module, const QString &source)
+{
+    fenetre.lancer(Lancement{module, 1, joueursInscrits(etat, duelDemande(etat)), source});
+}
+
+void choisirNiveauFictif(TestContext &t, int niveauChoisi, FenetreModule *fenetre)
+{
+    QString &tag = t.etat.tags.Form_Niveau;
+    if (!tag.isEmpty()) {
+        t.etat.Niveau_Actuel = static_cast<qint16>(tag.toShort());
+        tag.clear();
+    } else if (niveauChoisi != t.etat.Niveau_Actuel) {
+        t.etat.Niveau_Actuel = static_cast<qint16>(niveauChoisi);
+        t.parametres.Recommencer = true;
+    }
+    if (fenetre)
+        fenetre->afficherNiveau(t.etat.Niveau_Actuel, QString());
 }

@@ -45,6 +45,16 @@ private:
 QByteArray fileBytes(const QString &name);
 QByteArray crlf(const QStringList &lines); // Windows-1252, each line followed by CR LF
 
+class FenetreModule;
+// The main window's launch of `module` (with `source`, the quiz file) for the players named in
+// `etat`, two in a duel when the main window asks for it.
+void lancerModule(FenetreModule &fenetre, const EtatPartage &etat, int module, const QString &source = {});
+
+// What a stand-in level chooser does when shown: applies the level of its tag at once, or, opened
+// without one, "chooses" `niveauChoisi` (a restart when that level is new); then writes the level
+// on `fenetre`.
+void choisirNiveauFictif(TestContext &t, int niveauChoisi, FenetreModule *fenetre);
+
 // A stand-in for a window the test does not play (level chooser, help, password, main window):
 // an empty widget that bears the window's name.
 WindowRegistry::Factory figurant(const QString &nom);

@@ -32,6 +32,7 @@ struct Fixture {
         enregistrerFigurant(t, WindowId::Mot_De_Passe, QStringLiteral("Form_Mot_De_Passe"));
         enregistrerFigurant(t, WindowId::Chiffrix, QStringLiteral("Form_Chiffrix"));
         fenetre = std::make_unique<Form_Tatonner>(t.ctx);
+        lancerModule(*fenetre, t.etat, module);
         fenetre->activer();
     }
     // The widget that has the keyboard focus, where a key typed by the pupil goes.
@@ -160,7 +161,7 @@ void TestFormTatonner::entreeDansUnModule()
     // The level chooser writes the level labels through the module-window interface.
     auto *module = dynamic_cast<FenetreModule *>(static_cast<QWidget *>(f.fenetre.get()));
     QVERIFY(module);
-    module->afficherNiveau(QStringLiteral("3"), QStringLiteral("3- Facile, pour moi..."));
+    module->afficherNiveau(3, QStringLiteral("3- Facile, pour moi..."));
     QCOMPARE(f.texte("Niveau"), QStringLiteral("3"));
     QCOMPARE(f.texte("Commentaire_Niveau"), QStringLiteral("3- Facile, pour moi..."));
 }

@@ -30,7 +30,7 @@ SourceFiche source(TypeFiche type, GenerateurScripte &gen)
 {
     SourceFiche s;
     s.type = type;
-    s.tirer = [&gen] { return gen(); };
+    s.tirer = [&gen](Random &) { return gen(); };
     s.titre = [] { return QStringLiteral("Tables de Multiplication"); };
     s.niveau = [] { return QStringLiteral("2"); };
     return s;
@@ -162,7 +162,7 @@ void TestFiches::correctionRapide()
 {
     GenerateurScripte gen{questionsNumerotees(40), {}};
     SourceFiche s = source(TypeFiche::Rapide, gen);
-    s.tirer = [&gen] {
+    s.tirer = [&gen](Random &) {
         QuestionFiche q = gen();
         q.reponse = gen.appels == 1 ? QStringLiteral(",5 ") : QStringLiteral("42 ");
         return q;
@@ -285,7 +285,7 @@ void TestFiches::fichierTexteRapideAvecCorrection()
     TestContext t;
     GenerateurScripte gen{{"7 x 6 =", "1,5 m =", "0,5 x 1 ="}, {"", "cm", ""}};
     SourceFiche s = source(TypeFiche::Rapide, gen);
-    s.tirer = [&gen] {
+    s.tirer = [&gen](Random &) {
         QuestionFiche q = gen();
         q.reponse = gen.appels == 3 ? QStringLiteral(",5 ") : QStringLiteral("42 ") + q.unite;
         return q;

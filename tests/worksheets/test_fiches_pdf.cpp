@@ -171,7 +171,6 @@ struct Banc {
 
     explicit Banc(int module)
     {
-        t.etat.No_Module = static_cast<qint16>(module);
         t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
         t.windows.add(WindowId::Niveau, [](AppContext &c) { return new Form_Niveau(c); });
         t.windows.add(WindowId::Rapide, [](AppContext &c) { return new Form_Rapide(c); });
@@ -225,6 +224,7 @@ void TestFichesPdf::rapide()
     QFETCH(int, niveau);
     Banc b(module);
     auto *w = b.t.windows.get<Form_Rapide>(WindowId::Rapide);
+    lancerModule(*w, b.t.etat, module);
     w->Activation();
     w->Activation();
     if (niveau)
@@ -249,6 +249,7 @@ void TestFichesPdf::efficace()
     QFETCH(int, niveau);
     Banc b(module);
     auto *w = b.t.windows.get<Form_Efficace>(WindowId::Efficace);
+    lancerModule(*w, b.t.etat, module);
     w->activer();
     w->activer();
     b.niveau(niveau);
@@ -274,7 +275,6 @@ void TestFichesPdf::quizz()
     Banc b(24);
     QVERIFY(QFile::copy(exemple, fichier));
     auto *w = b.t.windows.get<Form_Quizz>(WindowId::Quizz);
-    w->Label_Titre()->setText(fichier.chopped(4));
     w->choisirFichierQuizz(fichier);
     w->activer();
     b.niveau(niveau);

@@ -21,16 +21,8 @@ BancEfficace::BancEfficace(QChar separateur) : t(separateur)
     t.windows.add(WindowId::Mot_De_Passe, figurant(QStringLiteral("Form_Mot_De_Passe")), true);
     t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
     t.onModal = [this](QWidget *w) {
-        if (w->objectName() == QLatin1String("Form_Niveau")) {
-            QString &tag = t.etat.tags.Form_Niveau;
-            if (!tag.isEmpty()) {
-                t.etat.Niveau_Actuel = static_cast<qint16>(tag.toShort());
-                tag.clear();
-            } else if (niveauChoisi != t.etat.Niveau_Actuel) {
-                t.etat.Niveau_Actuel = static_cast<qint16>(niveauChoisi);
-                t.parametres.Recommencer = true;
-            }
-        }
+        if (w->objectName() == QLatin1String("Form_Niveau"))
+            choisirNiveauFictif(t, niveauChoisi, f.get());
         if (pendantDialogue)
             pendantDialogue(w);
     };
@@ -39,15 +31,13 @@ BancEfficace::BancEfficace(QChar separateur) : t(separateur)
 
 void BancEfficace::entrer(int module, const QList<double> &tirages)
 {
-    t.etat.No_Module = static_cast<qint16>(module);
+    lancerModule(*f, t.etat, module);
     t.random.feed(tirages);
     f->activer();
 }
 
-void BancEfficace::reprendre(int module, const QList<double> &tirages)
+void BancEfficace::reprendre(const QList<double> &tirages)
 {
-    t.etat.No_Module = static_cast<qint16>(module);
-    f->Label_Titre()->setText(moduleNumero(module)->titre);
     t.parametres.Recommencer = true;
     t.random.feed(tirages);
     f->activer();

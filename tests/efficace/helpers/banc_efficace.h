@@ -21,7 +21,7 @@ public:
     void entrer(int module, const QList<double> &tirages = {});
     // The window already serving `module` restarts its game: the parameters the test wrote stay
     // (entering a new module would apply its level 1 over them).
-    void reprendre(int module, const QList<double> &tirages = {});
+    void reprendre(const QList<double> &tirages = {});
     void touche(QWidget *cible, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
     void taper(QLineEdit *boite, const QString &texte); // types into a box that has the focus
     // Plays when the rules are shown, fills the boxes, then clicks the magnifier.

@@ -18,17 +18,8 @@ BancQuizz::BancQuizz(QChar separateur) : t(separateur)
     t.windows.add(WindowId::Mot_De_Passe, figurant(QStringLiteral("Form_Mot_De_Passe")), true);
     t.etat.Nom_Joueur[1] = QStringLiteral("Léa");
     t.onModal = [this](QWidget *w) {
-        if (w->objectName() != QLatin1String("Form_Niveau"))
-            return;
-        QString &tag = t.etat.tags.Form_Niveau;
-        if (!tag.isEmpty()) {
-            t.etat.Niveau_Actuel = static_cast<qint16>(tag.toShort());
-            tag.clear();
-        } else if (niveauChoisi != t.etat.Niveau_Actuel) {
-            t.etat.Niveau_Actuel = static_cast<qint16>(niveauChoisi);
-            t.parametres.Recommencer = true;
-        }
-        f->afficherNiveau(QString::number(t.etat.Niveau_Actuel), QString());
+        if (w->objectName() == QLatin1String("Form_Niveau"))
+            choisirNiveauFictif(t, niveauChoisi, f.get());
     };
     f = std::make_unique<Form_Quizz>(t.ctx);
 }
@@ -50,8 +41,6 @@ QByteArray BancQuizz::paires(int n)
 
 void BancQuizz::entrer(const QString &fichier, const QList<double> &tirages)
 {
-    t.etat.No_Module = 24;
-    f->Label_Titre()->setText(fichier.chopped(4));
     f->choisirFichierQuizz(fichier);
     t.random.feed(tirages);
     f->activer();

@@ -19,13 +19,14 @@ int tiragesPropositions() { return 12 + 1; } // the shuffle, then the place of t
 
 } // namespace
 
-Partie::Partie(int module, const QString &joueurs, const QString &joueur1)
+Partie::Partie(int module, const QString &joueurs, const QString &joueur1, const QString &joueur2)
 {
-    t.etat.No_Module = static_cast<qint16>(module);
     t.etat.Nom_Joueur[1] = joueur1;
+    t.etat.Nom_Joueur[2] = joueur2;
     t.etat.Fichier_Reponses = QStringLiteral("Rep-Léa--05-03-06.MAT");
     t.etat.tags.Form_Rapide = joueurs;
     w = std::make_unique<Form_Rapide>(t.ctx);
+    lancerModule(*w, t.etat, module);
     w->Activation(); // a new module: title, its level 1, a new game that waits on its rules
     if (module == 16) {
         t.parametres.setTable_Maxi(QStringLiteral("4"));

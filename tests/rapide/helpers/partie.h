@@ -11,7 +11,7 @@ class Partie {
 public:
     // `joueurs`: the window's tag, "1" or "2". The window is not shown.
     explicit Partie(int module = 11, const QString &joueurs = QStringLiteral("1"),
-                    const QString &joueur1 = QStringLiteral("Léa"));
+                    const QString &joueur1 = QStringLiteral("Léa"), const QString &joueur2 = {});
 
     // Draws of a module-11 question a x b (Table_Maxi 7), every later draw 0: no shuffle and
     // the right answer is proposal 1. `apresRatee` adds the draw that declines a repeat.
