@@ -179,6 +179,7 @@ void Form_Chiffrix::creerControles()
     placer(lettres_[24], 0, 360, 495, 375);
     fileQuizz_ = new QListWidget(frameQuizz_);
     fileQuizz_->setObjectName(QStringLiteral("File_Quizz"));
+    fileQuizz_->setAccessibleName(QStringLiteral("Liste des quizz"));
     fileQuizz_->setFont(police(kTNR, 12));
     connect(fileQuizz_, &QListWidget::itemDoubleClicked, this, [this] { lancerQuizz(); });
 

@@ -97,16 +97,20 @@ void Form_Bilan::creerControles()
     connect(caseAncien_, &QCheckBox::toggled, this, &Form_Bilan::rafraichir);
 
     auto *filtres = new QHBoxLayout;
-    filtres->addWidget(new QLabel(QStringLiteral("Élève :"), this));
-    filtres->addWidget(choixEleve_);
+    const auto ajouterFiltre = [&](const QString &texte, QWidget *champ) {
+        auto *etiquette = new QLabel(texte, this);
+        etiquette->setBuddy(champ);
+        filtres->addWidget(etiquette);
+        filtres->addWidget(champ);
+    };
+    ajouterFiltre(QStringLiteral("Élève :"), choixEleve_);
     filtres->addSpacing(8);
-    filtres->addWidget(new QLabel(QStringLiteral("Module :"), this));
-    filtres->addWidget(choixModule_);
+    ajouterFiltre(QStringLiteral("Module :"), choixModule_);
     filtres->addSpacing(8);
-    filtres->addWidget(new QLabel(QStringLiteral("Du"), this));
-    filtres->addWidget(du_);
-    filtres->addWidget(new QLabel(QStringLiteral("au"), this));
-    filtres->addWidget(au_);
+    ajouterFiltre(QStringLiteral("Du"), du_);
+    ajouterFiltre(QStringLiteral("au"), au_);
+    du_->setAccessibleName(QStringLiteral("Du"));
+    au_->setAccessibleName(QStringLiteral("Au"));
     filtres->addStretch(1);
 
     modele_ = new ModeleBilan(ctx_.decimalSeparator, this);
@@ -116,6 +120,7 @@ void Form_Bilan::creerControles()
     tri_->setSortLocaleAware(true);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("Table_Bilan"));
+    table_->setAccessibleName(QStringLiteral("Bilan de la classe"));
     table_->setModel(tri_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,12 +141,14 @@ void Form_Bilan::creerControles()
         static_cast<QLabel *>(graphique)->setAlignment(Qt::AlignCenter);
     }
     graphique->setObjectName(QStringLiteral("Graphique"));
+    graphique->setAccessibleName(QStringLiteral("Graphique des parties de l'élève choisi"));
     graphique->setMinimumHeight(260);
 
     auto *cadreRatees = new QGroupBox(QStringLiteral("Questions les plus manquées"), this);
     cadreRatees->setObjectName(QStringLiteral("Frame_Ratees"));
     ratees_ = new QListWidget(cadreRatees);
     ratees_->setObjectName(QStringLiteral("Liste_Ratees"));
+    ratees_->setAccessibleName(QStringLiteral("Questions les plus manquées"));
     auto *dansCadre = new QVBoxLayout(cadreRatees);
     dansCadre->addWidget(ratees_);
 

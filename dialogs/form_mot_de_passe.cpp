@@ -56,6 +56,7 @@ void Form_Mot_De_Passe::creerControles()
 
     motEntre_ = new QLineEdit(this);
     motEntre_->setObjectName(QStringLiteral("Mot_Entre"));
+    motEntre_->setAccessibleName(QStringLiteral("Mot de passe"));
     // Every character typed is shown as "*".
     motEntre_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     motEntre_->setEchoMode(QLineEdit::Password);

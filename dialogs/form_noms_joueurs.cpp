@@ -59,6 +59,9 @@ void Form_Noms_Joueurs::creerControles()
         champ->setEditable(true);
         champ->setInsertPolicy(QComboBox::NoInsert);
         champ->setEditText(QStringLiteral("Nom_Joueur"));
+        const QString nom = QStringLiteral("Nom du joueur %1").arg(i);
+        champ->setAccessibleName(nom);
+        champ->lineEdit()->setAccessibleName(nom);
         placer(champ, i == 1 ? 240 : 3360, 840, 2655, 315);
         connect(champ, &QComboBox::editTextChanged, this, [this] { nomsModifies_ = 1; });
         connect(champ, &QComboBox::activated, this, [this] { nomsModifies_ = 1; });

@@ -222,9 +222,12 @@ void FenetreEfficaceBase::creerCompteur()
     scrollMise_->setObjectName(QStringLiteral("Scroll_Mise"));
     scrollMise_->setRange(1, modele_.miseMaxi);
     scrollMise_->setValue(modele_.miseDesign);
-    scrollMise_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and the arrows move it; a click leaves the focus in the answer box.
+    scrollMise_->setFocusPolicy(Qt::TabFocus);
+    scrollMise_->setAccessibleName(QStringLiteral("Mise"));
+    scrollMise_->setAccessibleDescription(QStringLiteral("F5 pour baisser la mise, F6 pour la monter"));
     placer(scrollMise_, 2040, 5760, 975, 255);
-    // The bar moved by the mouse; the keys go through the game (F5, F6).
+    // The bar moved by the mouse or the arrows; F5 and F6 go through the game.
     connect(scrollMise_, &QScrollBar::valueChanged, this, [this](int valeur) {
         partie_.choisirMise(valeur);
         montrerMise();

@@ -111,6 +111,7 @@ void Form_Efficace::creerCalcul()
         boite->setObjectName(QStringLiteral("Nb_Eleve_%1").arg(i));
         boite->setFont(police(kTNR, 18, true));
         boite->setAlignment(Qt::AlignCenter);
+        boite->setAccessibleName(i == 1 ? QStringLiteral("Ta réponse") : QStringLiteral("Ta réponse, second nombre"));
         (i == 1 ? eleve1_ : eleve2_) = boite;
     }
     placer(eleve1_, 4800, 2640, 2500, kHauteurCase);

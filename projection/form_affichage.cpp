@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -96,6 +97,8 @@ void Form_Affichage::creerControles()
     Combo_Modules->setEditable(true);
     Combo_Modules->setInsertPolicy(QComboBox::NoInsert);
     Combo_Modules->setEditText(QStringLiteral("Liste des modules"));
+    Combo_Modules->setAccessibleName(QStringLiteral("Liste des modules"));
+    Combo_Modules->lineEdit()->setAccessibleName(QStringLiteral("Liste des modules"));
     connect(Combo_Modules, &QComboBox::activated, this, &Form_Affichage::Charger_Test);
 
     Bouton_Interro = creerBouton(QStringLiteral("Bouton_Interro"), QStringLiteral("&Interro (F1)"),
@@ -108,6 +111,8 @@ void Form_Affichage::creerControles()
                                &Form_Affichage::Police_Plus_Petite);
     Bouton_Grand = creerBouton(QStringLiteral("Bouton_Grand"), QStringLiteral(">> (F8)"),
                                &Form_Affichage::Police_Plus_Grande);
+    Bouton_Petit->setAccessibleName(QStringLiteral("Texte plus petit (F7)"));
+    Bouton_Grand->setAccessibleName(QStringLiteral("Texte plus grand (F8)"));
     Bouton_Quitter = creerBouton(QStringLiteral("Bouton_Quitter"), QStringLiteral("&Quitter (ESC)"), &QWidget::hide);
 
     Label_Aide = creerLabel(QStringLiteral("Label_Aide"), QStringLiteral("<<F9              F10>>"), kBordActif, font(),

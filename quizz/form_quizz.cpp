@@ -128,6 +128,7 @@ void Form_Quizz::creerQuestion()
 
     reponseEleve_ = new QLineEdit(this);
     reponseEleve_->setObjectName(QStringLiteral("Reponse_Eleve"));
+    reponseEleve_->setAccessibleName(QStringLiteral("Ta réponse"));
     reponseEleve_->setFont(police(kTNR, 18, true));
     reponseEleve_->setAlignment(Qt::AlignCenter);
     placer(reponseEleve_, 1320, 3240, 6015, 510);
@@ -234,6 +235,7 @@ void Form_Quizz::Nouvelle_Question()
     reponseEleve_->clear();
     partie().nouvelleQuestion();
     afficherPartie();
+    annoncer(reponseEleve_, QStringLiteral("Question %1 : %2").arg(partie().numero()).arg(question_->text()));
 }
 
 void Form_Quizz::afficherJeu()

@@ -158,6 +158,7 @@ void Form_Rapide::creerQuestion()
 
     reponse_ = new QLineEdit(this);
     reponse_->setObjectName(QStringLiteral("Reponse"));
+    reponse_->setAccessibleName(QStringLiteral("Ta réponse"));
     reponse_->setFont(police(kTNR, 30));
     placer(reponse_, 6240, 2640, 3255, 810);
     connect(reponse_, &QLineEdit::textChanged, this, &Form_Rapide::Verifier_Reponse);

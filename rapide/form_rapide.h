@@ -177,6 +177,7 @@ private:
     void montrerTouchesDuel();
     void montrerCouleurs();
     void horloge();
+    void annoncer(const QString &texte);
     void donnerFocus();
     // The model asks a question: draw it (back to the rules when none can be drawn).
     void poserQuestion();

@@ -257,6 +257,10 @@ void Form_Rapide::montrerCouleurs()
         peindre(frameScore_[i], Rapide::couleurVerdict(partie_.score(i).justes));
 }
 
+// A screen reader says the description of the focused answer box when it changes: the question
+// asked, then its verdict.
+void Form_Rapide::annoncer(const QString &texte) { ::annoncer(reponse_, texte); }
+
 bool Form_Rapide::Question_Suivante()
 {
     message_->clear();
@@ -283,6 +287,8 @@ bool Form_Rapide::Question_Suivante()
         for (int i = 1; i <= 4; ++i)
             labelReponse_[i]->setText(questions_.Textes_Reponses()[i - 1]);
     }
+    annoncer(Rapide::annonceQuestion(partie_.numero(), questions_.Nb1(), questions_.Operation(), questions_.Nb2(),
+                                     texteUnite_->text()));
     horloge();
     return true;
 }
@@ -301,6 +307,7 @@ void Form_Rapide::tropTard()
 {
     montrerEtat();
     imageResultat_->setPixmap(imageTropTard_->pixmap());
+    annoncer(Rapide::messageTropTard(Resultat_Attendu()));
     boite(Rapide::messageTropTard(Resultat_Attendu()), Icone::Erreur);
     passerALaSuite();
 }
@@ -342,13 +349,15 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
     if (juste) {
         ctx_.messages.beep();
         imageResultat_->setPixmap(imageGagne_->pixmap());
+        annoncer(QStringLiteral("Juste ! ") + Rapide::felicitation(t, delai()));
         boite(Rapide::felicitation(t, delai()), Icone::Information);
         return Historique::ligneRapideJuste(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), attenduTexte);
     }
     imageResultat_->setPixmap(imagePerdu_->pixmap());
-    boite(Rapide::messageFaux(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), attendu, texteUnite_->text(),
-                              ctx_.decimalSeparator),
-          Icone::Avertissement);
+    const QString faux = Rapide::messageFaux(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), attendu,
+                                             texteUnite_->text(), ctx_.decimalSeparator);
+    annoncer(faux);
+    boite(faux, Icone::Avertissement);
     questions_.retenirRatee(attendu);
     return Historique::ligneRapideFausse(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), tape,
                                          attenduTexte);

@@ -56,6 +56,15 @@ QString messageFaux(const QString &nb1, const QString &operation, const QString 
            texteUnite + QStringLiteral("  ###");
 }
 
+QString annonceQuestion(int numero, const QString &nb1, const QString &operation, const QString &nb2,
+                        const QString &unite)
+{
+    QString annonce = QStringLiteral("Question %1 : %2 %3 %4").arg(numero).arg(nb1, operation, nb2);
+    if (!unite.trimmed().isEmpty())
+        annonce += QStringLiteral(", réponse en ") + unite.trimmed();
+    return annonce;
+}
+
 QString messageTropTard(double attendu)
 {
     return QStringLiteral("Trop tard. Le résultat était :") + Nombres::nu(attendu);

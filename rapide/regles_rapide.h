@@ -28,6 +28,9 @@ QString felicitation(double temps, int delai);
 // "Non, la réponse était" and the question with its answer.
 QString messageFaux(const QString &nb1, const QString &operation, const QString &nb2, double attendu,
                     const QString &texteUnite, QChar separateur);
+// What a screen reader says of a new question: "Question 3 : 7 x 8".
+QString annonceQuestion(int numero, const QString &nb1, const QString &operation, const QString &nb2,
+                        const QString &unite);
 QString messageTropTard(double attendu);
 
 // A duel question: options are numbered 10 x player + choice (choice 1..4).

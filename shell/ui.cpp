@@ -1,5 +1,6 @@
 #include "shell/ui.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -114,4 +115,11 @@ void centrerSurEcran(QWidget *fenetre)
     const QRect zone = ecran->geometry();
     const QSize taille = fenetre->frameGeometry().size();
     fenetre->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
+}
+
+void annoncer(QWidget *boite, const QString &texte)
+{
+    boite->setAccessibleDescription(texte);
+    QAccessibleEvent changement(boite, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changement);
 }

@@ -33,3 +33,7 @@ void installerSubstitutionsPolices();
 
 // left = (screen width - window width) / 2, top likewise.
 void centrerSurEcran(QWidget *fenetre);
+
+// What a screen reader says next about `boite`, the control that has the focus (a new question,
+// a verdict): its description, and the event that makes it spoken.
+void annoncer(QWidget *boite, const QString &texte);

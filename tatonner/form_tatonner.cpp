@@ -123,6 +123,7 @@ void Form_Tatonner::creerJeu()
 {
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("Liste_Propositions"));
+    liste_->setAccessibleName(QStringLiteral("Tes propositions"));
     liste_->setFont(police(QStringLiteral("MS Sans Serif"), 12));
     colorer(liste_, QPalette::Base, Qt::white);
     colorer(liste_, QPalette::Text, Qt::blue);
@@ -130,6 +131,7 @@ void Form_Tatonner::creerJeu()
 
     reponse_ = new QLineEdit(QStringLiteral("6"), this);
     reponse_->setObjectName(QStringLiteral("Reponse"));
+    reponse_->setAccessibleName(QStringLiteral("Ta proposition"));
     reponse_->setFont(police(kTNR, 30));
     placer(reponse_, 1080, 3240, 3255, 810);
 

@@ -580,8 +580,11 @@ void TestFormEfficace::lienDeLaMise()
     f.Scroll_Mise()->setValue(2);
     QCOMPARE(f.Mise()->text(), QStringLiteral("2"));
     QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
-    QCOMPARE(f.Scroll_Mise()->focusPolicy(), Qt::NoFocus);
-    for (int i = 0; i < 3; ++i)
+    // A click on the bar leaves the keyboard in the answer box.
+    QTest::mouseClick(f.Scroll_Mise(), Qt::LeftButton, {}, QPoint(f.Scroll_Mise()->width() - 2, 2));
+    QCOMPARE(f.Mise()->text(), QStringLiteral("3"));
+    QCOMPARE(f.focusWidget(), f.Nb_Eleve_1());
+    for (int i = 0; i < 4; ++i)
         b.touche(f.Nb_Eleve_1(), Qt::Key_F5);
     QCOMPARE(f.Mise()->text(), QStringLiteral("1"));
     // A restart puts the stake back to 5.

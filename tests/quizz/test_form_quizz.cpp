@@ -258,6 +258,8 @@ private slots:
         b.repondre(QStringLiteral("faux"));
         b.repondre(QStringLiteral("encore"));
         QCOMPARE(b.f->Nb_Calculs()->text(), QStringLiteral("2"));
+        // What a screen reader says from the answer box.
+        QCOMPARE(b.f->Reponse_Eleve()->accessibleDescription(), QStringLiteral("Question 2 : Q1"));
         b.repondre(QStringLiteral("R1")); // question 1 again, now the second of the game
         const QStringList attendu = entete(b) + QStringList{"Q1 : faux : NON, la bonne réponse était :R1"} + entete(b) +
                                     QStringList{"Q1 : encore : NON, la bonne réponse était :R1", "Q1 : R1 : OK"};

@@ -42,6 +42,7 @@ private slots:
     void partieComplete();
     void verificationParLongueur();
     void validationParEntree();
+    void annoncesPourLecteurDEcran();
     void virguleEtPoint();
     void signesRefuses();
     void reponseFausseEtQuestionRatee();
@@ -264,6 +265,28 @@ void TestFormRapide::verificationParLongueur()
     QCOMPARE(p.t.messages.shown.size(), 2);
     QCOMPARE(w.Rep_OK(1)->text(), QStringLiteral("2"));
     QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("3"));
+}
+
+// A screen reader hears the new question, then its verdict, from the answer box that has the focus:
+// its description holds the verdict while the verdict's box is open, then the next question.
+void TestFormRapide::annoncesPourLecteurDEcran()
+{
+    Partie p;
+    Form_Rapide &w = *p.w;
+    QStringList annonces;
+    p.t.messages.onShown = [&](const ScriptedMessages::Shown &) { annonces << w.Reponse()->accessibleDescription(); };
+    p.nouvelleQuestion(3, 7);
+    QCOMPARE(w.Reponse()->accessibleDescription(), QStringLiteral("Question 1 : 3 x 7"));
+    p.tables(4, 4);
+    p.taper(QStringLiteral("21"));
+    QCOMPARE(w.Reponse()->accessibleDescription(), QStringLiteral("Question 2 : 4 x 4"));
+    p.tables(5, 6);
+    p.taper(QStringLiteral("15"));
+    QCOMPARE(w.Reponse()->accessibleDescription(), QStringLiteral("Question 3 : 5 x 6"));
+    p.attendre(30);
+    QCOMPARE(annonces.mid(0, 3),
+             (QStringList{"Juste ! Ouaouh ! Rapide !", "Non, la réponse était\n### 4 x 4 =  16   ###",
+                          "Trop tard. Le résultat était : 30"}));
 }
 
 void TestFormRapide::validationParEntree()
