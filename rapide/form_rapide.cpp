@@ -351,7 +351,7 @@ void Form_Rapide::creerDuel()
         placer(aJoue, 30, 360, 795, 1035);
     }
     frameTouches_[1]->setToolTip(QStringLiteral("Utilise les touches A Z E ou R"));
-    frameTouches_[2]->setToolTip(QStringLiteral("Utilise les touches 1 2 3 ou 4"));
+    frameTouches_[2]->setToolTip(QStringLiteral("Utilise les touches 1 2 3 ou 4 (ou U I O P)"));
     const QString touches[3][5] = {
         {},
         {QStringLiteral("nul"), QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("E"), QStringLiteral("R")},

@@ -64,7 +64,8 @@ void Form_Rapide::dispositionDuel()
 
     labelRegle_[0]->setText(QStringLiteral("Vous allez vous affronter à deux joueurs..."));
     labelRegle_[1]->setText(QStringLiteral("- Le premier joueur dispose des touches A, Z, E et R"));
-    labelRegle_[2]->setText(QStringLiteral("- Le deuxième joueur dispose des touches 1, 2, 3 et 4 du pavé numérique"));
+    labelRegle_[2]->setText(
+        QStringLiteral("- Le deuxième joueur dispose des touches 1, 2, 3 et 4 du pavé numérique (ou U, I, O et P)"));
     labelRegle_[3]->setText(QStringLiteral("- l'ordinateur attend obligatoirement une réponse des deux joueurs."));
     labelConseil_->setText(QStringLiteral("CONSEIL : ne t'occupe pas de ce que répond l'autre joueur..."));
     labelObjectif_[0]->setText(QStringLiteral("Le premier qui répond juste remporte 2 points, le second 1 point"));
@@ -171,14 +172,20 @@ bool Form_Rapide::toucheDuel(QKeyEvent *touche)
         return false;
     const bool pave = touche->modifiers() & Qt::KeypadModifier;
     const int cle = touche->key();
-    // Player 1 answers with A Z E R, player 2 with the keypad's 1 to 4.
+    // Player 1 answers with A Z E R, player 2 with the keypad's 1 to 4, or U I O P on a keyboard
+    // without a keypad.
     static constexpr int kTouchesJoueur1[] = {Qt::Key_A, Qt::Key_Z, Qt::Key_E, Qt::Key_R};
+    static constexpr int kTouchesJoueur2[] = {Qt::Key_U, Qt::Key_I, Qt::Key_O, Qt::Key_P};
     int joueur = 0;
     int c = 0;
     if (const auto *t = std::find(std::begin(kTouchesJoueur1), std::end(kTouchesJoueur1), cle);
         t != std::end(kTouchesJoueur1)) {
         joueur = 1;
         c = int(t - std::begin(kTouchesJoueur1)) + 1;
+    } else if (const auto *u = std::find(std::begin(kTouchesJoueur2), std::end(kTouchesJoueur2), cle);
+               u != std::end(kTouchesJoueur2)) {
+        joueur = 2;
+        c = int(u - std::begin(kTouchesJoueur2)) + 1;
     } else if (pave && cle >= Qt::Key_1 && cle <= Qt::Key_4) {
         joueur = 2;
         c = cle - Qt::Key_0;

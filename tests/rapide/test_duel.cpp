@@ -1,4 +1,5 @@
 #include "rapide/helpers/partie.h"
+#include "support/disposition.h"
 
 #include "shell/etat_partage.h"
 
@@ -19,10 +20,11 @@ bool montre(const QWidget *w) { return !w->isHidden(); }
 
 QColor fond(const QWidget *w) { return w->palette().color(QPalette::Window); }
 
-// A key of the duel: A Z E R for player 1, the keypad 1 to 4 for player 2.
+// A key of the duel: A Z E R for player 1, the keypad 1 to 4 or U I O P for player 2.
 struct Touche {
     int cle;
     bool pave;
+    int joueur() const { return pave || cle == Qt::Key_U || cle == Qt::Key_I ? 2 : 1; }
 };
 
 void appuyer(Partie &p, Touche t) { p.touche(t.cle, t.pave ? Qt::KeypadModifier : Qt::NoModifier); }
@@ -71,6 +73,11 @@ void TestDuel::disposition()
                  w.Label_Reponse(4)->text(),
              QStringLiteral("1232"));
     QCOMPARE(w.Bonne_Proposition(), 1);
+
+    // The duel's rules, keys included, are read whole.
+    w.Bouton_Relire_Regle()->click();
+    const QStringList defauts = defautsDuPanneauDeRegle(w, {});
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 void TestDuel::notation_data()
@@ -82,6 +89,7 @@ void TestDuel::notation_data()
     QTest::addColumn<QString>("fausses");
     QTest::addColumn<QString>("points");
     const Touche a{Qt::Key_A, false}, z{Qt::Key_Z, false}, un{Qt::Key_1, true}, deux{Qt::Key_2, true};
+    const Touche u{Qt::Key_U, false}, i{Qt::Key_I, false}; // player 2 without a keypad
     QTest::newRow("player 2 right first, player 1 right second")
         << un << a << "1er     : Tom : Juste + 2 points\n2ème : Léa : Juste + 1 point" + kFin << "11"
         << "00"
@@ -94,6 +102,14 @@ void TestDuel::notation_data()
         << z << un << "1er     : Léa : Faux  + 0 points\n2ème : Tom : Juste + 2 points" + kFin << "01"
         << "10"
         << "02";
+    QTest::newRow("player 2 right first by U")
+        << u << a << "1er     : Tom : Juste + 2 points\n2ème : Léa : Juste + 1 point" + kFin << "11"
+        << "00"
+        << "12";
+    QTest::newRow("first wrong, second wrong by I")
+        << z << i << "1er     : Léa : Faux  + 0 points\n2ème : Tom : Faux  + 0 point" + kFin << "00"
+        << "11"
+        << "00";
     QTest::newRow("both wrong") << deux << z << "1er     : Tom : Faux  + 0 points\n2ème : Léa : Faux  + 0 point" + kFin
                                 << "00"
                                 << "11"
@@ -113,7 +129,7 @@ void TestDuel::notation()
     Form_Rapide &w = *p.w;
     p.attendre(2);
     appuyer(p, premiere);
-    const int premier = premiere.pave ? 2 : 1;
+    const int premier = premiere.joueur();
     QVERIFY(!montre(w.Frame_Touches(premier)));
     QVERIFY(!w.Frame_Touches(premier)->isEnabled());
     QVERIFY(montre(w.Frame_Touches(premier + 2)));
