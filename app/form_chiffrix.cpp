@@ -329,7 +329,8 @@ void Form_Chiffrix::lancerQuizz()
 {
     QListWidgetItem *choisi = fileQuizz_->currentItem();
     if (!choisi || !choisi->isSelected()) {
-        ctx_.messages.message(QStringLiteral("Il faut d'abord choisir un quizz dans la liste ci-dessous..."));
+        ctx_.messages.message(QStringLiteral("Il faut d'abord choisir un quizz dans la liste ci-dessous..."),
+                              Icone::Information);
         return;
     }
     lancer(WindowId::Quizz, kModuleQuizz, choisi->text());
@@ -375,10 +376,11 @@ void Form_Chiffrix::basculerModeMaitre()
     } else {
         ctx_.etat.Mode_Maitre = 1;
         modeMaitre_->setChecked(true);
-        ctx_.messages.message(QStringLiteral("Mode maître activé"));
+        ctx_.messages.message(QStringLiteral("Mode maître activé"), Icone::Information);
     }
     ctx_.messages.message(QStringLiteral("Dans chaque module, cliquez avec le bouton droit de la souris pour accéder "
-                                         "aux fonctions du mode maitre..."));
+                                         "aux fonctions du mode maitre..."),
+                          Icone::Information);
 }
 
 void Form_Chiffrix::choisirDossierClasse()

@@ -160,7 +160,7 @@ void Form_A_Propos::basculerModeTriche()
     const std::optional<QString> reponse = ctx_.messages.askText(QStringLiteral("code ?"));
     if (reponse && APropos::codeAccepte(*reponse, ctx_.clock.now(), ctx_.etat.Mode_Maitre)) {
         ctx_.etat.Mode_Triche = 1;
-        ctx_.messages.message(QStringLiteral("Mode Triche Activé (F9)"), Icone::Aucune, Boutons::Ok);
+        ctx_.messages.message(QStringLiteral("Mode Triche Activé (F9)"), Icone::Information, Boutons::Ok);
     }
     ouvrirPageProgramme();
 }

@@ -99,7 +99,7 @@ LabelCliquable *Form_Aide::Fonction(int i) const
 
 void Form_Aide::montrerTouche(int index)
 {
-    ctx_.messages.message(messageTouche(Label_Fonction(index)->text(), Fonction(index)->text()), Icone::Aucune,
+    ctx_.messages.message(messageTouche(Label_Fonction(index)->text(), Fonction(index)->text()), Icone::Information,
                           Boutons::Ok);
 }
 

@@ -85,7 +85,7 @@ void Form_Mot_De_Passe::accept()
     else if (motDePasse_.etat() == MotDePasse::Etat::Endommage)
         ctx_.messages.message(MotDePasse::messageEndommage(), Icone::Erreur);
     else
-        ctx_.messages.message(QStringLiteral("Désolé, mot de passe incorrect !"));
+        ctx_.messages.message(QStringLiteral("Désolé, mot de passe incorrect !"), Icone::Erreur);
     QDialog::accept();
 }
 
@@ -97,7 +97,7 @@ void Form_Mot_De_Passe::deverrouiller()
     else if (action == TagMotDePasse::Parametres)
         ctx_.windows.show(WindowId::Parametres, true);
     else
-        ctx_.messages.message(QStringLiteral("ERREUR : Form_Mot_De_Passe.Tag inconnu ou inexistant"));
+        ctx_.messages.message(QStringLiteral("ERREUR : Form_Mot_De_Passe.Tag inconnu ou inexistant"), Icone::Erreur);
 }
 
 void Form_Mot_De_Passe::changerTotal()

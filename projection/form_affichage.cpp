@@ -232,7 +232,10 @@ void Form_Affichage::ajusterHauteurs()
     Label_Reponse->setGeometry(Label_Reponse->x(), hautReponse(), Label_Reponse->width(), hauteurReponse);
 }
 
-void Form_Affichage::signalerEchec() { ctx_.messages.message(QStringLiteral("pb de chargement du questionnaire")); }
+void Form_Affichage::signalerEchec()
+{
+    ctx_.messages.message(QStringLiteral("pb de chargement du questionnaire"), Icone::Erreur);
+}
 
 void Form_Affichage::Activation()
 {

@@ -205,8 +205,7 @@ private:
 
     // Runs a message or input box of this window: the question clock does not run while it is open.
     void autourDUneBoite(const std::function<void()> &montrer);
-    ::Reponse boite(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
-                    const QString &titre = {});
+    ::Reponse boite(const QString &texte, Icone icone, Boutons boutons = Boutons::Ok, const QString &titre = {});
 
     int delai() const;
     void ecrireTempsMoyen(int joueur, double moyenne);

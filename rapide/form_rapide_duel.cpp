@@ -134,7 +134,8 @@ QString Form_Rapide::jugerDuel()
     gras.setBold(true);
     labelReponse_[b]->setFont(gras);
     const Rapide::Duel &duel = partie_.dernierDuel();
-    boite(Rapide::messageDuel(duel, frameScore_[duel.joueurPremier]->title(), frameScore_[duel.joueurSecond]->title()));
+    boite(Rapide::messageDuel(duel, frameScore_[duel.joueurPremier]->title(), frameScore_[duel.joueurSecond]->title()),
+          Icone::Information);
     gras.setBold(false);
     labelReponse_[b]->setFont(gras);
     return Historique::ligneDuel(questions_.Nb1(), questions_.Operation(), questions_.Nb2());

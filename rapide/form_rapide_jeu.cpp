@@ -319,12 +319,13 @@ void Form_Rapide::Verifier_Reponse()
         return;
     const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.decimalSeparator);
     if (reponse_->text().contains(QLatin1Char('+'))) {
-        boite(QStringLiteral("Il ne faut pas utiliser le signe +"));
+        boite(QStringLiteral("Il ne faut pas utiliser le signe +"), Icone::Avertissement);
         reponse_->clear();
         return;
     }
     if (attendu == 0 && reponse_->text() == QLatin1String("-")) {
-        boite(QStringLiteral("Réfléchis bien : la réponse ne peut pas être négative dans ce cas là..."));
+        boite(QStringLiteral("Réfléchis bien : la réponse ne peut pas être négative dans ce cas là..."),
+              Icone::Avertissement);
         reponse_->clear();
     }
     const bool pret = reponse_->text().size() >= Nombres::general(attendu, ctx_.decimalSeparator).size();
@@ -377,7 +378,8 @@ void Form_Rapide::erreurEcriture(const QString &fichier)
 {
     if (++nbErreursFichier_ == 1)
         boite(QStringLiteral("Erreur d'enregistrement du fichier ") + fichier + QLatin1Char('\r') +
-              QStringLiteral("Vérifier les droits du fichier..."));
+                  QStringLiteral("Vérifier les droits du fichier..."),
+              Icone::Erreur);
 }
 
 void Form_Rapide::Quitter()
@@ -517,10 +519,11 @@ bool Form_Rapide::toucheReponse(QKeyEvent *touche)
         return true;
     }
     if (touche->text() == QLatin1String(","))
-        boite(QStringLiteral("N'utilise pas la virgule, mais le point, sinon, je ne comprends pas..."));
+        boite(QStringLiteral("N'utilise pas la virgule, mais le point, sinon, je ne comprends pas..."),
+              Icone::Avertissement);
     const QString avant = reponse_->text();
     if (!touche->text().isEmpty() && (avant.contains(QLatin1Char('(')) || avant.contains(QLatin1Char(')')))) {
-        boite(QStringLiteral("Ecris le résultat sans parenthèses..."));
+        boite(QStringLiteral("Ecris le résultat sans parenthèses..."), Icone::Avertissement);
         reponse_->clear();
     }
     return false;

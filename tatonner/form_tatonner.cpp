@@ -333,7 +333,7 @@ void Form_Tatonner::proposer()
     tape.replace(QLatin1Char('.'), ctx_.decimalSeparator);
     const std::optional<double> x = Tatonner::lireProposition(tape, ctx_.decimalSeparator);
     if (!x) {
-        ctx_.messages.message(QStringLiteral("ATTENTION, il faut entrer un vrai nombre..."));
+        ctx_.messages.message(QStringLiteral("ATTENTION, il faut entrer un vrai nombre..."), Icone::Avertissement);
         reponse_->clear();
         reponse_->setFocus();
         return;
@@ -341,7 +341,7 @@ void Form_Tatonner::proposer()
     const int module = this->module();
     const std::optional<Partie_Tatonner::Avis> avis = jeu_.proposer(module, *x, tape, ctx_.decimalSeparator);
     if (!avis->reproche.isEmpty())
-        ctx_.messages.message(avis->reproche);
+        ctx_.messages.message(avis->reproche, Icone::Avertissement);
     liste_->addItems(avis->lignes);
     if (!avis->commentaire.isEmpty())
         commentaire_->setText(avis->commentaire);

@@ -17,11 +17,9 @@ QMessageBox::Icon iconeQt(Icone icone)
     case Icone::Avertissement:
         return QMessageBox::Warning;
     case Icone::Erreur:
-        return QMessageBox::Critical;
-    case Icone::Aucune:
         break;
     }
-    return QMessageBox::NoIcon;
+    return QMessageBox::Critical;
 }
 
 QMessageBox::StandardButtons boutonsQt(Boutons boutons)

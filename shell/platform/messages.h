@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-enum class Icone { Aucune, Information, Question, Avertissement, Erreur };
+// Every box carries one: a pupil who reads slowly, or not at all, tells them apart by it.
+enum class Icone { Information, Question, Avertissement, Erreur };
 enum class Boutons { Ok, OuiNon, OkAnnuler };
 enum class Reponse { Ok, Oui, Non, Annuler };
 
@@ -14,7 +15,7 @@ public:
     virtual ~Messages() = default;
 
     // An empty title means the program's own title.
-    virtual Reponse message(const QString &texte, Icone icone = Icone::Aucune, Boutons boutons = Boutons::Ok,
+    virtual Reponse message(const QString &texte, Icone icone, Boutons boutons = Boutons::Ok,
                             const QString &titre = {}) = 0;
     // The text typed, or nothing when the box was cancelled.
     virtual std::optional<QString> askText(const QString &invite, const QString &titre = {},

@@ -141,7 +141,7 @@ void TestDuel::notation()
     p.attendre(1);
     appuyer(p, seconde);
     QCOMPARE(p.t.messages.texts(), QStringList{message});
-    QCOMPARE(p.t.messages.shown[0].icon, Icone::Aucune);
+    QCOMPARE(p.t.messages.shown[0].icon, Icone::Information);
     QCOMPARE(w.Rep_OK(1)->text() + w.Rep_OK(2)->text(), justes);
     QCOMPARE(w.Bad_Rep(1)->text() + w.Bad_Rep(2)->text(), fausses);
     QCOMPARE(w.Points(1)->text() + w.Points(2)->text(), points);
