@@ -5,6 +5,7 @@
 #include "shell/activation.h"
 #include "shell/app_context.h"
 #include "shell/clavier.h"
+#include "shell/contraste.h"
 #include "shell/dessins.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
@@ -499,11 +500,16 @@ void FenetreEfficaceBase::Commenter_Total()
 void FenetreEfficaceBase::montrerFond(QColor couleur, const QString &image)
 {
     couleurFond_ = couleur;
+    // Painted by paintEvent; the palette says it too, for what is written over it.
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, couleur);
+    setPalette(fond);
     pixmapFond_ = QPixmap();
     imageFond_.clear();
     // A missing or unreadable picture leaves the plain colour.
     if (!image.isEmpty() && pixmapFond_.load(QDir(dossierImages_).filePath(image)))
         imageFond_ = image;
+    rendreLisible(this);
     update();
 }
 
@@ -689,6 +695,7 @@ void FenetreEfficaceBase::showEvent(QShowEvent *evenement)
 {
     if (regleOuverte())
         leverRegle();
+    rendreLisible(this);
     QWidget::showEvent(evenement);
 }
 

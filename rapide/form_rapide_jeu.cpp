@@ -8,6 +8,7 @@
 #include "shell/activation.h"
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
+#include "shell/contraste.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
@@ -242,19 +243,20 @@ void Form_Rapide::couleurs(const QColor &couleur)
         peindre(w, couleur);
 }
 
+// The texts keep their colours where they read on the background, and take a darker or lighter
+// shade of them where they do not.
 void Form_Rapide::montrerCouleurs()
 {
     if (partie_.etat() != PartieRapide::Etat::Finie) {
         couleurs(fondNormal());
-        return;
-    }
-    if (!duel()) {
+    } else if (!duel()) {
         couleurs(Rapide::couleurVerdict(partie_.score(1).justes));
-        return;
+    } else {
+        couleurs(fondNormal());
+        for (int i = 1; i <= 2; ++i)
+            peindre(frameScore_[i], Rapide::couleurVerdict(partie_.score(i).justes));
     }
-    couleurs(fondNormal());
-    for (int i = 1; i <= 2; ++i)
-        peindre(frameScore_[i], Rapide::couleurVerdict(partie_.score(i).justes));
+    rendreLisible(this);
 }
 
 // A screen reader says the description of the focused answer box when it changes: the question

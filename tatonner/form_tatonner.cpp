@@ -5,6 +5,7 @@
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
+#include "shell/contraste.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
@@ -59,6 +60,7 @@ Form_Tatonner::Form_Tatonner(AppContext &contexte, QWidget *parent)
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(kLargeur), twips(kHauteur));
     creerControles();
+    rendreLisible(this);
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);

@@ -11,6 +11,7 @@
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/catalogue.h"
+#include "support/disposition.h"
 #include "support/test_context.h"
 #include "tatonner/form_tatonner.h"
 
@@ -140,6 +141,8 @@ void TestAccessibilite::fenetres()
     QVERIFY2(anonymes.isEmpty(), qPrintable(anonymes.join(QLatin1String(", "))));
     const QStringList horsTab = horsTabulation(fenetre.get());
     QVERIFY2(horsTab.isEmpty(), qPrintable(horsTab.join(QLatin1String(", "))));
+    const QStringList ilisibles = textesIlisibles(*fenetre);
+    QVERIFY2(ilisibles.isEmpty(), qPrintable(ilisibles.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -1,4 +1,5 @@
 #include "rapide/helpers/partie.h"
+#include "support/disposition.h"
 
 #include "levels/form_niveau.h"
 #include "shell/activation.h"
@@ -530,6 +531,9 @@ void TestFormRapide::verdicts()
                                                            w.Frame_Touches(1), w.Frame_Touches(2), w.Frame_Reponses(),
                                                            w.Case_Chrono(), w.Case_Validation_Auto()})
         QCOMPARE(fond(peint), couleur);
+    // Every text reads on the colour of the verdict.
+    const QStringList ilisibles = textesIlisibles(w);
+    QVERIFY2(ilisibles.isEmpty(), qPrintable(ilisibles.join(QLatin1String(", "))));
 
     QStringList historique = debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Léa"));
     historique << QStringLiteral("  Réponses Justes :    ") + justes << QStringLiteral("  Mauvaises Réponses : 0")

@@ -1,9 +1,12 @@
 #include "support/disposition.h"
 
+#include "shell/contraste.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -64,4 +67,23 @@ QStringList defautsDuPanneauDeRegle(const QWidget &fenetre, const QStringList &r
         }
     }
     return defauts;
+}
+
+QStringList textesIlisibles(const QWidget &fenetre)
+{
+    QStringList ilisibles;
+    for (QWidget *w : fenetre.findChildren<QWidget *>()) {
+        const bool texte = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                           qobject_cast<QGroupBox *>(w);
+        // A disabled control needs no contrast: it is greyed on purpose.
+        if (!texte || !w->isVisibleTo(&fenetre) || !w->isEnabledTo(&fenetre))
+            continue;
+        if (const auto *etiquette = qobject_cast<QLabel *>(w); etiquette && etiquette->text().trimmed().isEmpty())
+            continue; // a picture
+        const QPalette::ColorRole role = qobject_cast<QPushButton *>(w) ? QPalette::ButtonText : w->foregroundRole();
+        const double rapport = rapportDeContraste(w->palette().color(QPalette::Active, role), fondDerriere(w));
+        if (rapport < contrasteRequis(w->font()))
+            ilisibles << w->objectName() + QStringLiteral(": ") + QString::number(rapport, 'f', 2);
+    }
+    return ilisibles;
 }

@@ -9,3 +9,7 @@ class QWidget;
 // the window named in `resteVisibles` that the panel covers (stacked under it) or that overlaps a
 // control of the panel. Empty when nothing is wrong.
 QStringList defautsDuPanneauDeRegle(const QWidget &fenetre, const QStringList &resteVisibles);
+
+// Every visible text of `fenetre` (labels, buttons, group titles) whose colour does not read on
+// what is behind it, as "name: ratio", with the ratio it has; empty when all read.
+QStringList textesIlisibles(const QWidget &fenetre);
