@@ -54,7 +54,7 @@ Form_Chiffrix::Form_Chiffrix(AppContext &contexte, QWidget *parent) : QMainWindo
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     creerControles();
     creerMenus();
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     resize(twips(DispositionChiffrix::kLargeurMini - kBordsTwips),
            twips(DispositionChiffrix::kHauteurMini - kCadreVerticalTwips) + menuBar()->sizeHint().height());
     remplirListeQuizz();
@@ -388,15 +388,15 @@ void Form_Chiffrix::choisirDossierClasse()
     const auto dossier = ctx_.messages.chooseFolder(QStringLiteral("Dossier de la classe"), QDir::currentPath());
     if (!dossier)
         return;
-    if (const auto erreur = Dossiers::entrerDansDossierClasse(*dossier, Dossiers::exemples(),
-                                                              Dossiers::Exemples::SiChoisi)) {
+    if (const auto erreur = Folders::entrerDansDossierClasse(*dossier, Folders::exemples(),
+                                                             Folders::Exemples::SiChoisi)) {
         ctx_.messages.message(*erreur, Icone::Erreur);
         return;
     }
     remplirListeQuizz();
     QSettings reglages;
     const QString nom = QDir::toNativeSeparators(QDir::currentPath());
-    if (!Dossiers::retenirDossierClasse(reglages, QDir::currentPath())) {
+    if (!Folders::retenirDossierClasse(reglages, QDir::currentPath())) {
         ctx_.messages.message(QStringLiteral("Chiffrix travaille dans le dossier « %1 » jusqu'à sa fermeture, mais ne "
                                              "peut pas le retenir dans ses réglages (%2).")
                                   .arg(nom, QDir::toNativeSeparators(reglages.fileName())),

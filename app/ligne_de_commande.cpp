@@ -130,13 +130,13 @@ std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
     }
     QCoreApplication application(argc, argv); // where the program is, hence its samples
     const QString dossier = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    if (const auto erreur = Dossiers::entrerDansDossierClasse(dossier, Dossiers::exemples(),
-                                                              Dossiers::Exemples::SiChoisi)) {
+    if (const auto erreur = Folders::entrerDansDossierClasse(dossier, Folders::exemples(),
+                                                             Folders::Exemples::SiChoisi)) {
         direALaConsole(*erreur);
         return 1;
     }
     QSettings reglages;
-    if (!Dossiers::retenirDossierClasse(reglages, dossier)) {
+    if (!Folders::retenirDossierClasse(reglages, dossier)) {
         direALaConsole(QStringLiteral("Chiffrix ne peut pas retenir le dossier de la classe dans ses réglages (%1).")
                            .arg(QDir::toNativeSeparators(reglages.fileName())));
         return 1;

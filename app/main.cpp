@@ -35,10 +35,10 @@ int main(int argc, char *argv[])
         return *statut;
 
     QString familleSysteme;
-    TacheDeFond lecturePolices([&familleSysteme] { familleSysteme = Prechauffage::lireConfigurationPolices(); });
+    BackgroundTask lecturePolices([&familleSysteme] { familleSysteme = Warmup::lireConfigurationPolices(); });
     QApplication application(argc, argv);
     lecturePolices.attendre();
-    Prechauffage::preciserPoliceApplication(familleSysteme);
+    Warmup::preciserPoliceApplication(familleSysteme);
     signalerPretAuPremierAffichage(QStringLiteral("Form_Noms_Joueurs"));
 
     installerSubstitutionsPolices();
@@ -51,9 +51,9 @@ int main(int argc, char *argv[])
     SystemClock horloge;
     MessageBoxes messages(QStringLiteral("Chiffrix"));
     if (demarrage.dansDossierClasse) {
-        const QString classe = Dossiers::dossierClasse(QSettings());
-        if (const auto erreur = Dossiers::entrerDansDossierClasse(classe, Dossiers::exemples(),
-                                                                  Dossiers::Exemples::SiCree)) {
+        const QString classe = Folders::dossierClasse(QSettings());
+        if (const auto erreur = Folders::entrerDansDossierClasse(classe, Folders::exemples(),
+                                                                 Folders::Exemples::SiCree)) {
             std::cerr << erreur->toLocal8Bit().constData() << '\n';
             messages.message(*erreur, Icone::Erreur, Boutons::Ok, {});
             return 1;

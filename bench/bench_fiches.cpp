@@ -30,7 +30,7 @@
 namespace {
 
 // A printer that prints nothing: what is left to measure is the drawing of the questions.
-class FluxNul final : public FluxImpression {
+class FluxNul final : public PrintFlow {
 public:
     void imprimer(const QString &, Suite) override {}
     void image(const QImage &) override {}

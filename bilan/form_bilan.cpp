@@ -370,7 +370,7 @@ void Form_Bilan::imprimer()
 {
     if (!ctx_.printer)
         return;
-    std::unique_ptr<FluxImpression> flux = ctx_.printer->nouveauTravail(QStringLiteral("Bilan de la classe"));
+    std::unique_ptr<PrintFlow> flux = ctx_.printer->nouveauTravail(QStringLiteral("Bilan de la classe"));
     if (!flux)
         return;
     flux->setPolice({QStringLiteral("Arial"), 14, true});

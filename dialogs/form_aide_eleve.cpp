@@ -34,7 +34,7 @@ Form_Aide_Eleve::Form_Aide_Eleve(AppContext &contexte, QWidget *parent) : QDialo
     tailleClient(this, 7185, 1980);
     setFixedSize(size());
     move(twips(60), twips(345));
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     new WindowActivation(this, [this] { activer(); });
 }
 

@@ -44,7 +44,7 @@ Form_Noms_Joueurs::Form_Noms_Joueurs(AppContext &contexte, QWidget *parent) : QD
     creerControles();
     tailleClient(this, 6210, 2685);
     setFixedSize(size());
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     centrerSurEcran(this);
 }
 

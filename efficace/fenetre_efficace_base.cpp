@@ -77,7 +77,7 @@ QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
 FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre &modele, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte), modele_(modele),
-      partie_(modele.miseMaxi, modele.miseDesign), dossierImages_(Dossiers::donnees())
+      partie_(modele.miseMaxi, modele.miseDesign), dossierImages_(Folders::donnees())
 {
     setObjectName(modele_.nom);
     setWindowTitle(modele_.legende);
@@ -92,7 +92,7 @@ FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre
     creerRegle();
     creerMenu();
 
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     activation_ = new WindowActivation(this, [this] { lancerActivation(); });
     montrerFond(faceBouton(), Points::imageFond(Points::Fond::Gris));
     centrerSurEcran(this);

@@ -38,7 +38,7 @@ Form_Niveau::Form_Niveau(AppContext &contexte, QWidget *parent) : QWidget(parent
     setFixedSize(twips(7200), twips(4650));
     setStyleSheet(styleCadres());
     creerControles();
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     centrerSurEcran(this);
 }
 

@@ -42,7 +42,7 @@ Form_Affichage::Form_Affichage(AppContext &contexte, QWidget *parent)
     setPalette(fond);
     setAutoFillBackground(true);
     creerControles();
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     tailleClient(this, 12060, 8745);
     setWindowState(Qt::WindowMaximized);
     disposer();

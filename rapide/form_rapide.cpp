@@ -92,7 +92,7 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     creerRegle();
     creerMenu();
 
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheFenetre(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheFenetre(touche); });
     reponse_->installEventFilter(this);
     activation_ = new WindowActivation(this, [this] { Activation(); });
 

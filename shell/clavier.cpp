@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-FiltreClavier::FiltreClavier(QWidget *fenetre, Gestionnaire gestionnaire)
+KeyFilter::KeyFilter(QWidget *fenetre, Gestionnaire gestionnaire)
     : QObject(fenetre), fenetre_(fenetre), gestionnaire_(std::move(gestionnaire))
 {
     qApp->installEventFilter(this);
 }
 
-bool FiltreClavier::eventFilter(QObject *objet, QEvent *evenement)
+bool KeyFilter::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() != QEvent::KeyPress || !objet->isWidgetType())
         return false;

@@ -10,10 +10,10 @@ class QWidget;
 
 // Lets a window see every key before the control that has the focus: the handler gets each key
 // press once, whichever control of the window receives it, and consumes it by returning true.
-class FiltreClavier : public QObject {
+class KeyFilter : public QObject {
 public:
     using Gestionnaire = std::function<bool(QKeyEvent *)>;
-    FiltreClavier(QWidget *fenetre, Gestionnaire gestionnaire);
+    KeyFilter(QWidget *fenetre, Gestionnaire gestionnaire);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
-namespace Dossiers {
+namespace Folders {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<QString> entrerDansDossierClasse(const QString &dossier, const QSt
     return std::nullopt;
 }
 
-} // namespace Dossiers
+} // namespace Folders

@@ -7,7 +7,7 @@ class QSettings;
 
 // Where chiffrix finds its own files, and the class folder it works in when started from its
 // menu entry (its records, the quizzes and the projected tests are files of the working directory).
-namespace Dossiers {
+namespace Folders {
 
 // The program's pictures and sample files: beside the program in the build tree, else in
 // share/chiffrix of the installation (../share/chiffrix from the program's folder).
@@ -31,4 +31,4 @@ std::optional<QString> preparerDossierClasse(const QString &dossier, const QStri
 // The same, then `dossier` becomes the working directory.
 std::optional<QString> entrerDansDossierClasse(const QString &dossier, const QString &exemples, Exemples quand);
 
-} // namespace Dossiers
+} // namespace Folders

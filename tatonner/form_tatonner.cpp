@@ -65,7 +65,7 @@ Form_Tatonner::Form_Tatonner(AppContext &contexte, QWidget *parent)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &Form_Tatonner::Timer1_Timer);
-    new FiltreClavier(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
+    new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
     activation_ = new WindowActivation(this, [this] { activation(); });
     centrerSurEcran(this);
 }

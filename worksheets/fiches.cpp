@@ -51,7 +51,7 @@ QString blancApres(const SourceFiche &source, const TirageFiche &tirage, int slo
     }
 }
 
-void imprimerEnTete(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage, bool correction)
+void imprimerEnTete(PrintFlow &flux, const SourceFiche &source, const TirageFiche &tirage, bool correction)
 {
     const bool grande = grandeFiche(source.type);
     const int centrage = grande ? 30 : 20;
@@ -80,7 +80,7 @@ void imprimerEnTete(FluxImpression &flux, const SourceFiche &source, const Tirag
     flux.ligne();
 }
 
-void imprimerQuestion(FluxImpression &flux, const TirageFiche &tirage, int slot)
+void imprimerQuestion(PrintFlow &flux, const TirageFiche &tirage, int slot)
 {
     flux.gras(true);
     flux.reste(enTete(slot));
@@ -88,14 +88,14 @@ void imprimerQuestion(FluxImpression &flux, const TirageFiche &tirage, int slot)
     flux.reste(QStringLiteral(" :   ") + tirage.questions[slot - 1] + QStringLiteral("  "));
 }
 
-void finDeRang(FluxImpression &flux)
+void finDeRang(PrintFlow &flux)
 {
     flux.taille(16);
     flux.ligne();
     flux.taille(12);
 }
 
-void imprimerPied(FluxImpression &flux)
+void imprimerPied(PrintFlow &flux)
 {
     flux.colonne(0, 1);
     flux.ligne();
@@ -122,7 +122,7 @@ void preparerTirage(const SourceFiche &source, TirageFiche &tirage)
 }
 
 // Two questions a row; false when the budget stopped the sheet.
-bool imprimerRangDouble(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage, int rang)
+bool imprimerRangDouble(PrintFlow &flux, const SourceFiche &source, TirageFiche &tirage, int rang)
 {
     const auto [gauche, droite] = slotsDuRang(source.type, rang);
     if (source.type == TypeFiche::Progressive && source.etapeNiveau)
@@ -154,7 +154,7 @@ bool imprimerRangDouble(FluxImpression &flux, const SourceFiche &source, TirageF
     return true;
 }
 
-bool imprimerRangSimple(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage, int rang)
+bool imprimerRangSimple(PrintFlow &flux, const SourceFiche &source, TirageFiche &tirage, int rang)
 {
     if (!tirerQuestion(source, tirage, rang, budgetPapier(source.type)))
         return false;
@@ -168,14 +168,14 @@ bool imprimerRangSimple(FluxImpression &flux, const SourceFiche &source, TirageF
     return true;
 }
 
-void styleReponse(FluxImpression &flux, bool oui)
+void styleReponse(PrintFlow &flux, bool oui)
 {
     flux.gras(oui);
     flux.souligne(oui);
     flux.italique(oui);
 }
 
-void imprimerRangCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage, int rang)
+void imprimerRangCorrection(PrintFlow &flux, const SourceFiche &source, const TirageFiche &tirage, int rang)
 {
     if (!deuxParRang(source.type)) {
         imprimerQuestion(flux, tirage, rang);
@@ -237,7 +237,7 @@ bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int
     return true;
 }
 
-void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage)
+void imprimerQuestions(PrintFlow &flux, const SourceFiche &source, TirageFiche &tirage)
 {
     preparerTirage(source, tirage);
     imprimerEnTete(flux, source, tirage, false);
@@ -259,7 +259,7 @@ void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFi
     imprimerPied(flux);
 }
 
-void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage)
+void imprimerCorrection(PrintFlow &flux, const SourceFiche &source, const TirageFiche &tirage)
 {
     imprimerEnTete(flux, source, tirage, true);
     flux.ligne(blancs(grandeFiche(source.type) ? 38 : 28) + QStringLiteral("*** CORRECTION ***"));

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class FluxImpression;
+class PrintFlow;
 struct AppContext;
 
 // Worksheets for the class: a sheet of numbered questions drawn from a module window's own
@@ -58,8 +58,8 @@ inline constexpr int kNumeroFicheMaxi = 29998;
 bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int budget);
 
 // Paper sheets. Each returns when its job has been handed to the flow (terminer() not called).
-void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage);
-void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage);
+void imprimerQuestions(PrintFlow &flux, const SourceFiche &source, TirageFiche &tirage);
+void imprimerCorrection(PrintFlow &flux, const SourceFiche &source, const TirageFiche &tirage);
 
 // fiche.txt: the question part (drawing its 20 questions), then the correction part.
 QStringList lignesQuestionsTexte(const SourceFiche &source, TirageFiche &tirage);

@@ -23,7 +23,7 @@ namespace {
 // Paints the flow on any paint device that has pages (a printer or a PDF writer). Nothing is ever
 // drawn outside the page's printable area: a text wraps at the edge of its column, and an underlined
 // run of blanks (the rule a pupil writes on) is shortened to the room left, never below a minimum.
-class FluxPeint : public FluxImpression {
+class FluxPeint : public PrintFlow {
 public:
     explicit FluxPeint(QPagedPaintDevice *appareil) : appareil_(appareil)
     {
@@ -247,7 +247,7 @@ private:
 };
 
 // Hands each step, with the font and the column chosen on it, to the flow that does the work.
-class FluxRelais : public FluxImpression {
+class FluxRelais : public PrintFlow {
 public:
     void imprimer(const QString &texte, Suite suite) override
     {
@@ -262,7 +262,7 @@ public:
     }
 
 protected:
-    virtual FluxImpression &cible() = 0;
+    virtual PrintFlow &cible() = 0;
 };
 
 class FluxPdf final : public FluxRelais {
@@ -271,7 +271,7 @@ public:
     bool terminer() override { return flux_.terminer(); }
 
 private:
-    FluxImpression &cible() override { return flux_; }
+    PrintFlow &cible() override { return flux_; }
     static QPdfWriter *preparer(QPdfWriter &ecrivain)
     {
         ecrivain.setPageLayout(QPageLayout(
@@ -294,7 +294,7 @@ public:
     bool terminer() override { return flux_.terminer() && !module_.enErreur(*imprimante_); }
 
 private:
-    FluxImpression &cible() override { return flux_; }
+    PrintFlow &cible() override { return flux_; }
     std::unique_ptr<QPagedPaintDevice> imprimante_;
     ModuleImprimante &module_;
     FluxPeint flux_;
@@ -321,7 +321,7 @@ public:
     }
 
 private:
-    FluxImpression &cible() override { return pdf_; }
+    PrintFlow &cible() override { return pdf_; }
     QString fichier_;
     QString raison_; // why there is no printing: "Aucune imprimante n'est installée"
     FluxPdf pdf_;
@@ -329,14 +329,14 @@ private:
     QStringList &aMontrer_;
 };
 
-QString position(FluxImpression::Suite suite)
+QString position(PrintFlow::Suite suite)
 {
     switch (suite) {
-    case FluxImpression::Suite::Reste:
+    case PrintFlow::Suite::Reste:
         return QStringLiteral("reste");
-    case FluxImpression::Suite::ZoneSuivante:
+    case PrintFlow::Suite::ZoneSuivante:
         return QStringLiteral("zone");
-    case FluxImpression::Suite::FinDeLigne:
+    case PrintFlow::Suite::FinDeLigne:
         return QStringLiteral("ligne");
     }
     return {};
@@ -344,9 +344,9 @@ QString position(FluxImpression::Suite suite)
 
 } // namespace
 
-std::unique_ptr<FluxImpression> fluxPdf(const QString &fichier) { return std::make_unique<FluxPdf>(fichier); }
+std::unique_ptr<PrintFlow> fluxPdf(const QString &fichier) { return std::make_unique<FluxPdf>(fichier); }
 
-std::unique_ptr<FluxImpression> ImprimanteSysteme::nouveauTravail(const QString &nomDocument)
+std::unique_ptr<PrintFlow> ImprimanteSysteme::nouveauTravail(const QString &nomDocument)
 {
     const QString pdf = nomDocument + QStringLiteral(".pdf");
     auto *module = Modules::charger<ModuleImprimante>(nomModuleImprimante());
@@ -399,7 +399,7 @@ QString FluxEnregistre::texteImprime(const QList<Pas> &pas)
     return texte;
 }
 
-std::unique_ptr<FluxImpression> ImprimanteEnregistreuse::nouveauTravail(const QString &nomDocument)
+std::unique_ptr<PrintFlow> ImprimanteEnregistreuse::nouveauTravail(const QString &nomDocument)
 {
     documents << nomDocument;
     travaux << std::make_shared<QList<FluxEnregistre::Pas>>();

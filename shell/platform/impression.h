@@ -12,7 +12,7 @@ class Messages;
 // A printer used as a flow of text: set a font, print a text and stay on the line, move to the
 // next print zone (every 14 columns of the font's average character width) or end the line;
 // a new page starts by itself when the page is full; the job ends with terminer().
-class FluxImpression {
+class PrintFlow {
 public:
     enum class Suite { Reste, ZoneSuivante, FinDeLigne };
     struct Police {
@@ -24,7 +24,7 @@ public:
         bool operator==(const Police &) const = default;
     };
 
-    virtual ~FluxImpression() = default;
+    virtual ~PrintFlow() = default;
     virtual void imprimer(const QString &texte, Suite suite) = 0;
     // A picture (a chart) on lines of its own, below what was printed: as wide as the current
     // column, its proportions kept, smaller when the page is not tall enough; on a new page when it
@@ -67,7 +67,7 @@ class Imprimante {
 public:
     virtual ~Imprimante() = default;
     // `nomDocument` names the job, and the PDF file when there is no printer.
-    virtual std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) = 0;
+    virtual std::unique_ptr<PrintFlow> nouveauTravail(const QString &nomDocument) = 0;
     // Shows what the finished jobs produced when that opens a window (the PDF files that stand in
     // for the printer); called once every question of the printing has been answered.
     virtual void montrerDocuments() {}
@@ -76,7 +76,7 @@ public:
 class ImprimanteSysteme final : public Imprimante {
 public:
     ImprimanteSysteme(Messages &messages, Launcher &lanceur) : messages_(messages), lanceur_(lanceur) {}
-    std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
+    std::unique_ptr<PrintFlow> nouveauTravail(const QString &nomDocument) override;
     void montrerDocuments() override;
 
 private:
@@ -90,10 +90,10 @@ constexpr double kMargeFeuilleMm = 15;
 
 // Paints the flow with QPainter into a PDF file; the real back end's fallback, and the one the
 // tests read back.
-std::unique_ptr<FluxImpression> fluxPdf(const QString &fichier);
+std::unique_ptr<PrintFlow> fluxPdf(const QString &fichier);
 
 // Keeps the exact sequence of steps, each text with the font it was printed in.
-class FluxEnregistre final : public FluxImpression {
+class FluxEnregistre final : public PrintFlow {
 public:
     struct Pas {
         Police police;
@@ -131,7 +131,7 @@ private:
 // Hands out recording flows and keeps what each job printed, for tests.
 class ImprimanteEnregistreuse final : public Imprimante {
 public:
-    std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override;
+    std::unique_ptr<PrintFlow> nouveauTravail(const QString &nomDocument) override;
     void montrerDocuments() override { ++montres; }
     QStringList documents;                                      // one name per job, in order
     int montres = 0;                                            // calls of montrerDocuments()

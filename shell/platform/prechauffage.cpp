@@ -5,7 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace Prechauffage {
+namespace Warmup {
 
 // Fontconfig is thread-safe: a concurrent first use in the main thread is only slower.
 QString lireConfigurationPolices()
@@ -36,4 +36,4 @@ void preciserPoliceApplication(const QString &famille)
     QGuiApplication::setFont(police);
 }
 
-} // namespace Prechauffage
+} // namespace Warmup

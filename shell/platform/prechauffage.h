@@ -7,12 +7,12 @@
 
 // Start-up work that the first windows would otherwise wait for, done on another thread while the
 // main thread goes on. attendre() before using what it prepares; the destructor waits too.
-class TacheDeFond {
+class BackgroundTask {
 public:
-    explicit TacheDeFond(std::function<void()> tache) : fil_(std::move(tache)) {}
-    ~TacheDeFond() { attendre(); }
-    TacheDeFond(const TacheDeFond &) = delete;
-    TacheDeFond &operator=(const TacheDeFond &) = delete;
+    explicit BackgroundTask(std::function<void()> tache) : fil_(std::move(tache)) {}
+    ~BackgroundTask() { attendre(); }
+    BackgroundTask(const BackgroundTask &) = delete;
+    BackgroundTask &operator=(const BackgroundTask &) = delete;
 
     void attendre()
     {
@@ -24,7 +24,7 @@ private:
     std::thread fil_;
 };
 
-namespace Prechauffage {
+namespace Warmup {
 
 // Qt's name for the system font when no desktop theme names one. It is a generic name: Qt finds
 // the family behind it only by a search among every installed font, at the first text drawn.
@@ -39,4 +39,4 @@ QString lireConfigurationPolices();
 // without the search); any other font, named by a desktop theme, is left as it is.
 void preciserPoliceApplication(const QString &famille);
 
-} // namespace Prechauffage
+} // namespace Warmup

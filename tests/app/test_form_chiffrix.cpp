@@ -421,7 +421,7 @@ void TestFormChiffrix::dossierDeLaClasse()
     action->trigger();
     QCOMPARE(b.t.messages.folderStarts, QStringList({depart, depart}));
     QCOMPARE(QDir::currentPath(), partage);
-    QCOMPARE(QSettings().value(Dossiers::kCleDossierClasse).toString(), partage);
+    QCOMPARE(QSettings().value(Folders::kCleDossierClasse).toString(), partage);
     QCOMPARE(b.fenetre->File_Quizz()->count(), 1); // the quiz list is the new folder's
     QCOMPARE(b.fenetre->File_Quizz()->item(0)->text(), QStringLiteral("Fractions.qiz"));
     QCOMPARE(b.t.messages.shown.size(), 1);
@@ -432,13 +432,13 @@ void TestFormChiffrix::dossierDeLaClasse()
 void TestFormChiffrix::dossierDeLaClasseInutilisable()
 {
     Banc b;
-    QSettings().setValue(Dossiers::kCleDossierClasse, "/ailleurs");
+    QSettings().setValue(Folders::kCleDossierClasse, "/ailleurs");
     QVERIFY(TextFiles::replaceLines("fichier", {}));
     const QString depart = QDir::currentPath();
     b.t.messages.folders.push_back(QDir("fichier").absolutePath());
     b.fenetre->findChild<QAction *>("SbMnu_Dossier_Classe")->trigger();
     QCOMPARE(QDir::currentPath(), depart);
-    QCOMPARE(QSettings().value(Dossiers::kCleDossierClasse).toString(), QStringLiteral("/ailleurs"));
+    QCOMPARE(QSettings().value(Folders::kCleDossierClasse).toString(), QStringLiteral("/ailleurs"));
     QCOMPARE(b.t.messages.shown.size(), 1);
     QCOMPARE(b.t.messages.shown[0].icon, Icone::Erreur);
     QVERIFY(b.t.messages.last().contains("« " + QDir("fichier").absolutePath() + " »"));

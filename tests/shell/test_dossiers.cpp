@@ -45,10 +45,10 @@ private slots:
         QTemporaryDir racine;
         // Build tree: the pictures lie beside the program.
         ecrire(racine.filePath("build/degradé gris.jpg"), "jpg");
-        QCOMPARE(Dossiers::donnees(racine.filePath("build")), QDir(racine.filePath("build")).absolutePath());
+        QCOMPARE(Folders::donnees(racine.filePath("build")), QDir(racine.filePath("build")).absolutePath());
         // Installed: bin/ holds only programs, the data is in share/chiffrix.
         QVERIFY(QDir().mkpath(racine.filePath("usr/bin")));
-        QCOMPARE(Dossiers::donnees(racine.filePath("usr/bin")),
+        QCOMPARE(Folders::donnees(racine.filePath("usr/bin")),
                  QDir(racine.filePath("usr/share/chiffrix")).absolutePath());
     }
 
@@ -57,7 +57,7 @@ private slots:
         TestContext t;
         DossierExemples exemples;
         const QString classe = t.path("partage/Chiffrix");
-        QCOMPARE(Dossiers::preparerDossierClasse(classe, exemples.dossier.path(), Dossiers::Exemples::SiCree),
+        QCOMPARE(Folders::preparerDossierClasse(classe, exemples.dossier.path(), Folders::Exemples::SiCree),
                  std::nullopt);
         QCOMPARE(fileBytes(classe + "/Tables.qiz"), QByteArray("\"2 x 3\",6\r\n"));
         QCOMPARE(fileBytes(classe + "/interros.txt"), QByteArray("exemple\r\n"));
@@ -70,7 +70,7 @@ private slots:
         TestContext t;
         DossierExemples exemples;
         QVERIFY(QDir().mkdir("classe"));
-        QCOMPARE(Dossiers::preparerDossierClasse("classe", exemples.dossier.path(), Dossiers::Exemples::SiCree),
+        QCOMPARE(Folders::preparerDossierClasse("classe", exemples.dossier.path(), Folders::Exemples::SiCree),
                  std::nullopt);
         QVERIFY(QDir("classe").isEmpty());
     }
@@ -82,7 +82,7 @@ private slots:
         TestContext t;
         DossierExemples exemples;
         ecrire("classe/TABLES.QIZ", "mon quizz");
-        QCOMPARE(Dossiers::preparerDossierClasse("classe", exemples.dossier.path(), Dossiers::Exemples::SiChoisi),
+        QCOMPARE(Folders::preparerDossierClasse("classe", exemples.dossier.path(), Folders::Exemples::SiChoisi),
                  std::nullopt);
         QCOMPARE(fileBytes("classe/TABLES.QIZ"), QByteArray("mon quizz"));
         QCOMPARE(fileBytes("classe/interros.txt"), QByteArray("exemple\r\n"));
@@ -105,8 +105,8 @@ private slots:
         DossierExemples exemples;
         ecrire("fichier", "x");
         const QString chemin = QDir(dossier).absolutePath();
-        const auto erreur = Dossiers::entrerDansDossierClasse(dossier, exemples.dossier.path(),
-                                                              Dossiers::Exemples::SiChoisi);
+        const auto erreur = Folders::entrerDansDossierClasse(dossier, exemples.dossier.path(),
+                                                             Folders::Exemples::SiChoisi);
         QVERIFY(erreur);
         QVERIFY2(erreur->contains(QStringLiteral("« %1 »").arg(chemin)), qPrintable(*erreur));
         QCOMPARE(QDir::currentPath(), QDir(t.path(".")).absolutePath()); // still where it was
@@ -115,11 +115,11 @@ private slots:
     void dossierRetenu()
     {
         QSettings reglages;
-        reglages.remove(Dossiers::kCleDossierClasse);
-        QCOMPARE(Dossiers::dossierClasse(reglages), QDir::homePath() + "/Chiffrix");
+        reglages.remove(Folders::kCleDossierClasse);
+        QCOMPARE(Folders::dossierClasse(reglages), QDir::homePath() + "/Chiffrix");
         TestContext t;
-        QVERIFY(Dossiers::retenirDossierClasse(reglages, "classe"));
-        QCOMPARE(Dossiers::dossierClasse(QSettings()), t.path("classe")); // kept absolute
+        QVERIFY(Folders::retenirDossierClasse(reglages, "classe"));
+        QCOMPARE(Folders::dossierClasse(QSettings()), t.path("classe")); // kept absolute
     }
 
 private:

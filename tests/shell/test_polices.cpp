@@ -52,14 +52,14 @@ void TestPolices::memePoliceQueLeNomDemande()
 // itself ends up with; it replaces the generic name only, never a font a desktop theme named.
 void TestPolices::policeSystemeNommeeSansRecherche()
 {
-    const QString famille = Prechauffage::lireConfigurationPolices();
+    const QString famille = Warmup::lireConfigurationPolices();
     QVERIFY(!famille.isEmpty());
-    const QFont generique(QString::fromLatin1(Prechauffage::kFamilleGenerique), 9);
+    const QFont generique(QString::fromLatin1(Warmup::kFamilleGenerique), 9);
     QCOMPARE(QFontInfo(generique).family(), famille);
 
     const QFont avant = QGuiApplication::font();
     QGuiApplication::setFont(generique);
-    Prechauffage::preciserPoliceApplication(famille);
+    Warmup::preciserPoliceApplication(famille);
     QCOMPARE(QGuiApplication::font().families(), QStringList{famille});
     QCOMPARE(QGuiApplication::font().pointSizeF(), 9.0);
     const QString texte = QStringLiteral("Nom du joueur 1 : Zoé");
@@ -67,7 +67,7 @@ void TestPolices::policeSystemeNommeeSansRecherche()
              QFontMetrics(generique).horizontalAdvance(texte));
 
     QGuiApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 11));
-    Prechauffage::preciserPoliceApplication(famille);
+    Warmup::preciserPoliceApplication(famille);
     QCOMPARE(QGuiApplication::font().families(), QStringList{"Liberation Serif"});
     QGuiApplication::setFont(avant);
 }

@@ -13,7 +13,7 @@ struct Ligne {
     int slot = 0;
     QString question;
     QString suite;
-    FluxImpression::Police police; // the font the blank or the answer was printed in
+    PrintFlow::Police police; // the font the blank or the answer was printed in
 };
 
 // The question slots of a recorded print job, in the order they were printed.

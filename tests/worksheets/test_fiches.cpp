@@ -439,13 +439,13 @@ void TestFiches::colonnesDesRangs()
         TirageFiche tirage;
         imprimerQuestions(flux, source(type, gen), tirage);
         for (const FluxEnregistre::Pas &p : flux.pas()) {
-            FluxImpression::Colonne attendue; // the header and the foot span the width
+            PrintFlow::Colonne attendue; // the header and the foot span the width
             if (p.texte.startsWith("   Q") && type != TypeFiche::Efficace)
                 attendue = {p.texte.mid(4).toInt() > 20 ? 1 : 0, 2};
             if (p.texte.startsWith("   Q") || p.police.nom != QLatin1String("Arial") || p.police.taille == 6)
                 QVERIFY2(p.colonne == attendue, qPrintable(p.texte));
         }
-        QCOMPARE(flux.pas().last().colonne, FluxImpression::Colonne{});
+        QCOMPARE(flux.pas().last().colonne, PrintFlow::Colonne{});
     }
 }
 

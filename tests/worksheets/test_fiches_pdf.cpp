@@ -35,7 +35,7 @@ constexpr double kInterligneDesRangs = 14.0; // the empty line of Arial 16 betwe
 // Each job goes to its own PDF file, as when the classroom has no printer.
 class ImprimantePdf final : public Imprimante {
 public:
-    std::unique_ptr<FluxImpression> nouveauTravail(const QString &nomDocument) override
+    std::unique_ptr<PrintFlow> nouveauTravail(const QString &nomDocument) override
     {
         fichiers << QStringLiteral("%1-%2.pdf").arg(fichiers.size()).arg(nomDocument);
         return fluxPdf(fichiers.last());
