@@ -7,6 +7,8 @@
 #include "shell/clavier.h"
 #include "shell/dessins.h"
 #include "shell/dossiers.h"
+#include "shell/en_attente.h"
+#include "shell/etat_dossier.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
 #include "shell/historique.h"
@@ -16,6 +18,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
+#include "shell/reglages.h"
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -67,6 +71,9 @@ void Form_Chiffrix::demarrer()
     ctx_.etat.Niveau_Actuel = 1;
     ctx_.etat.Nom_Professeur = QStringLiteral("ton professeur");
     centrerSurEcran(this);
+    // Records kept from an earlier run are appended once the names dialog is on screen (its modal
+    // loop runs the timer), so that they never slow the start.
+    QTimer::singleShot(0, this, [] { EnAttente::rattraper(); });
     if (ctx_.etat.Nom_Joueur[1].isEmpty())
         ctx_.windows.show(WindowId::Noms_Joueurs, true);
     labelFond_->setTexte(QStringLiteral("Maths à ZoUm "), 1000);
@@ -287,6 +294,13 @@ void Form_Chiffrix::creerMenus()
         ->setObjectName(QStringLiteral("SbMnu_Bilan"));
     enseignant->addAction(QStringLiteral("Dossier de la classe..."), this, &Form_Chiffrix::choisirDossierClasse)
         ->setObjectName(QStringLiteral("SbMnu_Dossier_Classe"));
+    QAction *etatDossier = enseignant->addAction(QStringLiteral("É&tat du dossier de la classe..."), this, [this] {
+        const EtatDossier::Rapport rapport = EtatDossier::verifier(QDir::currentPath());
+        ctx_.messages.message(rapport.lignes.join(QLatin1Char('\n')),
+                              rapport.bon ? Icone::Information : Icone::Avertissement, Boutons::Ok,
+                              QStringLiteral("État du dossier de la classe"));
+    });
+    etatDossier->setObjectName(QStringLiteral("SbMnu_Etat_Dossier"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
@@ -391,12 +405,12 @@ void Form_Chiffrix::choisirDossierClasse()
         return;
     }
     remplirListeQuizz();
-    QSettings reglages;
+    const auto reglages = Reglages::ouvrir();
     const QString nom = QDir::toNativeSeparators(QDir::currentPath());
-    if (!Dossiers::retenirDossierClasse(reglages, QDir::currentPath())) {
+    if (!reglages || !Dossiers::retenirDossierClasse(*reglages, QDir::currentPath())) {
         ctx_.messages.message(QStringLiteral("Chiffrix travaille dans le dossier « %1 » jusqu'à sa fermeture, mais ne "
                                              "peut pas le retenir dans ses réglages (%2).")
-                                  .arg(nom, QDir::toNativeSeparators(reglages.fileName())),
+                                  .arg(nom, QDir::toNativeSeparators(Reglages::cheminParDefaut())),
                               Icone::Avertissement);
         return;
     }

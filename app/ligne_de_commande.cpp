@@ -1,4 +1,5 @@
 #include "app/ligne_de_commande.h"
+#include "app/verifier_dossier.h"
 
 #include "bilan/csv_bilan.h"
 #include "dialogs/mot_de_passe.h"
@@ -6,6 +7,7 @@
 #include "quizz/verification_quizz.h"
 #include "shell/dossiers.h"
 #include "shell/platform/nombres.h"
+#include "shell/reglages.h"
 #include "shell/ui.h"
 
 #include <QCoreApplication>
@@ -135,10 +137,10 @@ std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
         direALaConsole(*erreur);
         return 1;
     }
-    QSettings reglages;
-    if (!Dossiers::retenirDossierClasse(reglages, dossier)) {
+    const auto reglages = Reglages::ouvrir();
+    if (!reglages || !Dossiers::retenirDossierClasse(*reglages, dossier)) {
         direALaConsole(QStringLiteral("Chiffrix ne peut pas retenir le dossier de la classe dans ses réglages (%1).")
-                           .arg(QDir::toNativeSeparators(reglages.fileName())));
+                           .arg(QDir::toNativeSeparators(Reglages::cheminParDefaut())));
         return 1;
     }
     return std::nullopt;
@@ -169,6 +171,9 @@ const Option kOptions[] = {
      verifierQuizzEnLigne},
     {"--verifier-interros", "FICHIER",
      "dire comment le programme lit les interros projetées (code 0 si elles peuvent servir)", verifierInterrosEnLigne},
+    {"--verifier-dossier", "[DOSSIER]",
+     "dire l'état du dossier de la classe : écriture, verrous, enregistrements en attente (code 0 si tout va bien)",
+     [](int argc, char *argv[], Demarrage &) -> std::optional<int> { return verifierDossierEnLigne(argc, argv); }},
     {"--bilan", "FICHIER.csv [--avec-resultat-old]",
      "écrire le bilan de la classe pour le tableur (code 1 sans historique)", bilanEnLigne},
     {"--mot-de-passe", "", "choisir le mot de passe des enseignants", changerMotDePasseEnLigne},

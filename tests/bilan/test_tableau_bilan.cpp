@@ -150,7 +150,7 @@ void TestTableauBilan::ligneDeCommande()
     QCOMPARE(bilanEnLigne({"bilan.csv"}), 1); // no history in the folder
     QVERIFY(!QFile::exists("bilan.csv"));
     ecrireClasseExemple();
-    QCOMPARE(bilanEnLigne({}), 1);
+    QCOMPARE(bilanEnLigne({}), 2); // a usage error
     QCOMPARE(bilanEnLigne({"dossier/absent/bilan.csv"}), 1);
     QCOMPARE(bilanEnLigne({"bilan.csv"}), 0);
     QVERIFY(fileBytes("bilan.csv").contains("Léa;Tables de Multiplication;2;14/20;15/20;05/03/06 09:20\r\n"));
