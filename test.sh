@@ -5,6 +5,12 @@ cd "$(dirname "$0")"
 . scripts/setup.sh
 
 ensure_packages $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
+# A real network file system for the shared class folder test, where this machine has FUSE.
+if [ -c /dev/fuse ]; then
+  ensure_packages sshfs openssh-server
+else
+  echo "No /dev/fuse: the network class folder test (sshfs) will be skipped."
+fi
 seed_classroom
 configure_and_build build-test -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF
 

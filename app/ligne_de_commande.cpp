@@ -126,7 +126,7 @@ std::optional<int> travaillerDansLaClasse(int, char *[], Demarrage &demarrage)
 // for a technician to set it); the windows then open there.
 std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
 {
-    if (argc < 3) {
+    if (argc < 3 || argv[2][0] == '\0') {
         direALaConsole(QStringLiteral("Usage : chiffrix --dossier-classe DOSSIER"));
         return 2;
     }

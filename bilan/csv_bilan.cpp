@@ -52,8 +52,8 @@ int bilanEnLigne(const QStringList &arguments)
     }
     if (lecture.historiqueIllisible) {
         // A table without the games of an unreadable history would pass for the class's results.
-        erreurs << "L'historique n'a pas pu être lu (fichier trop grand, ou qui n'est pas un fichier ordinaire) : "
-                   "aucun bilan écrit.\n";
+        erreurs << "Le fichier " << TextFiles::oneLine(lecture.fichierIllisible) << " n'a pas pu être lu ("
+                << lecture.raisonIllisible << ") : aucun bilan écrit.\n";
         return 1;
     }
     if (lecture.enregistrementsIgnores > 0)

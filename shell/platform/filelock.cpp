@@ -83,7 +83,7 @@ void removeStale(const QByteArray &path, const Signature &stale)
     ::unlink(aside.constData());
 }
 
-void pause() { QThread::usleep(1000 + QRandomGenerator::global()->bounded(9000)); }
+void pause() { QThread::usleep(200 + QRandomGenerator::global()->bounded(1800)); }
 
 QString lineOf(const QList<QByteArray> &lines, int i)
 {
