@@ -404,8 +404,12 @@ bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::o
     QSaveFile fichier(nom);
     const auto abandon = [&] {
         fichier.cancelWriting();
-        contexte.messages.message(QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée."),
-                                  Icone::Erreur);
+        const TextFiles::WriteStatus refus = TextFiles::writableStatus(nom);
+        contexte.messages.message(
+            QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée.") +
+                (refus == TextFiles::WriteStatus::Ok ? QString()
+                                                     : QLatin1Char('\n') + TextFiles::whyNotWritten(nom, refus)),
+            Icone::Erreur);
         return false;
     };
     if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))

@@ -31,9 +31,13 @@ struct Signature {
 
     bool operator==(const Signature &o) const
     {
+        return sameLock(o) && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+    // The same lock, whatever its change time (which a rename alters).
+    bool sameLock(const Signature &o) const
+    {
         return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec && content == o.content;
+               modified.tv_nsec == o.modified.tv_nsec && content == o.content;
     }
 };
 
@@ -78,7 +82,7 @@ void removeStale(const QByteArray &path, const Signature &stale)
     if (::rename(path.constData(), aside.constData()) != 0)
         return;
     Signature moved;
-    if (look(aside.constData(), moved) == Look::Regular && !(moved == stale))
+    if (look(aside.constData(), moved) == Look::Regular && !moved.sameLock(stale))
         ::link(aside.constData(), path.constData());
     ::unlink(aside.constData());
 }

@@ -2,7 +2,9 @@
 #include "app/form_chiffrix.h"
 #include "shell/catalogue.h"
 #include "shell/dossiers.h"
+#include "shell/en_attente.h"
 #include "shell/fenetre_module.h"
+#include "shell/historique.h"
 #include "shell/lancement.h"
 #include "shell/platform/textfiles.h"
 #include "shell/reglages.h"
@@ -109,6 +111,7 @@ private slots:
     void dossierDeLaClasse();
     void dossierDeLaClasseInutilisable();
     void etatDuDossierAuClavier();
+    void enregistrementsGardesAjoutesApresLesNoms();
 
 private:
     QTemporaryDir reglages_;
@@ -467,6 +470,26 @@ void TestFormChiffrix::etatDuDossierAuClavier()
     QVERIFY2(montre.text.contains(QStringLiteral("Écriture : possible")), qPrintable(montre.text));
     QVERIFY2(montre.text.contains(QStringLiteral("Verrou « Rep-Léa--05-03-06.MAT.lock » : un dossier")),
              qPrintable(montre.text));
+}
+
+// Records kept on this computer by an earlier run are appended once the names dialog is on screen,
+// not before it.
+void TestFormChiffrix::enregistrementsGardesAjoutesApresLesNoms()
+{
+    Banc b;
+    QVERIFY(QDir().mkdir("RESULTAT.MAT.lock"));
+    QCOMPARE(Historique::ecrireHistorique({"partie d'hier"}).sort, EnAttente::Sort::Garde);
+    QVERIFY(QDir().rmdir("RESULTAT.MAT.lock"));
+    bool ecritAvantLesNoms = true;
+    b.t.onModal = [&ecritAvantLesNoms](QWidget *fenetre) {
+        if (fenetre->objectName() == QLatin1String("Form_Noms_Joueurs"))
+            ecritAvantLesNoms = QFile::exists("RESULTAT.MAT");
+    };
+    b.fenetre->demarrer();
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Noms_Joueurs"});
+    QVERIFY(!ecritAvantLesNoms);
+    QTRY_COMPARE(fileBytes("RESULTAT.MAT"), QByteArray("partie d'hier\r\n"));
+    QVERIFY(EnAttente::enAttente().isEmpty());
 }
 
 QTEST_MAIN(TestFormChiffrix)

@@ -396,7 +396,8 @@ void TestFichiersSurs::disquePlein()
     if (ecriture == QLatin1String("history backup")) {
         QCOMPARE(fileBytes(QStringLiteral("RESULTAT.MAT")), ancienContenu(200));
         QCOMPARE(t.messages.texts().last(),
-                 QStringLiteral("L'historique n'a pas pu être copié dans resultat.old : il est conservé."));
+                 QStringLiteral("L'historique n'a pas pu être copié dans resultat.old : il est conservé.\n"
+                                "Le disque est plein : « resultat.old » n'a pas pu grandir."));
     }
     if (ecriture == QLatin1String("worksheet")) {
         QCOMPARE(t.messages.texts().last(),

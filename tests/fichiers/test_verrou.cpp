@@ -103,10 +103,18 @@ void TestVerrou::quiLeTient_data()
     QTest::addColumn<QString>("poste");
     QTest::addColumn<QString>("programme");
     QTest::addColumn<QString>("processus");
-    QTest::newRow("ours") << QByteArray("salle-3\nchiffrix\n812\n") << "salle-3" << "chiffrix" << "812";
-    QTest::newRow("Qt's") << QByteArray("4242\nchiffrix\nautre-poste\n") << "autre-poste" << "chiffrix" << "4242";
-    QTest::newRow("control characters") << QByteArray("a\x1b[2Jb\nc\td\n") << "a [2Jb" << "c d" << "";
-    QTest::newRow("empty") << QByteArray() << "" << "" << "";
+    QTest::newRow("ours") << QByteArray("salle-3\nchiffrix\n812\n") << "salle-3"
+                          << "chiffrix"
+                          << "812";
+    QTest::newRow("Qt's") << QByteArray("4242\nchiffrix\nautre-poste\n") << "autre-poste"
+                          << "chiffrix"
+                          << "4242";
+    QTest::newRow("control characters") << QByteArray("a\x1b[2Jb\nc\td\n") << "a [2Jb"
+                                        << "c d"
+                                        << "";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << ""
+                           << "";
 }
 
 void TestVerrou::quiLeTient()
