@@ -46,7 +46,7 @@ template <typename Verifier> int verifierEnLigne(int argc, char *argv[], const c
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
         sortie << "Usage : chiffrix " << option << " FICHIER\n";
-        return 1;
+        return 2;
     }
     const auto rapport = verifier(arguments.at(2));
     for (const QString &ligne : rapport.lignes)
