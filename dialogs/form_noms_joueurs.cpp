@@ -147,8 +147,8 @@ void Form_Noms_Joueurs::confirmer()
     if (nomsModifies_ == 1 && caseEnregistrer_->isChecked() && !etat.Nom_Joueur[1].isEmpty()) {
         const TextFiles::WriteResult ecrit = FichierJoueurs::enregistrer(listes_.listes(),
                                                                          {etat.Nom_Joueur[1], etat.Nom_Joueur[2]});
-        // Other errors stay silent; a link or a special file in its place is named to the teacher.
-        if (ecrit.status == TextFiles::WriteStatus::Link || ecrit.status == TextFiles::WriteStatus::NotRegular)
+        // Other errors stay silent; a link in its place (never followed) is named.
+        if (ecrit.status == TextFiles::WriteStatus::Link)
             ctx_.messages.message(TextFiles::whyNotWritten(FichierJoueurs::kNom, ecrit.status), Icone::Avertissement);
     }
     const QDateTime maintenant = ctx_.clock.now();

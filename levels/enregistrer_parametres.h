@@ -11,6 +11,6 @@ class Parametres_Exercice;
 QStringList lignesChiffrixIni(const Parametres_Exercice &parametres);
 
 // Replaces Chiffrix.ini in the working directory. A file that cannot be written is skipped (the
-// settings are in force anyway, and nothing reads the file back); the caller names a link or a
-// special file in its place.
+// settings are in force anyway, and nothing reads the file back); the caller names a link in its
+// place, which is never followed.
 TextFiles::WriteResult Enregistrer_Parametres(const Parametres_Exercice &parametres);

@@ -195,7 +195,7 @@ void Form_Parametres::showEvent(QShowEvent *evenement)
 void Form_Parametres::accept()
 {
     const TextFiles::WriteResult ecrit = Enregistrer_Parametres(ctx_.parametres);
-    if (ecrit.status == TextFiles::WriteStatus::Link || ecrit.status == TextFiles::WriteStatus::NotRegular)
+    if (ecrit.status == TextFiles::WriteStatus::Link)
         ctx_.messages.message(TextFiles::whyNotWritten(QStringLiteral("Chiffrix.ini"), ecrit.status),
                               Icone::Avertissement);
     ctx_.parametres.Tag = QStringLiteral("OK");

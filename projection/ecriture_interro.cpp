@@ -46,7 +46,7 @@ void projeterInterro(AppContext &contexte, const QString &titre, const TirageQue
         const TextFiles::WriteStatus refus = TextFiles::writableStatus(kFichierInterro);
         contexte.messages.message(QStringLiteral("Le fichier interro.txt ne peut pas être écrit : "
                                                  "l'interro projetée n'est pas ouverte.") +
-                                      (refus == TextFiles::WriteStatus::Ok
+                                      (refus != TextFiles::WriteStatus::Link
                                            ? QString()
                                            : QLatin1Char('\n') + TextFiles::whyNotWritten(kFichierInterro, refus)),
                                   Icone::Erreur);

@@ -176,7 +176,9 @@ QString messageEchec(const QString &fichier, const EnAttente::Resultat &resultat
 
 void signalerEchec(Messages &messages, EtatPartage &etat, const QString &fichier, const EnAttente::Resultat &resultat)
 {
-    if (resultat || etat.echecEnregistrementSignale)
+    // With no answers-file name yet (names never given) there is no record to keep: as before, only
+    // the Rapide window speaks of it.
+    if (resultat || etat.echecEnregistrementSignale || fichier.isEmpty())
         return;
     etat.echecEnregistrementSignale = true;
     messages.message(messageEchec(fichier, resultat), Icone::Avertissement);

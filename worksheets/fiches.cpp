@@ -407,8 +407,8 @@ bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::o
         const TextFiles::WriteStatus refus = TextFiles::writableStatus(nom);
         contexte.messages.message(
             QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée.") +
-                (refus == TextFiles::WriteStatus::Ok ? QString()
-                                                     : QLatin1Char('\n') + TextFiles::whyNotWritten(nom, refus)),
+                (refus != TextFiles::WriteStatus::Link ? QString()
+                                                       : QLatin1Char('\n') + TextFiles::whyNotWritten(nom, refus)),
             Icone::Erreur);
         return false;
     };

@@ -214,12 +214,13 @@ void TestHistorique::consulter()
 void TestHistorique::texteQuiForgeDesLignes_data()
 {
     QTest::addColumn<QString>("rupture");
-    QTest::newRow("CR LF") << QStringLiteral("\r\n");
-    QTest::newRow("LF") << QStringLiteral("\n");
-    QTest::newRow("CR") << QStringLiteral("\r");
-    QTest::newRow("NEL") << QStringLiteral("\u0085");
-    QTest::newRow("line separator") << QStringLiteral("\u2028");
-    QTest::newRow("escape and tab") << QStringLiteral("\x1b[2J\t");
+    QTest::addColumn<QString>("blancs"); // what the record holds in its place
+    QTest::newRow("CR LF") << QStringLiteral("\r\n") << QStringLiteral("  ");
+    QTest::newRow("LF") << QStringLiteral("\n") << QStringLiteral(" ");
+    QTest::newRow("CR") << QStringLiteral("\r") << QStringLiteral(" ");
+    QTest::newRow("NEL") << QStringLiteral("\u0085") << QStringLiteral(" ");
+    QTest::newRow("line separator") << QStringLiteral("\u2028") << QStringLiteral(" ");
+    QTest::newRow("escape and tab") << QStringLiteral("\x1b[2J\t") << QStringLiteral(" [2J ");
 }
 
 // A quiz named with line breaks and the lines of another record (its title goes into the history
@@ -227,14 +228,11 @@ void TestHistorique::texteQuiForgeDesLignes_data()
 void TestHistorique::texteQuiForgeDesLignes()
 {
     QFETCH(QString, rupture);
+    QFETCH(QString, blancs);
     TestContext t;
     const QStringList forgees = {"Niveau 1", "  Joueur 1 :    Victime", "  Réponses Justes :    20", QString(42, '-')};
     const QString titre = QStringLiteral("Capitales") + rupture + forgees.join(rupture);
-    QString attendu = titre;
-    for (QChar &c : attendu) {
-        if (rupture.contains(c))
-            c = QLatin1Char(' ');
-    }
+    const QString attendu = QStringLiteral("Capitales") + blancs + forgees.join(blancs);
     QVERIFY(ecrireHistorique(partieAvecTotal(titre, quand, etat, "12")));
     QVERIFY(ecrireReponses("Rep-Léa--05-03-06.MAT", enteteReponses(titre, quand, etat)));
     QCOMPARE(fileBytes("RESULTAT.MAT"), crlf(partieAvecTotal(attendu, quand, etat, "12")));
