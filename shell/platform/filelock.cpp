@@ -72,8 +72,8 @@ Look look(const char *path, Signature &signature)
 }
 
 // Moves the stale lock aside under a name of our own before deleting it, so that a lock another
-// waiter has made meanwhile in its place is never the one deleted: when the file moved aside is not
-// the one judged stale, it is put back.
+// waiter has made meanwhile in its place is not the one deleted: when the file moved aside is not
+// the one judged stale, it is put back (unless yet another lock was made in the instant between).
 void removeStale(const QByteArray &path, const Signature &stale)
 {
     const QByteArray aside = path + ".perime-" + QSysInfo::machineHostName().toUtf8() + '-' +

@@ -503,6 +503,10 @@ void TestFichiersSurs::reglagesHostiles()
     QVERIFY2(choix.texte.contains(QStringLiteral("Chiffrix.conf")), qPrintable(choix.texte));
     const Sortie etat = lancerChiffrix({QStringLiteral("--verifier-dossier")}, environnement);
     QCOMPARE(etat.fin, QProcess::NormalExit);
+    QCOMPARE(etat.code, 1);
+    QVERIFY2(etat.texte.startsWith(QStringLiteral("Les réglages ") + QDir(QStringLiteral("config")).absolutePath() +
+                                   QStringLiteral("/Chiffrix/Chiffrix.conf ne sont pas")),
+             qPrintable(etat.texte));
     struct stat apres {};
     QCOMPARE(::lstat("config/Chiffrix/Chiffrix.conf", &apres), 0);
     QCOMPARE(apres.st_ino, avant.st_ino);
