@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
@@ -47,6 +50,34 @@ constexpr int kRangsRapide[6] = {11, 12, 14, 13, 15, 16};
 constexpr int kLettresRapide[6] = {11, 12, 13, 14, 15, 16};
 
 void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.width(), r.height()); }
+
+// Runs `action` once, just after the first paint of `fenetre`.
+class ApresPremierAffichage : public QObject {
+public:
+    ApresPremierAffichage(QWidget *fenetre, std::function<void()> action) : QObject(fenetre), action_(std::move(action))
+    {
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Paint) {
+            objet->removeEventFilter(this);
+            QTimer::singleShot(0, objet, action_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void apresPremierAffichage(QWidget *fenetre, std::function<void()> action)
+{
+    new ApresPremierAffichage(fenetre, std::move(action));
+}
 
 } // namespace
 
@@ -71,11 +102,16 @@ void Form_Chiffrix::demarrer()
     ctx_.etat.Niveau_Actuel = 1;
     ctx_.etat.Nom_Professeur = QStringLiteral("ton professeur");
     centrerSurEcran(this);
-    // Records kept from an earlier run are appended once the names dialog is on screen (its modal
-    // loop runs the timer), so that they never slow the start.
-    QTimer::singleShot(0, this, [] { EnAttente::rattraper(); });
-    if (ctx_.etat.Nom_Joueur[1].isEmpty())
+    // Records kept from an earlier run are appended once the names dialog has been drawn (its modal
+    // loop runs them), so that they never slow the start.
+    const auto rattraper = [] { EnAttente::rattraper(); };
+    QWidget *noms = ctx_.etat.Nom_Joueur[1].isEmpty() ? ctx_.windows.window(WindowId::Noms_Joueurs) : nullptr;
+    if (noms) {
+        apresPremierAffichage(noms, rattraper);
         ctx_.windows.show(WindowId::Noms_Joueurs, true);
+    } else {
+        QTimer::singleShot(0, this, rattraper);
+    }
     labelFond_->setTexte(QStringLiteral("Maths à ZoUm "), 1000);
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -472,7 +473,7 @@ void TestFormChiffrix::etatDuDossierAuClavier()
              qPrintable(montre.text));
 }
 
-// Records kept on this computer by an earlier run are appended once the names dialog is on screen,
+// Records kept on this computer by an earlier run are appended once the names dialog has been drawn,
 // not before it.
 void TestFormChiffrix::enregistrementsGardesAjoutesApresLesNoms()
 {
@@ -481,13 +482,16 @@ void TestFormChiffrix::enregistrementsGardesAjoutesApresLesNoms()
     QCOMPARE(Historique::ecrireHistorique({"partie d'hier"}).sort, EnAttente::Sort::Garde);
     QVERIFY(QDir().rmdir("RESULTAT.MAT.lock"));
     bool ecritAvantLesNoms = true;
-    b.t.onModal = [&ecritAvantLesNoms](QWidget *fenetre) {
-        if (fenetre->objectName() == QLatin1String("Form_Noms_Joueurs"))
-            ecritAvantLesNoms = QFile::exists("RESULTAT.MAT");
+    QPointer<QWidget> noms;
+    b.t.onModal = [&](QWidget *fenetre) {
+        noms = fenetre;
+        ecritAvantLesNoms = QFile::exists("RESULTAT.MAT");
+        fenetre->show();
     };
     b.fenetre->demarrer();
     QCOMPARE(b.t.modalNames, QStringList{"Form_Noms_Joueurs"});
     QVERIFY(!ecritAvantLesNoms);
+    QVERIFY(QTest::qWaitForWindowExposed(noms));
     QTRY_COMPARE(fileBytes("RESULTAT.MAT"), QByteArray("partie d'hier\r\n"));
     QVERIFY(EnAttente::enAttente().isEmpty());
 }
