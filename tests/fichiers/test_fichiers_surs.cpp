@@ -149,6 +149,8 @@ private slots:
     void reglagesHostiles_data();
     void reglagesHostiles();
     void etatDuDossier();
+    void erreursDUtilisation_data();
+    void erreursDUtilisation();
     void huitProgrammesAjoutentEnMemeTemps();
 };
 
@@ -545,9 +547,32 @@ void TestFichiersSurs::etatDuDossier()
                                          QProcessEnvironment::systemEnvironment());
     QCOMPARE(degage.code, 0);
     QVERIFY2(degage.texte.contains(QStringLiteral("Verrous : aucun")), qPrintable(degage.texte));
-    QCOMPARE(lancerChiffrix({QStringLiteral("--verifier-dossier"), QString()}, QProcessEnvironment::systemEnvironment())
-                 .code,
-             2);
+}
+
+void TestFichiersSurs::erreursDUtilisation_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("empty class folder") << QStringList{"--dossier-classe", ""};
+    QTest::newRow("empty folder to check") << QStringList{"--verifier-dossier", ""};
+    QTest::newRow("quiz check without file") << QStringList{"--verifier-quizz"};
+    QTest::newRow("tests check without file") << QStringList{"--verifier-interros"};
+    QTest::newRow("class overview without file") << QStringList{"--bilan"};
+}
+
+// Every option used the wrong way ends with 2 and changes nothing (an empty folder name is not
+// taken for the current folder).
+void TestFichiersSurs::erreursDUtilisation()
+{
+    QFETCH(QStringList, arguments);
+    TestContext t;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), t.path(QStringLiteral("config")));
+    const Sortie sortie = lancerChiffrix(arguments, environnement);
+    QCOMPARE(sortie.fin, QProcess::NormalExit);
+    QCOMPARE(sortie.code, 2);
+    QVERIFY2(sortie.texte.contains(QStringLiteral("Usage : chiffrix ") + arguments[0]), qPrintable(sortie.texte));
+    QVERIFY(!QFileInfo::exists(t.path(QStringLiteral("config"))));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 // Eight programs of a shared class folder append 500 records each at the same moment: every
