@@ -1,13 +1,18 @@
 #include "shell/en_attente.h"
 
-#include "shell/platform/filelock.h"
-
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace EnAttente {
 
@@ -60,12 +65,45 @@ bool ecrireTout(const QList<Enregistrement> &tout)
     return TextFiles::replaceBytes(fichierAttente(), octets);
 }
 
+// The lock of the user's own list: held by one program of this user at a time, and released by the
+// system when that program ends, however it ends. (The class folder's lock cannot be of this kind:
+// a network file system does not share it between machines.) Its holder may be appending to the
+// class folder, each record waiting up to FileLock::kWaitMs, so it is waited for longer.
+class VerrouListe {
+public:
+    VerrouListe()
+    {
+        QDir().mkpath(QFileInfo(fichierAttente()).absolutePath());
+        fd_ = ::open(QFile::encodeName(fichierAttente() + QStringLiteral(".lock")).constData(),
+                     O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat info {};
+        if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        QElapsedTimer attente;
+        attente.start();
+        while (!(tenu_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0) && attente.elapsed() < kAttenteMs)
+            QThread::msleep(5);
+    }
+    ~VerrouListe()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    VerrouListe(const VerrouListe &) = delete;
+    VerrouListe &operator=(const VerrouListe &) = delete;
+    bool tenu() const { return tenu_; }
+
+private:
+    static constexpr int kAttenteMs = 30000;
+    int fd_ = -1;
+    bool tenu_ = false;
+};
+
 // Reads, changes and writes back the waiting records under their own lock.
 template <typename Changer> bool modifier(Changer changer)
 {
-    QDir().mkpath(QFileInfo(fichierAttente()).absolutePath());
-    const FileLock::Lock verrou(fichierAttente() + QStringLiteral(".lock"));
-    if (!verrou.held())
+    const VerrouListe verrou;
+    if (!verrou.tenu())
         return false;
     QList<Enregistrement> tout = lireTout();
     changer(tout);

@@ -146,6 +146,7 @@ Status Lock::take(int waitMs, int staleMs)
     QElapsedTimer unchanged;
     Signature last;
     bool seen = false;
+    int refusals = 0;
     for (;;) {
         fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
@@ -155,8 +156,15 @@ Status Lock::take(int waitMs, int staleMs)
                 error_ = errno;
             return Status::Held;
         }
-        if (errno != EEXIST) {
-            error_ = errno;
+        // A network file system may answer EPERM or EACCES, not EEXIST, when another machine has
+        // just made the lock (and may have removed it since): what counts is whether a lock is
+        // there now, and the refusal stands only when it comes again with none there.
+        const int error = errno;
+        struct stat there {};
+        if (error != EEXIST && ::lstat(path_.constData(), &there) != 0) {
+            if (++refusals < 3)
+                continue;
+            error_ = error;
             return Status::Failed;
         }
         Signature now;

@@ -11,8 +11,11 @@
 #include "shell/platform/textfiles.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -32,16 +35,26 @@ int main(int argc, char *argv[])
         const QString n = id + QLatin1Char(' ') + QString::number(k);
         const QStringList lignes{QStringLiteral("debut ") + n, remplissage, QStringLiteral("fin ") + n};
         if (attente) {
-            if (EnAttente::ajouter(fichier, TextFiles::encode(lignes.join(QStringLiteral("\r\n")) + "\r\n")).sort ==
-                EnAttente::Sort::Perdu)
+            const EnAttente::Resultat r = EnAttente::ajouter(
+                fichier, TextFiles::encode(lignes.join(QStringLiteral("\r\n")) + "\r\n"));
+            if (!r)
+                std::fprintf(stderr, "%s: %s (%d)\n", qPrintable(n), r.sort == EnAttente::Sort::Garde ? "kept" : "lost",
+                             static_cast<int>(r.raison));
+            if (r.sort == EnAttente::Sort::Perdu)
                 ++echecs;
         } else if (!TextFiles::appendLines(fichier, lignes)) {
             ++echecs;
         }
         QThread::usleep(500);
     }
+    // What still waits is appended as at a next start (the other writers may hold the lock a while).
     if (attente) {
-        EnAttente::rattraper();
+        QElapsedTimer duree;
+        duree.start();
+        while (!EnAttente::enAttente().isEmpty() && duree.elapsed() < 60000) {
+            EnAttente::rattraper();
+            QThread::msleep(50);
+        }
         echecs += static_cast<int>(EnAttente::enAttente().size());
     }
     return qMin(echecs, 99);
