@@ -7,6 +7,8 @@
 #include "shell/clavier.h"
 #include "shell/dessins.h"
 #include "shell/dossiers.h"
+#include "shell/en_attente.h"
+#include "shell/etat_dossier.h"
 #include "shell/etat_partage.h"
 #include "shell/fenetre_module.h"
 #include "shell/historique.h"
@@ -16,6 +18,7 @@
 #include "shell/platform/messages.h"
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
+#include "shell/reglages.h"
 #include "shell/secousse.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
@@ -24,6 +27,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +37,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +50,34 @@ constexpr int kRangsRapide[6] = {11, 12, 14, 13, 15, 16};
 constexpr int kLettresRapide[6] = {11, 12, 13, 14, 15, 16};
 
 void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.width(), r.height()); }
+
+// Runs `action` once, just after the first paint of `fenetre`.
+class ApresPremierAffichage : public QObject {
+public:
+    ApresPremierAffichage(QWidget *fenetre, std::function<void()> action) : QObject(fenetre), action_(std::move(action))
+    {
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Paint) {
+            objet->removeEventFilter(this);
+            QTimer::singleShot(0, objet, action_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void apresPremierAffichage(QWidget *fenetre, std::function<void()> action)
+{
+    new ApresPremierAffichage(fenetre, std::move(action));
+}
 
 } // namespace
 
@@ -67,8 +102,16 @@ void Form_Chiffrix::demarrer()
     ctx_.etat.Niveau_Actuel = 1;
     ctx_.etat.Nom_Professeur = QStringLiteral("ton professeur");
     centrerSurEcran(this);
-    if (ctx_.etat.Nom_Joueur[1].isEmpty())
+    // Records kept from an earlier run are appended once the names dialog has been drawn (its modal
+    // loop runs them), so that they never slow the start.
+    const auto rattraper = [] { EnAttente::rattraper(); };
+    QWidget *noms = ctx_.etat.Nom_Joueur[1].isEmpty() ? ctx_.windows.window(WindowId::Noms_Joueurs) : nullptr;
+    if (noms) {
+        apresPremierAffichage(noms, rattraper);
         ctx_.windows.show(WindowId::Noms_Joueurs, true);
+    } else {
+        QTimer::singleShot(0, this, rattraper);
+    }
     labelFond_->setTexte(QStringLiteral("Maths à ZoUm "), 1000);
 }
 
@@ -288,6 +331,13 @@ void Form_Chiffrix::creerMenus()
         ->setObjectName(QStringLiteral("SbMnu_Bilan"));
     enseignant->addAction(QStringLiteral("Dossier de la classe..."), this, &Form_Chiffrix::choisirDossierClasse)
         ->setObjectName(QStringLiteral("SbMnu_Dossier_Classe"));
+    QAction *etatDossier = enseignant->addAction(QStringLiteral("É&tat du dossier de la classe..."), this, [this] {
+        const EtatDossier::Rapport rapport = EtatDossier::verifier(QDir::currentPath());
+        ctx_.messages.message(rapport.lignes.join(QLatin1Char('\n')),
+                              rapport.bon ? Icone::Information : Icone::Avertissement, Boutons::Ok,
+                              QStringLiteral("État du dossier de la classe"));
+    });
+    etatDossier->setObjectName(QStringLiteral("SbMnu_Etat_Dossier"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
@@ -394,12 +444,12 @@ void Form_Chiffrix::choisirDossierClasse()
         return;
     }
     remplirListeQuizz();
-    QSettings reglages;
+    const auto reglages = Reglages::ouvrir();
     const QString nom = QDir::toNativeSeparators(QDir::currentPath());
-    if (!Folders::retenirDossierClasse(reglages, QDir::currentPath())) {
+    if (!reglages || !Folders::retenirDossierClasse(*reglages, QDir::currentPath())) {
         ctx_.messages.message(QStringLiteral("Chiffrix travaille dans le dossier « %1 » jusqu'à sa fermeture, mais ne "
                                              "peut pas le retenir dans ses réglages (%2).")
-                                  .arg(nom, QDir::toNativeSeparators(reglages.fileName())),
+                                  .arg(nom, QDir::toNativeSeparators(Reglages::cheminParDefaut())),
                               Icone::Avertissement);
         return;
     }

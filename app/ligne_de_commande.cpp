@@ -1,4 +1,5 @@
 #include "app/ligne_de_commande.h"
+#include "app/verifier_dossier.h"
 
 #include "bilan/csv_bilan.h"
 #include "dialogs/mot_de_passe.h"
@@ -6,6 +7,7 @@
 #include "quizz/verification_quizz.h"
 #include "shell/dossiers.h"
 #include "shell/platform/nombres.h"
+#include "shell/reglages.h"
 #include "shell/ui.h"
 
 #include <QCoreApplication>
@@ -44,7 +46,7 @@ template <typename Verifier> int verifierEnLigne(int argc, char *argv[], const c
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
         sortie << "Usage : chiffrix " << option << " FICHIER\n";
-        return 1;
+        return 2;
     }
     const auto rapport = verifier(arguments.at(2));
     for (const QString &ligne : rapport.lignes)
@@ -124,7 +126,7 @@ std::optional<int> travaillerDansLaClasse(int, char *[], Demarrage &demarrage)
 // for a technician to set it); the windows then open there.
 std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
 {
-    if (argc < 3) {
+    if (argc < 3 || argv[2][0] == '\0') {
         direALaConsole(QStringLiteral("Usage : chiffrix --dossier-classe DOSSIER"));
         return 2;
     }
@@ -135,10 +137,10 @@ std::optional<int> choisirDossierClasse(int argc, char *argv[], Demarrage &)
         direALaConsole(*erreur);
         return 1;
     }
-    QSettings reglages;
-    if (!Folders::retenirDossierClasse(reglages, dossier)) {
+    const auto reglages = Reglages::ouvrir();
+    if (!reglages || !Folders::retenirDossierClasse(*reglages, dossier)) {
         direALaConsole(QStringLiteral("Chiffrix ne peut pas retenir le dossier de la classe dans ses réglages (%1).")
-                           .arg(QDir::toNativeSeparators(reglages.fileName())));
+                           .arg(QDir::toNativeSeparators(Reglages::cheminParDefaut())));
         return 1;
     }
     return std::nullopt;
@@ -169,6 +171,9 @@ const Option kOptions[] = {
      verifierQuizzEnLigne},
     {"--verifier-interros", "FICHIER",
      "dire comment le programme lit les interros projetées (code 0 si elles peuvent servir)", verifierInterrosEnLigne},
+    {"--verifier-dossier", "[DOSSIER]",
+     "dire l'état du dossier de la classe : écriture, verrous, enregistrements en attente (code 0 si tout va bien)",
+     [](int argc, char *argv[], Demarrage &) -> std::optional<int> { return verifierDossierEnLigne(argc, argv); }},
     {"--bilan", "FICHIER.csv [--avec-resultat-old]",
      "écrire le bilan de la classe pour le tableur (code 1 sans historique)", bilanEnLigne},
     {"--mot-de-passe", "", "choisir le mot de passe des enseignants", changerMotDePasseEnLigne},

@@ -20,13 +20,16 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit makes a write fail with EFBIG, which the files treat as a full disk,
+    // instead of ending the program in the middle of a record.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
     QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CHIFFRIX_VERSION));
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
     SystemClock horloge;
     MessageBoxes messages(QStringLiteral("Chiffrix"));
     if (demarrage.dansDossierClasse) {
-        const QString classe = Folders::dossierClasse(QSettings());
+        const QString classe = Folders::dossierClasse();
         if (const auto erreur = Folders::entrerDansDossierClasse(classe, Folders::exemples(),
                                                                  Folders::Exemples::SiCree)) {
             std::cerr << erreur->toLocal8Bit().constData() << '\n';

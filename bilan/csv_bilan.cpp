@@ -43,7 +43,7 @@ int bilanEnLigne(const QStringList &arguments)
     fichiers.removeAll(QStringLiteral("--avec-resultat-old"));
     if (fichiers.size() != 1 || fichiers.first().isEmpty()) {
         erreurs << "Usage : chiffrix --bilan FICHIER.csv [--avec-resultat-old]\n";
-        return 1;
+        return 2;
     }
     const Lecture lecture = lireClasse(QStringLiteral("."), avecAncien);
     if (!lecture.historiqueTrouve) {
@@ -52,8 +52,8 @@ int bilanEnLigne(const QStringList &arguments)
     }
     if (lecture.historiqueIllisible) {
         // A table without the games of an unreadable history would pass for the class's results.
-        erreurs << "L'historique n'a pas pu être lu (fichier trop grand, ou qui n'est pas un fichier ordinaire) : "
-                   "aucun bilan écrit.\n";
+        erreurs << "Le fichier " << TextFiles::oneLine(lecture.fichierIllisible) << " n'a pas pu être lu ("
+                << lecture.raisonIllisible << ") : aucun bilan écrit.\n";
         return 1;
     }
     if (lecture.enregistrementsIgnores > 0)
@@ -61,7 +61,8 @@ int bilanEnLigne(const QStringList &arguments)
     if (lecture.fichiersIgnores > 0)
         erreurs << lecture.fichiersIgnores << " fichier(s) illisible(s) ou trop grand(s) ignoré(s).\n";
     if (!ecrireCsv(fichiers.first(), lignesBilan(lecture.parties))) {
-        erreurs << "Le bilan n'a pas pu être écrit dans " << fichiers.first() << ".\n";
+        // The name as typed may hold a terminal's control sequences: they are not sent to it.
+        erreurs << "Le bilan n'a pas pu être écrit dans " << TextFiles::oneLine(fichiers.first()) << ".\n";
         return 1;
     }
     return 0;

@@ -470,10 +470,14 @@ Lecture lireClasse(const QString &dossier, bool avecAncien)
         if (trouve == noms.cend())
             return;
         lecture.historiqueTrouve = true;
-        if (const auto lu = lire(*trouve, kTailleMaxiHistorique); lu.ok())
+        const auto lu = lire(*trouve, kTailleMaxiHistorique);
+        if (lu.ok()) {
             historique.lire(lu.bytes);
-        else
+        } else if (!lecture.historiqueIllisible) {
             lecture.historiqueIllisible = true;
+            lecture.fichierIllisible = *trouve;
+            lecture.raisonIllisible = TextFiles::whyNotRead(lu.status);
+        }
     };
     if (avecAncien)
         lireHistorique(QLatin1String("resultat.old"));

@@ -55,6 +55,8 @@ struct Lecture {
     int fichiersIgnores = 0;          // files that could not be read, or too large
     bool historiqueTrouve = false;    // a history file exists in the folder
     bool historiqueIllisible = false; // one of the history files asked for could not be read
+    QString fichierIllisible;         // the first of them, as named in the folder
+    QString raisonIllisible;          // and why ("fichier trop grand"...)
 };
 
 // The texts of the records, decoded once each: a line is Windows-1252 as the program writes it,

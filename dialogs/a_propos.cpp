@@ -1,5 +1,7 @@
 #include "dialogs/a_propos.h"
 
+#include "shell/reglages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -21,7 +23,11 @@ bool codeAccepte(const QString &reponse, const QDateTime &maintenant, qint16 mod
     return modeMaitre == 1 && reponse.left(4) == codeTriche(maintenant);
 }
 
-QString adresseCourriel() { return QSettings().value(kCleCourriel).toString().trimmed(); }
+QString adresseCourriel()
+{
+    const auto reglages = Reglages::ouvrir();
+    return reglages ? reglages->value(kCleCourriel).toString().trimmed() : QString();
+}
 
 QString lienCourriel(const QString &adresse)
 {

@@ -92,7 +92,7 @@ std::array<QStringList, 2> charger()
     return lire(lignes);
 }
 
-bool enregistrer(const std::array<QStringList, 2> &listes, const std::array<QString, 2> &champs)
+TextFiles::WriteResult enregistrer(const std::array<QStringList, 2> &listes, const std::array<QString, 2> &champs)
 {
     return TextFiles::replaceLines(kNom, ecrire(listes, champs));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/textfiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +30,7 @@ QStringList ecrire(const std::array<QStringList, 2> &listes, const std::array<QS
 // The blocks read from the file of the working directory; empty blocks when it cannot be read.
 std::array<QStringList, 2> charger();
 // Replaces the file whole; false when it could not be written (the old file then stays).
-bool enregistrer(const std::array<QStringList, 2> &listes, const std::array<QString, 2> &champs);
+TextFiles::WriteResult enregistrer(const std::array<QStringList, 2> &listes, const std::array<QString, 2> &champs);
 void supprimer();
 
 } // namespace FichierJoueurs

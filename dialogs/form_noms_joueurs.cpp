@@ -1,12 +1,15 @@
 #include "dialogs/form_noms_joueurs.h"
 
 #include "dialogs/dessins_dialogues.h"
+#include "dialogs/fichier_joueurs.h"
 #include "shell/app_context.h"
 #include "shell/clavier.h"
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
 #include "shell/platform/clock.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/textfiles.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
 
@@ -144,10 +147,16 @@ void Form_Noms_Joueurs::confirmer()
     EtatPartage &etat = ctx_.etat;
     etat.Nom_Joueur[1] = FichierJoueurs::nomPropre(Text(1)->currentText());
     etat.Nom_Joueur[2] = FichierJoueurs::nomPropre(Text(2)->currentText());
-    if (nomsModifies_ == 1 && caseEnregistrer_->isChecked() && !etat.Nom_Joueur[1].isEmpty())
-        FichierJoueurs::enregistrer(listes_.listes(), {etat.Nom_Joueur[1], etat.Nom_Joueur[2]});
+    if (nomsModifies_ == 1 && caseEnregistrer_->isChecked() && !etat.Nom_Joueur[1].isEmpty()) {
+        const TextFiles::WriteResult ecrit = FichierJoueurs::enregistrer(listes_.listes(),
+                                                                         {etat.Nom_Joueur[1], etat.Nom_Joueur[2]});
+        // Other errors stay silent; a link in its place (never followed) is named.
+        if (ecrit.status == TextFiles::WriteStatus::Link)
+            ctx_.messages.message(TextFiles::whyNotWritten(FichierJoueurs::kNom, ecrit.status), Icone::Avertissement);
+    }
     const QDateTime maintenant = ctx_.clock.now();
-    Historique::ecrireHistorique(Historique::inscriptionJoueurs(etat, maintenant));
+    Historique::signalerEchec(ctx_.messages, etat, Historique::kFichierHistorique,
+                              Historique::ecrireHistorique(Historique::inscriptionJoueurs(etat, maintenant)));
     emit nomsConfirmes();
     etat.Fichier_Reponses = Historique::nomFichierReponses(etat.Nom_Joueur[1], etat.Nom_Joueur[2], maintenant.date());
     accept();

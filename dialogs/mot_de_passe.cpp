@@ -1,6 +1,7 @@
 #include "dialogs/mot_de_passe.h"
 
 #include "shell/platform/textfiles.h"
+#include "shell/reglages.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -43,14 +44,15 @@ QString MotDePasse::chemin() const
 {
     if (!fichier_.isEmpty())
         return fichier_;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Chiffrix/Chiffrix.conf");
+    return Reglages::cheminParDefaut();
 }
 
 bool MotDePasse::fichierSain() const
 {
     // Read through the safe reader first: a FIFO or a device in its place never blocks the settings.
-    const TextFiles::ReadResult lu = TextFiles::readRegularFile(chemin(), 1024 * 1024);
+    if (!Reglages::fichierUtilisable(chemin()))
+        return false;
+    const TextFiles::ReadResult lu = TextFiles::readRegularFile(chemin(), Reglages::kTailleMaxi);
     if (lu.status == TextFiles::ReadStatus::Missing)
         return true;
     if (!lu.ok())
@@ -77,9 +79,7 @@ std::unique_ptr<QSettings> MotDePasse::reglages() const
 {
     if (!fichierSain())
         return nullptr;
-    if (fichier_.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("Chiffrix"), QStringLiteral("Chiffrix"));
-    return std::make_unique<QSettings>(fichier_, QSettings::IniFormat);
+    return Reglages::ouvrir(chemin());
 }
 
 std::optional<ReglageMotDePasse> lireReglageMotDePasse(const QString &sel, const QString &empreinte,
@@ -158,8 +158,7 @@ bool MotDePasse::changer(const QString &nouveau)
     propre->setValue(kSel, QString::fromLatin1(sel.toBase64()));
     propre->setValue(kEmpreinte, QString::fromLatin1(empreinte(sel, motDePasse).toHex()));
     propre->setValue(kLongueur, motDePasse.size());
-    propre->sync();
-    return propre->status() == QSettings::NoError;
+    return Reglages::synchroniser(*propre);
 }
 
 bool MotDePasse::codeHoraireActif() const
@@ -175,8 +174,7 @@ bool MotDePasse::activerCodeHoraire(bool actif)
     if (!r)
         return false;
     r->setValue(kCodeHoraire, actif);
-    r->sync();
-    return r->status() == QSettings::NoError;
+    return Reglages::synchroniser(*r);
 }
 
 QString codeHoraire(const QDateTime &moment)

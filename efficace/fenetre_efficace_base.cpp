@@ -517,7 +517,9 @@ void FenetreEfficaceBase::Ecrire_Historique()
 {
     if (!partie_.enregistrer())
         return;
-    Historique::ecrireHistorique(Historique::partieAvecTotal(titrePartie(), ctx_.clock.now(), ctx_.etat, texteTotal()));
+    Historique::signalerEchec(ctx_.messages, ctx_.etat, Historique::kFichierHistorique,
+                              Historique::ecrireHistorique(Historique::partieAvecTotal(titrePartie(), ctx_.clock.now(),
+                                                                                       ctx_.etat, texteTotal())));
 }
 
 QString FenetreEfficaceBase::texteTotal() const { return Nombres::general(partie_.total(), ctx_.decimalSeparator); }

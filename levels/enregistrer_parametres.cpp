@@ -17,7 +17,7 @@ QStringList lignesChiffrixIni(const Parametres_Exercice &p)
             p.Delai_Maxi};
 }
 
-void Enregistrer_Parametres(const Parametres_Exercice &parametres)
+TextFiles::WriteResult Enregistrer_Parametres(const Parametres_Exercice &parametres)
 {
-    TextFiles::replaceLines(QStringLiteral("Chiffrix.ini"), lignesChiffrixIni(parametres));
+    return TextFiles::replaceLines(QStringLiteral("Chiffrix.ini"), lignesChiffrixIni(parametres));
 }

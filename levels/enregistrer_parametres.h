@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/textfiles.h"
+
 #include <QStringList>
 
 class Parametres_Exercice;
@@ -8,6 +10,7 @@ class Parametres_Exercice;
 // "True" / "False".
 QStringList lignesChiffrixIni(const Parametres_Exercice &parametres);
 
-// Replaces Chiffrix.ini in the working directory. A file that cannot be written is skipped
-// without a word: the settings are in force anyway, and nothing reads the file back.
-void Enregistrer_Parametres(const Parametres_Exercice &parametres);
+// Replaces Chiffrix.ini in the working directory. A file that cannot be written is skipped (the
+// settings are in force anyway, and nothing reads the file back); the caller names a link in its
+// place, which is never followed.
+TextFiles::WriteResult Enregistrer_Parametres(const Parametres_Exercice &parametres);

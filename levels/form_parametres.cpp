@@ -4,6 +4,7 @@
 #include "levels/style_cadres.h"
 #include "shell/app_context.h"
 #include "shell/dessins.h"
+#include "shell/platform/messages.h"
 #include "shell/ui.h"
 
 #include <QCheckBox>
@@ -193,7 +194,10 @@ void Form_Parametres::showEvent(QShowEvent *evenement)
 
 void Form_Parametres::accept()
 {
-    Enregistrer_Parametres(ctx_.parametres);
+    const TextFiles::WriteResult ecrit = Enregistrer_Parametres(ctx_.parametres);
+    if (ecrit.status == TextFiles::WriteStatus::Link)
+        ctx_.messages.message(TextFiles::whyNotWritten(QStringLiteral("Chiffrix.ini"), ecrit.status),
+                              Icone::Avertissement);
     ctx_.parametres.Tag = QStringLiteral("OK");
     QDialog::accept();
 }

@@ -43,8 +43,12 @@ bool ecrireInterro(const QString &titre, const TirageQuestion &tirer)
 void projeterInterro(AppContext &contexte, const QString &titre, const TirageQuestion &tirer)
 {
     if (!ecrireInterro(titre, tirer)) {
+        const TextFiles::WriteStatus refus = TextFiles::writableStatus(kFichierInterro);
         contexte.messages.message(QStringLiteral("Le fichier interro.txt ne peut pas être écrit : "
-                                                 "l'interro projetée n'est pas ouverte."),
+                                                 "l'interro projetée n'est pas ouverte.") +
+                                      (refus != TextFiles::WriteStatus::Link
+                                           ? QString()
+                                           : QLatin1Char('\n') + TextFiles::whyNotWritten(kFichierInterro, refus)),
                                   Icone::Erreur);
         return;
     }

@@ -134,9 +134,12 @@ RapportInterros verifierInterros(const QString &nomFichier)
     QByteArray octets;
     if (nomFichier.isEmpty() || !lireOctetsInterros(nomFichier, octets)) {
         rapport.echec = true;
-        rapport.lignes
-            << QStringLiteral("0 interro lue : impossible d'ouvrir le fichier %1 ; ").arg(visible(nomFichier)) +
-                   kPbChargement;
+        const TextFiles::ReadStatus pourquoi = nomFichier.isEmpty()
+                                                   ? TextFiles::ReadStatus::Missing
+                                                   : TextFiles::readRegularFile(nomFichier, kOctetsMaxiInterros).status;
+        rapport.lignes << QStringLiteral("0 interro lue : impossible d'ouvrir le fichier %1 (%2) ; ")
+                                  .arg(visible(nomFichier), TextFiles::whyNotRead(pourquoi)) +
+                              kPbChargement;
         return rapport;
     }
     Verificateur verificateur(rapport);

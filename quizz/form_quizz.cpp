@@ -268,10 +268,12 @@ void Form_Quizz::Correction()
         reponseEleve_->setFocus();
     }
     const bool premiereQuestion = partie().numero() == 1;
-    Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
-                               CorrectionQuizz::lignesReponses(premiereQuestion, legendeQuizz(fichierQuizz()),
-                                                               ctx_.clock.now(), ctx_.etat,
-                                                               {question, tape, attendue, juste}));
+    Historique::signalerEchec(
+        ctx_.messages, ctx_.etat, ctx_.etat.Fichier_Reponses,
+        Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,
+                                   CorrectionQuizz::lignesReponses(premiereQuestion, legendeQuizz(fichierQuizz()),
+                                                                   ctx_.clock.now(), ctx_.etat,
+                                                                   {question, tape, attendue, juste})));
     reponseEleve_->clear();
 
     if (juste)

@@ -246,7 +246,9 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
     RapportQuizz rapport;
     QByteArray octets;
     if (!lireOctetsQuizz(nomFichier, octets)) {
-        rapport.lignes << QStringLiteral("0 paire lue : impossible d'ouvrir le fichier %1.").arg(visible(nomFichier));
+        const TextFiles::ReadStatus pourquoi = TextFiles::readRegularFile(nomFichier, kOctetsMaxiQuizz).status;
+        rapport.lignes << QStringLiteral("0 paire lue : impossible d'ouvrir le fichier %1 (%2).")
+                              .arg(visible(nomFichier), TextFiles::whyNotRead(pourquoi));
         return rapport;
     }
     if (const auto pasDuTexte = VerificationFichiers::pasUnFichierTexte(octets)) {

@@ -2,6 +2,7 @@
 
 #include "rapide/partie_rapide.h"
 #include "rapide/questions.h"
+#include "shell/en_attente.h"
 #include "shell/fenetre_module.h"
 #include "shell/lancement.h"
 #include "shell/platform/messages.h"
@@ -191,7 +192,7 @@ private:
     QString jugerUnJoueur(double attendu);
     QString jugerDuel();
     void ecrireLigneReponse(const QString &ligne);
-    void erreurEcriture(const QString &fichier);
+    void erreurEcriture(const QString &fichier, const EnAttente::Resultat &resultat);
     void tropTard();
     void cliquerChrono();
     void cliquerValidation();

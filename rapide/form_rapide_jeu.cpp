@@ -372,16 +372,17 @@ void Form_Rapide::ecrireLigneReponse(const QString &ligne)
     if (partie_.numero() == 1)
         lignes = Historique::enteteReponses(titreModule(module()), ctx_.clock.now(), ctx_.etat);
     lignes << ligne;
-    if (!Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes))
-        erreurEcriture(ctx_.etat.Fichier_Reponses);
+    const EnAttente::Resultat resultat = Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes);
+    if (!resultat)
+        erreurEcriture(ctx_.etat.Fichier_Reponses, resultat);
 }
 
-void Form_Rapide::erreurEcriture(const QString &fichier)
+void Form_Rapide::erreurEcriture(const QString &fichier, const EnAttente::Resultat &resultat)
 {
-    if (++nbErreursFichier_ == 1)
-        boite(QStringLiteral("Erreur d'enregistrement du fichier ") + fichier + QLatin1Char('\r') +
-                  QStringLiteral("Vérifier les droits du fichier..."),
-              Icone::Erreur);
+    if (++nbErreursFichier_ == 1 && !ctx_.etat.echecEnregistrementSignale) {
+        ctx_.etat.echecEnregistrementSignale = true;
+        boite(Historique::messageEchec(fichier, resultat), Icone::Avertissement);
+    }
 }
 
 void Form_Rapide::Quitter()
@@ -425,8 +426,9 @@ void Form_Rapide::Fin_De_Partie()
                                    ? Historique::duelRapide(titreModule(module()), maintenant, ctx_.etat, score(1),
                                                             score(2))
                                    : Historique::partieRapide(titreModule(module()), maintenant, ctx_.etat, score(1));
-    if (!Historique::ecrireHistorique(record))
-        erreurEcriture(Historique::kFichierHistorique);
+    const EnAttente::Resultat resultat = Historique::ecrireHistorique(record);
+    if (!resultat)
+        erreurEcriture(Historique::kFichierHistorique, resultat);
 
     montrerEtat();
     const QChar lf = QLatin1Char('\n');

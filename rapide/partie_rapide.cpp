@@ -1,5 +1,6 @@
 #include "rapide/partie_rapide.h"
 
+#include <algorithm>
 #include <cmath>
 
 void PartieRapide::nouvellePartie(bool enPause)
@@ -66,8 +67,9 @@ PartieRapide::Tic PartieRapide::tic(bool duel, bool chrono, int delai, int temps
     }
     if (!chrono || dixiemes_ < 10 * delai)
         return Tic::Rien;
-    // Too late: neither right nor wrong, but the time allowed counts in the mean.
-    moyenne(1, delai);
+    // Too late: neither right nor wrong, but the time allowed counts in the mean (none when the
+    // teacher set a negative one).
+    moyenne(1, std::max(delai, 0));
     etat_ = Etat::Jugee;
     return Tic::TropTard;
 }

@@ -1,6 +1,7 @@
 #include "shell/dossiers.h"
 
 #include "shell/platform/textfiles.h"
+#include "shell/reglages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,11 +67,16 @@ QString dossierClasse(const QSettings &reglages)
     return retenu.isEmpty() ? dossierClasseParDefaut() : retenu;
 }
 
+QString dossierClasse()
+{
+    const auto reglages = Reglages::ouvrir();
+    return reglages ? dossierClasse(*reglages) : dossierClasseParDefaut();
+}
+
 bool retenirDossierClasse(QSettings &reglages, const QString &dossier)
 {
     reglages.setValue(kCleDossierClasse, QDir(dossier).absolutePath());
-    reglages.sync();
-    return reglages.status() == QSettings::NoError;
+    return Reglages::synchroniser(reglages);
 }
 
 std::optional<QString> preparerDossierClasse(const QString &dossier, const QString &exemples, Exemples quand)

@@ -19,6 +19,7 @@ QString exemples(); // the sample quizzes and interros.txt, in exemples/ of the 
 inline const QString kCleDossierClasse = QStringLiteral("Classe/Dossier");
 QString dossierClasseParDefaut();
 QString dossierClasse(const QSettings &reglages);
+QString dossierClasse(); // from the user's settings when they can be read (Reglages)
 bool retenirDossierClasse(QSettings &reglages, const QString &dossier); // false: not written
 
 // Makes `dossier` ready to work in: created when missing; a folder where no file can be created

@@ -32,5 +32,6 @@ struct EtatPartage {
     qint16 Toujours_Visible = 0;
     QString Nom_Professeur = QStringLiteral("ton professeur");
     QString Fichier_Reponses;
+    bool echecEnregistrementSignale = false; // a record not written was told once this run
     Tags tags;
 };

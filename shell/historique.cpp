@@ -1,6 +1,7 @@
 #include "shell/historique.h"
 
 #include "shell/etat_partage.h"
+#include "shell/platform/filelock.h"
 #include "shell/platform/launcher.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
@@ -143,13 +144,44 @@ QString ligneQuizz(const QString &question, const QString &tape, bool juste, con
                  : debut + QStringLiteral(" : NON, la bonne réponse était :") + attendu;
 }
 
-bool ecrireHistorique(const QStringList &lignes) { return TextFiles::appendLines(kFichierHistorique, lignes); }
+namespace {
 
-bool ecrireReponses(const QString &fichier, const QStringList &lignes)
+EnAttente::Resultat ecrire(const QString &fichier, const QStringList &lignes)
+{
+    QByteArray octets;
+    for (const QString &ligne : lignes)
+        octets += TextFiles::encode(TextFiles::oneLine(ligne)) + "\r\n";
+    return EnAttente::ajouter(fichier, octets);
+}
+
+} // namespace
+
+EnAttente::Resultat ecrireHistorique(const QStringList &lignes) { return ecrire(kFichierHistorique, lignes); }
+
+EnAttente::Resultat ecrireReponses(const QString &fichier, const QStringList &lignes)
 {
     if (fichier.isEmpty())
-        return false;
-    return TextFiles::appendLines(fichier, lignes);
+        return {};
+    return ecrire(fichier, lignes);
+}
+
+QString messageEchec(const QString &fichier, const EnAttente::Resultat &resultat)
+{
+    const QString debut = QStringLiteral("Erreur d'enregistrement du fichier ") + fichier + QLatin1Char('\r');
+    if (resultat.sort != EnAttente::Sort::Garde)
+        return debut + QStringLiteral("Vérifier les droits du fichier...");
+    return debut + TextFiles::whyNotWritten(fichier, resultat.raison) + QLatin1Char('\r') +
+           QStringLiteral("Le résultat est gardé sur cet ordinateur : il sera ajouté plus tard.");
+}
+
+void signalerEchec(Messages &messages, EtatPartage &etat, const QString &fichier, const EnAttente::Resultat &resultat)
+{
+    // With no answers-file name yet (names never given) there is no record to keep: as before, only
+    // the Rapide window speaks of it.
+    if (resultat || etat.echecEnregistrementSignale || fichier.isEmpty())
+        return;
+    etat.echecEnregistrementSignale = true;
+    messages.message(messageEchec(fichier, resultat), Icone::Avertissement);
 }
 
 void consulterHistorique(Launcher &lanceur)
@@ -170,13 +202,30 @@ void purgerHistorique(Messages &messages)
     const QString historique = QStringLiteral("resultat.mat");
     if (!TextFiles::exists(historique))
         return;
+    // Under the history's lock, so that no record another machine appends meanwhile is deleted uncopied.
+    const FileLock::Lock verrou(TextFiles::existingName(historique) + QStringLiteral(".lock"));
+    if (!verrou.held()) {
+        messages.message(QStringLiteral("L'historique est en cours d'écriture par un autre poste : réessayez dans un "
+                                        "instant."),
+                         Icone::Avertissement, Boutons::Ok, QStringLiteral("Purger l'historique"));
+        return;
+    }
     // An empty history has nothing to keep: the backup of an earlier purge stays.
     const QFileInfo info(TextFiles::existingName(historique));
     const bool vide = info.isFile() && info.size() == 0;
-    if (!vide && !TextFiles::copyReplacing(historique, QStringLiteral("resultat.old"))) {
-        messages.message(QStringLiteral("L'historique n'a pas pu être copié dans resultat.old : il est conservé."),
-                         Icone::Avertissement, Boutons::Ok, QStringLiteral("Purger l'historique"));
-        return;
+    if (!vide) {
+        const QString copie = QStringLiteral("resultat.old");
+        const TextFiles::WriteResult r = TextFiles::copyReplacing(historique, copie);
+        if (!r) {
+            // The history itself may be the link or the special file that stopped the copy.
+            const bool source = TextFiles::writableStatus(historique) != TextFiles::WriteStatus::Ok;
+            const QString nom = source ? TextFiles::existingName(historique) : copie;
+            messages.message(
+                QStringLiteral("L'historique n'a pas pu être copié dans resultat.old : il est conservé.\n") +
+                    TextFiles::whyNotWritten(nom, r.status),
+                Icone::Avertissement, Boutons::Ok, QStringLiteral("Purger l'historique"));
+            return;
+        }
     }
     TextFiles::remove(historique);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/en_attente.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -48,9 +50,14 @@ QString ligneRapideFausse(const QString &nb1, const QString &operation, const QS
 QString ligneDuel(const QString &nb1, const QString &operation, const QString &nb2);
 QString ligneQuizz(const QString &question, const QString &tape, bool juste, const QString &attendu);
 
-// Appends the record whole or not at all; false when it could not be written.
-bool ecrireHistorique(const QStringList &lignes);
-bool ecrireReponses(const QString &fichier, const QStringList &lignes);
+// Appends the record whole or not at all; one that cannot be written now waits (EnAttente).
+EnAttente::Resultat ecrireHistorique(const QStringList &lignes);
+EnAttente::Resultat ecrireReponses(const QString &fichier, const QStringList &lignes);
+// The short message of a record that could not be written: "Erreur d'enregistrement du fichier "
+// + the file, then why and that it was kept, or "Vérifier les droits du fichier..." when it was lost.
+QString messageEchec(const QString &fichier, const EnAttente::Resultat &resultat);
+// Shows that message the first time a record of this run is not written (the game goes on).
+void signalerEchec(Messages &messages, EtatPartage &etat, const QString &fichier, const EnAttente::Resultat &resultat);
 
 void consulterHistorique(Launcher &lanceur);
 void consulterReponses(Launcher &lanceur, const EtatPartage &etat);

@@ -356,8 +356,10 @@ void Form_Tatonner::proposer()
 void Form_Tatonner::enregistrerVictoire()
 {
     const Moyennes_Tatonner &moyennes = jeu_.moyennes();
-    Historique::ecrireHistorique(Historique::partieTatonner(
-        titreModule(module()), ctx_.clock.now(), texte(moyennes.Nb_Essais_Moyen()), texte(moyennes.Temps_Moyen())));
+    Historique::signalerEchec(ctx_.messages, ctx_.etat, Historique::kFichierHistorique,
+                              Historique::ecrireHistorique(Historique::partieTatonner(
+                                  titreModule(module()), ctx_.clock.now(), texte(moyennes.Nb_Essais_Moyen()),
+                                  texte(moyennes.Temps_Moyen()))));
 }
 
 void Form_Tatonner::finDeProposition()

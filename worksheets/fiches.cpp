@@ -1,6 +1,7 @@
 #include "worksheets/fiches.h"
 
 #include "shell/app_context.h"
+#include "shell/en_attente.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
 #include "shell/platform/launcher.h"
@@ -335,9 +336,16 @@ void noterFiche(AppContext &contexte, const SourceFiche &source, int numero)
     const QString ligne = contexte.clock.now().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") +
                           QString(source.titre()).replace(controles, QStringLiteral(" ")) + QStringLiteral(" - ") +
                           niveau + QStringLiteral(" - fiche n°") + QString::number(numero);
-    if (!TextFiles::appendLines(kFichesImprimees, {ligne}))
+    // Like every record of the class folder, a line that cannot be written now waits on this computer.
+    const EnAttente::Resultat note = EnAttente::ajouter(kFichesImprimees,
+                                                        TextFiles::encode(TextFiles::oneLine(ligne)) + "\r\n");
+    if (!note)
         contexte.messages.message(
-            QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 ».").arg(numero).arg(kFichesImprimees),
+            QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 »").arg(numero).arg(kFichesImprimees) +
+                (note.sort == EnAttente::Sort::Garde
+                     ? QStringLiteral(" : ") + TextFiles::whyNotWritten(kFichesImprimees, note.raison) +
+                           QStringLiteral(" Elle le sera plus tard.")
+                     : QStringLiteral(".")),
             Icone::Avertissement);
 }
 
@@ -404,8 +412,12 @@ bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::o
     QSaveFile fichier(nom);
     const auto abandon = [&] {
         fichier.cancelWriting();
-        contexte.messages.message(QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée."),
-                                  Icone::Erreur);
+        const TextFiles::WriteStatus refus = TextFiles::writableStatus(nom);
+        contexte.messages.message(
+            QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée.") +
+                (refus != TextFiles::WriteStatus::Link ? QString()
+                                                       : QLatin1Char('\n') + TextFiles::whyNotWritten(nom, refus)),
+            Icone::Erreur);
         return false;
     };
     if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))

@@ -1,20 +1,20 @@
 #include "shell/platform/textfiles.h"
 
-#include <QDeadlineTimer>
+#include "shell/platform/filelock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,7 +92,63 @@ int openRegular(const QString &name, int flags, TextFiles::ReadStatus *status = 
     return fd;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+TextFiles::WriteStatus statusOf(int error)
+{
+    using TextFiles::WriteStatus;
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return WriteStatus::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteStatus::Denied;
+    case ELOOP:
+        return WriteStatus::Link;
+    case ENXIO:
+    case EISDIR:
+        return WriteStatus::NotRegular;
+    default:
+        return WriteStatus::Failed;
+    }
+}
+
+// Opens a file without following a link at its name and without blocking, and keeps the
+// descriptor only when it is a regular file.
+int openNoLink(const QString &name, int flags, TextFiles::WriteStatus &status)
+{
+    const QByteArray path = QFile::encodeName(name);
+    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        status = statusOf(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        status = TextFiles::WriteStatus::NotRegular;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    status = TextFiles::WriteStatus::Ok;
+    return fd;
+}
+
+// The size of an open file as its server knows it now: a network file system may otherwise answer
+// from a copy of its attributes made before another machine appended.
+std::optional<off_t> realSize(int fd)
+{
+    struct statx info {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info) == 0)
+        return static_cast<off_t>(info.stx_size);
+    struct stat fallback {};
+    if (::fstat(fd, &fallback) == 0)
+        return fallback.st_size;
+    return std::nullopt;
+}
+
+int writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -100,49 +156,95 @@ bool writeAll(int fd, const QByteArray &bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
+            return n < 0 ? errno : ENOSPC;
         done += n;
     }
-    return true;
+    return 0;
 }
 
-// Polls the lock with short random pauses until the deadline, so that waiting programs take
-// turns quickly (QLockFile's own wait doubles its pauses up to seconds).
-enum class Verrou { Pris, Impossible, Occupe };
-Verrou prendre(QLockFile &verrou)
+// Writes the bytes and makes sure they reached the disk (a shared folder may report a full disk
+// only then); the error of the first step that failed, or 0.
+int writeAndSync(int fd, const QByteArray &bytes)
 {
-    const QDeadlineTimer limite(TextFiles::kLockWaitMs);
-    for (;;) {
-        if (verrou.tryLock(0))
-            return Verrou::Pris;
-        if (verrou.error() != QLockFile::LockFailedError)
-            return Verrou::Impossible;
-        if (limite.hasExpired())
-            return Verrou::Occupe;
-        QThread::usleep(100 + QRandomGenerator::global()->bounded(900));
-    }
+    if (const int error = writeAll(fd, bytes))
+        return error;
+    return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
 }
 
-bool appendUnlocked(const QString &name, const QByteArray &bytes)
+TextFiles::WriteStatus appendLocked(const QString &name, const QByteArray &bytes)
 {
-    const int fd = openRegular(name, O_WRONLY | O_APPEND | O_CREAT);
+    TextFiles::WriteStatus status;
+    const int fd = openNoLink(name, O_WRONLY | O_APPEND | O_CREAT, status);
     if (fd < 0)
-        return false;
-    struct stat avant {};
-    if (::fstat(fd, &avant) != 0) {
-        ::close(fd);
-        return false;
+        return status;
+    const std::optional<off_t> before = realSize(fd);
+    int error = before ? writeAndSync(fd, bytes) : errno;
+    // Whatever part of the record went out is taken back, to the size read under this same lock.
+    if (error != 0 && before && ::ftruncate(fd, *before) != 0)
+        qWarning("Could not cut %s back to its length before a failed append", qPrintable(name));
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+        const int again = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info {};
+        if (again >= 0 && ::fstat(again, &info) == 0 && S_ISREG(info.st_mode) && before)
+            (void)::ftruncate(again, *before);
+        if (again >= 0)
+            ::close(again);
     }
-    const bool ecrit = writeAll(fd, bytes);
-    // A shared folder (NFS) reports a full disk only when the file is closed.
-    const bool ferme = ::close(fd) == 0;
-    if (ecrit && ferme)
-        return true;
-    // Whatever part of the record went out is taken back (the lock is still held).
+    return error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error);
+}
+
+TextFiles::WriteStatus lockStatus(const FileLock::Lock &lock)
+{
+    switch (lock.status()) {
+    case FileLock::Status::Held:
+        return TextFiles::WriteStatus::Ok;
+    case FileLock::Status::Busy:
+        return TextFiles::WriteStatus::LockBusy;
+    case FileLock::Status::NotRegular:
+        return TextFiles::WriteStatus::LockNotRegular;
+    case FileLock::Status::Failed:
+        break;
+    }
+    const TextFiles::WriteStatus status = statusOf(lock.error());
+    return status == TextFiles::WriteStatus::Link ? TextFiles::WriteStatus::LockNotRegular : status;
+}
+
+// Writes a new file beside `name` through `fill`, syncs it, then renames it over `name`: a rename
+// replaces the name itself, never what a link there points to. The new file keeps the old one's
+// permissions, so that every pupil of a shared folder can still read it.
+TextFiles::WriteStatus replaceWith(const QString &name, const std::function<int(int fd)> &fill)
+{
     const QByteArray path = QFile::encodeName(name);
-    if (::truncate(path.constData(), avant.st_size) != 0)
-        qWarning("Could not cut %s back to its length before a failed append", path.constData());
-    return false;
+    struct stat old {};
+    const bool existed = ::lstat(path.constData(), &old) == 0;
+    if (existed && S_ISLNK(old.st_mode))
+        return TextFiles::WriteStatus::Link;
+    if (existed && !S_ISREG(old.st_mode))
+        return TextFiles::WriteStatus::NotRegular;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = path + ".nouveau-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    existed ? (old.st_mode & 07777) : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return statusOf(errno);
+    }
+    if (fd < 0)
+        return TextFiles::WriteStatus::Failed;
+    if (existed)
+        (void)::fchmod(fd, old.st_mode & 07777);
+    int error = fill(fd);
+    if (error == 0)
+        error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporary.constData());
+    return error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error);
 }
 
 // The length of the valid UTF-8 sequence that starts at `i` (overlong forms, surrogates and
@@ -196,24 +298,6 @@ Utf8Kind utf8Kind(const QByteArray &bytes, qsizetype from, qsizetype to)
 }
 
 bool startsWithUtf8Mark(const QByteArray &bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
-
-bool appendBytes(const QString &name, const QByteArray &bytes)
-{
-    const QString fichier = TextFiles::existingName(name);
-    QLockFile verrou(fichier + QStringLiteral(".lock"));
-    verrou.setStaleLockTime(30000);
-    switch (prendre(verrou)) {
-    case Verrou::Occupe:
-        return false;
-    case Verrou::Impossible:
-        // No lock can be made beside the file (a folder where nobody may create files): no other
-        // program can hold one either.
-        return appendUnlocked(fichier, bytes);
-    case Verrou::Pris:
-        break;
-    }
-    return appendUnlocked(fichier, bytes);
-}
 
 } // namespace
 
@@ -361,30 +445,97 @@ QStringList matching(const QString &pattern, const QString &folder)
     return found;
 }
 
-bool appendLines(const QString &name, const QStringList &lines) { return appendBytes(name, linesWithEnds(lines)); }
-
-bool replaceable(const QString &name)
+QString oneLine(const QString &text)
 {
-    const QFileInfo info(existingName(name));
-    return !info.exists() || info.isFile();
+    QString line = text;
+    for (QChar &c : line) {
+        const auto u = c.unicode();
+        if (c.category() == QChar::Other_Control || u == 0x2028 || u == 0x2029)
+            c = QLatin1Char(' ');
+    }
+    return line;
 }
 
-bool replaceBytes(const QString &name, const QByteArray &bytes)
+WriteResult appendBytes(const QString &name, const QByteArray &bytes)
 {
     const QString fichier = existingName(name);
-    if (!replaceable(fichier))
-        return false;
-    QSaveFile file(fichier);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const FileLock::Lock lock(fichier + QStringLiteral(".lock"));
+    if (!lock.held())
+        return {lockStatus(lock)};
+    return {appendLocked(fichier, bytes)};
 }
 
-bool replaceLines(const QString &name, const QStringList &lines) { return replaceBytes(name, linesWithEnds(lines)); }
+WriteResult appendLines(const QString &name, const QStringList &lines)
+{
+    QStringList cleaned;
+    cleaned.reserve(lines.size());
+    for (const QString &line : lines)
+        cleaned << oneLine(line);
+    return appendBytes(name, linesWithEnds(cleaned));
+}
+
+WriteStatus writableStatus(const QString &name)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(existingName(name)).constData(), &info) != 0)
+        return WriteStatus::Ok;
+    return S_ISLNK(info.st_mode)   ? WriteStatus::Link
+           : S_ISREG(info.st_mode) ? WriteStatus::Ok
+                                   : WriteStatus::NotRegular;
+}
+
+bool replaceable(const QString &name) { return writableStatus(name) == WriteStatus::Ok; }
+
+WriteResult replaceBytes(const QString &name, const QByteArray &bytes)
+{
+    return {replaceWith(existingName(name), [&bytes](int fd) { return writeAll(fd, bytes); })};
+}
+
+WriteResult replaceLines(const QString &name, const QStringList &lines)
+{
+    return replaceBytes(name, linesWithEnds(lines));
+}
+
+QString whyNotWritten(const QString &name, WriteStatus status)
+{
+    const QString nom = QStringLiteral("« %1 »").arg(name);
+    switch (status) {
+    case WriteStatus::Ok:
+        return {};
+    case WriteStatus::Link:
+        return nom + QStringLiteral(" est un lien : Chiffrix n'écrit pas à travers un lien.");
+    case WriteStatus::NotRegular:
+        return nom + QStringLiteral(" n'est pas un fichier ordinaire.");
+    case WriteStatus::LockBusy:
+        return nom + QStringLiteral(" est occupé par un autre poste (verrou %1.lock).").arg(name);
+    case WriteStatus::LockNotRegular:
+        return QStringLiteral("Le verrou « %1.lock » n'est pas un fichier ordinaire.").arg(name);
+    case WriteStatus::Full:
+        return QStringLiteral("Le disque est plein : %1 n'a pas pu grandir.").arg(nom);
+    case WriteStatus::Denied:
+        return QStringLiteral("Chiffrix n'a pas le droit d'écrire %1.").arg(nom);
+    case WriteStatus::Failed:
+        break;
+    }
+    return QStringLiteral("L'écriture de %1 a échoué.").arg(nom);
+}
+
+QString whyNotRead(ReadStatus status)
+{
+    switch (status) {
+    case ReadStatus::Ok:
+        return {};
+    case ReadStatus::Missing:
+        return QStringLiteral("fichier absent");
+    case ReadStatus::NotRegular:
+        return QStringLiteral("pas un fichier ordinaire");
+    case ReadStatus::TooLarge:
+        return QStringLiteral("fichier trop grand");
+    case ReadStatus::Failed:
+        break;
+    }
+    return QStringLiteral("lecture refusée");
+}
 
 ReadResult readRegularFile(const QString &name, qint64 maxBytes)
 {
@@ -451,37 +602,32 @@ QStringList splitLines(const QByteArray &bytes)
     return text.split(QLatin1Char('\n'));
 }
 
-bool copyReplacing(const QString &from, const QString &to)
+WriteResult copyReplacing(const QString &from, const QString &to)
 {
-    const Descriptor source(openRegular(existingName(from), O_RDONLY));
-    const QString cible = existingName(to);
-    if (!source.valid() || !replaceable(cible))
-        return false;
+    WriteStatus status;
+    const Descriptor source(openNoLink(existingName(from), O_RDONLY, status));
+    if (!source.valid())
+        return {status};
     struct stat info {};
     if (::fstat(source.get(), &info) != 0)
-        return false;
-    QSaveFile file(cible);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[65536];
-    qint64 copied = 0;
-    for (;;) {
-        const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            break;
-        if (n < 0 || file.write(buffer, n) != n) {
-            file.cancelWriting();
-            return false;
+        return {WriteStatus::Failed};
+    return {replaceWith(existingName(to), [&source, &info](int fd) {
+        char buffer[65536];
+        qint64 copied = 0;
+        for (;;) {
+            const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return errno;
+            if (n == 0)
+                break;
+            if (const int error = writeAll(fd, QByteArray::fromRawData(buffer, n)))
+                return error;
+            copied += n;
         }
-        copied += n;
-    }
-    if (copied < info.st_size || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return copied < info.st_size ? EIO : 0;
+    })};
 }
 
 bool remove(const QString &name) { return QFile::remove(existingName(name)); }

@@ -56,22 +56,35 @@ bool exists(const QString &name);
 // Files of `folder` whose names match a wildcard pattern (`*`, `?`) without regard to case, sorted.
 QStringList matching(const QString &pattern, const QString &folder = QStringLiteral("."));
 
-// How long an append waits for the lock beside its file before it gives up.
-inline constexpr int kLockWaitMs = 5000;
+// Why a write did not happen. A full disk includes a file-size limit (EFBIG) and a quota.
+enum class WriteStatus { Ok, Link, NotRegular, LockBusy, LockNotRegular, Full, Denied, Failed };
+struct WriteResult {
+    WriteStatus status = WriteStatus::Failed;
+    operator bool() const { return status == WriteStatus::Ok; }
+};
+// What the teacher or the pupil is told of a failed write of `name`: one short French sentence
+// that names the file (or its lock).
+QString whyNotWritten(const QString &name, WriteStatus status);
 
-// Appends the lines (each followed by CR LF) as one record, creating the file when missing,
-// under a lock file beside it ("<name>.lock"), so that programs sharing a class folder never
-// interleave their records. The record is written whole or not at all: when any byte fails,
-// the file is cut back to the length it had. Only a regular file (links followed) or a new one
-// is written; a FIFO or a device is refused at once.
-bool appendLines(const QString &name, const QStringList &lines);
+// The programs write only regular files of the folder they name: a link there is refused (never
+// followed), and so is a FIFO, a device or a folder.
 
-// Replaces the whole file atomically: the new content counts only once written, flushed and
-// committed; on failure the old file stays as it was. Only a regular file or a new one is replaced.
-bool replaceLines(const QString &name, const QStringList &lines);
-bool replaceBytes(const QString &name, const QByteArray &bytes);
-// Whether `name` (links followed) is missing or a regular file, so that a replacing write may go there.
+// Appends the lines (each followed by CR LF) as one record, creating the file when missing. The
+// record is written only under our lock beside the file ("<name>.lock", see FileLock), at the
+// file's real end read under that lock, and whole or not at all: when any byte fails, the file is
+// cut back to that size. No append runs without its lock. Line breaks and other control
+// characters inside a line become a blank, so that no text can add lines to a record.
+WriteResult appendLines(const QString &name, const QStringList &lines);
+WriteResult appendBytes(const QString &name, const QByteArray &bytes);
+QString oneLine(const QString &text); // control characters (line breaks included) become a blank
+
+// Replaces the whole file atomically (a new file beside it, then renamed over it): the new content
+// counts only once written, flushed and synced; on failure the old file stays as it was.
+WriteResult replaceLines(const QString &name, const QStringList &lines);
+WriteResult replaceBytes(const QString &name, const QByteArray &bytes);
+// Whether `name` is missing or a regular file (not a link), so that a write may go there.
 bool replaceable(const QString &name);
+WriteStatus writableStatus(const QString &name);
 
 enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
 struct ReadResult {
@@ -80,8 +93,8 @@ struct ReadResult {
     bool ok() const { return status == ReadStatus::Ok; }
 };
 // Every reader of the programs goes through this one: the whole content of a regular file (links
-// followed), at most `maxBytes`. A FIFO, a device or a folder is refused without ever blocking; a
-// larger file is refused from its size, or (when it grows while read) after at most maxBytes + 1 bytes.
+// followed: only writes refuse them), at most `maxBytes`. A FIFO, a device or a folder is refused without ever
+// blocking; a larger file is refused from its size, or (when it grows while read) after at most maxBytes + 1 bytes.
 ReadResult readRegularFile(const QString &name, qint64 maxBytes);
 
 inline constexpr qint64 kDefaultMaxBytes = 16 * 1024 * 1024;
@@ -95,8 +108,11 @@ bool readLines(const QString &name, QStringList &lines, qint64 maxBytes = kDefau
 bool readBytes(const QString &name, QByteArray &bytes, qint64 maxBytes = kDefaultMaxBytes);
 QStringList splitLines(const QByteArray &bytes);
 
-// Copies a regular file over `to` (atomically); true only when every byte reached `to`.
-bool copyReplacing(const QString &from, const QString &to);
+// Why a file could not be read, in one short French phrase ("trop grand", "pas un fichier ordinaire"...).
+QString whyNotRead(ReadStatus status);
+
+// Copies a regular file (not a link) over `to` (atomically); true only when every byte reached `to`.
+WriteResult copyReplacing(const QString &from, const QString &to);
 bool remove(const QString &name);
 
 } // namespace TextFiles

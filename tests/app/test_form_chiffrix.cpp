@@ -2,17 +2,23 @@
 #include "app/form_chiffrix.h"
 #include "shell/catalogue.h"
 #include "shell/dossiers.h"
+#include "shell/en_attente.h"
 #include "shell/fenetre_module.h"
+#include "shell/historique.h"
 #include "shell/lancement.h"
 #include "shell/platform/textfiles.h"
+#include "shell/reglages.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -105,6 +111,8 @@ private slots:
     void surbrillanceSousLaSouris();
     void dossierDeLaClasse();
     void dossierDeLaClasseInutilisable();
+    void etatDuDossierAuClavier();
+    void enregistrementsGardesAjoutesApresLesNoms();
 
 private:
     QTemporaryDir reglages_;
@@ -115,7 +123,8 @@ void TestFormChiffrix::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+    // The settings of chiffrix lie in the test's own home.
+    qputenv("HOME", QFile::encodeName(reglages_.path()));
 }
 
 void TestFormChiffrix::dispositionAuMinimum()
@@ -421,7 +430,7 @@ void TestFormChiffrix::dossierDeLaClasse()
     action->trigger();
     QCOMPARE(b.t.messages.folderStarts, QStringList({depart, depart}));
     QCOMPARE(QDir::currentPath(), partage);
-    QCOMPARE(QSettings().value(Folders::kCleDossierClasse).toString(), partage);
+    QCOMPARE(Reglages::ouvrir()->value(Folders::kCleDossierClasse).toString(), partage);
     QCOMPARE(b.fenetre->File_Quizz()->count(), 1); // the quiz list is the new folder's
     QCOMPARE(b.fenetre->File_Quizz()->item(0)->text(), QStringLiteral("Fractions.qiz"));
     QCOMPARE(b.t.messages.shown.size(), 1);
@@ -432,16 +441,59 @@ void TestFormChiffrix::dossierDeLaClasse()
 void TestFormChiffrix::dossierDeLaClasseInutilisable()
 {
     Banc b;
-    QSettings().setValue(Folders::kCleDossierClasse, "/ailleurs");
+    QVERIFY(Folders::retenirDossierClasse(*Reglages::ouvrir(), "/ailleurs"));
     QVERIFY(TextFiles::replaceLines("fichier", {}));
     const QString depart = QDir::currentPath();
     b.t.messages.folders.push_back(QDir("fichier").absolutePath());
     b.fenetre->findChild<QAction *>("SbMnu_Dossier_Classe")->trigger();
     QCOMPARE(QDir::currentPath(), depart);
-    QCOMPARE(QSettings().value(Folders::kCleDossierClasse).toString(), QStringLiteral("/ailleurs"));
+    QCOMPARE(Reglages::ouvrir()->value(Folders::kCleDossierClasse).toString(), QStringLiteral("/ailleurs"));
     QCOMPARE(b.t.messages.shown.size(), 1);
     QCOMPARE(b.t.messages.shown[0].icon, Icone::Erreur);
     QVERIFY(b.t.messages.last().contains("« " + QDir("fichier").absolutePath() + " »"));
+}
+
+// The teacher opens the Enseignant menu and picks the folder's state with its keys.
+void TestFormChiffrix::etatDuDossierAuClavier()
+{
+    Banc b;
+    QVERIFY(QDir().mkdir("Rep-Léa--05-03-06.MAT.lock"));
+    b.fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.fenetre.get()));
+    QTest::keyClick(b.fenetre.get(), Qt::Key_E, Qt::AltModifier);
+    auto *menu = b.fenetre->findChild<QMenu *>("Mnu_Enseignant");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_T);
+    QCOMPARE(b.t.messages.shown.size(), 1);
+    const auto &montre = b.t.messages.shown[0];
+    QCOMPARE(montre.title, QStringLiteral("État du dossier de la classe"));
+    QCOMPARE(montre.icon, Icone::Avertissement);
+    QVERIFY2(montre.text.contains(QStringLiteral("Écriture : possible")), qPrintable(montre.text));
+    QVERIFY2(montre.text.contains(QStringLiteral("Verrou « Rep-Léa--05-03-06.MAT.lock » : un dossier")),
+             qPrintable(montre.text));
+}
+
+// Records kept on this computer by an earlier run are appended once the names dialog has been drawn,
+// not before it.
+void TestFormChiffrix::enregistrementsGardesAjoutesApresLesNoms()
+{
+    Banc b;
+    QVERIFY(QDir().mkdir("RESULTAT.MAT.lock"));
+    QCOMPARE(Historique::ecrireHistorique({"partie d'hier"}).sort, EnAttente::Sort::Garde);
+    QVERIFY(QDir().rmdir("RESULTAT.MAT.lock"));
+    bool ecritAvantLesNoms = true;
+    QPointer<QWidget> noms;
+    b.t.onModal = [&](QWidget *fenetre) {
+        noms = fenetre;
+        ecritAvantLesNoms = QFile::exists("RESULTAT.MAT");
+        fenetre->show();
+    };
+    b.fenetre->demarrer();
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Noms_Joueurs"});
+    QVERIFY(!ecritAvantLesNoms);
+    QVERIFY(QTest::qWaitForWindowExposed(noms));
+    QTRY_COMPARE(fileBytes("RESULTAT.MAT"), QByteArray("partie d'hier\r\n"));
+    QVERIFY(EnAttente::enAttente().isEmpty());
 }
 
 QTEST_MAIN(TestFormChiffrix)

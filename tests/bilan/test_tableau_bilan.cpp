@@ -1,9 +1,13 @@
 #include "bilan/csv_bilan.h"
+#include "bilan/lecture_bilan.h"
 #include "bilan/tableau_bilan.h"
 #include "helpers/classe_exemple.h"
 #include "support/test_context.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Bilan;
 
@@ -150,7 +154,7 @@ void TestTableauBilan::ligneDeCommande()
     QCOMPARE(bilanEnLigne({"bilan.csv"}), 1); // no history in the folder
     QVERIFY(!QFile::exists("bilan.csv"));
     ecrireClasseExemple();
-    QCOMPARE(bilanEnLigne({}), 1);
+    QCOMPARE(bilanEnLigne({}), 2); // a usage error
     QCOMPARE(bilanEnLigne({"dossier/absent/bilan.csv"}), 1);
     QCOMPARE(bilanEnLigne({"bilan.csv"}), 0);
     QVERIFY(fileBytes("bilan.csv").contains("Léa;Tables de Multiplication;2;14/20;15/20;05/03/06 09:20\r\n"));
@@ -165,6 +169,16 @@ void TestTableauBilan::ligneDeCommande()
     QVERIFY(QFile::link("/dev/zero", "RESULTAT.MAT"));
     QCOMPARE(bilanEnLigne({"illisible.csv", "--avec-resultat-old"}), 1);
     QVERIFY(!QFile::exists("illisible.csv"));
+    QCOMPARE(lireClasse(".", true).fichierIllisible, QStringLiteral("RESULTAT.MAT"));
+
+    // The file that could not be read is the one named: here the backup, not the history.
+    QVERIFY(QFile::remove("RESULTAT.MAT"));
+    QVERIFY(QFile::rename("resultat.old", "RESULTAT.MAT"));
+    QCOMPARE(::mkfifo("resultat.old", 0600), 0);
+    const Lecture lecture = lireClasse(".", true);
+    QCOMPARE(lecture.fichierIllisible, QStringLiteral("resultat.old"));
+    QCOMPARE(lecture.raisonIllisible, QStringLiteral("pas un fichier ordinaire"));
+    QCOMPARE(bilanEnLigne({"tube.csv", "--avec-resultat-old"}), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTableauBilan)

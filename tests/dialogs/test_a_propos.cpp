@@ -4,6 +4,7 @@
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_ouverture.h"
 #include "dialogs/label_cliquable.h"
+#include "shell/reglages.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 
@@ -37,7 +38,7 @@ void TestAPropos::initTestCase()
 {
     // Settings and copied pages stay away from the user's own files.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+    qputenv("HOME", QFile::encodeName(reglages_.path()));
     QCoreApplication::setOrganizationName("Chiffrix");
     QCoreApplication::setApplicationName("Chiffrix");
     installerSubstitutionsPolices();
@@ -144,12 +145,12 @@ void TestAPropos::courriel()
 {
     QFETCH(QString, adresse);
     QFETCH(QStringList, ouverts);
-    QSettings().setValue(APropos::kCleCourriel, adresse);
+    Reglages::ouvrir()->setValue(APropos::kCleCourriel, adresse);
     TestContext t;
     Form_A_Propos fenetre(t.ctx);
     QTest::mouseClick(fenetre.Label_Mail_Auteur(), Qt::LeftButton);
     QCOMPARE(t.launcher.launched, ouverts);
-    QSettings().remove(APropos::kCleCourriel);
+    Reglages::ouvrir()->remove(APropos::kCleCourriel);
 }
 
 void TestAPropos::ouvertureEnPoliceEnfantine()

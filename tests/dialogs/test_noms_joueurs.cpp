@@ -2,14 +2,18 @@
 #include "app/enregistrement.h"
 #include "app/form_chiffrix.h"
 #include "dialogs/form_noms_joueurs.h"
+#include "shell/en_attente.h"
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
 #include "support/test_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -291,6 +295,7 @@ private slots:
     void ouvertAuDemarrageEtGarde();
     void nomsCollesRendusSurs_data();
     void nomsCollesRendusSurs();
+    void liensRefusesEtNommes();
 };
 
 void TestNomsJoueurs::casLimites_data()
@@ -493,6 +498,36 @@ void TestNomsJoueurs::nomsCollesRendusSurs()
     QCOMPARE(historique[3], TextFiles::encode(QStringLiteral("  Joueur 1 :    ") + nom) + '\r');
     QVERIFY(banc.t.etat.Fichier_Reponses.startsWith(QStringLiteral("Rep-") + Historique::nomPourFichier(nom) + '-'));
     QVERIFY(!TextFiles::encode(nom).contains('?'));
+}
+
+// Joueurs.dat and RESULTAT.MAT as links to a pupil's file outside the class folder: O.K. writes
+// through neither, names the link, and keeps the registration record on this computer.
+void TestNomsJoueurs::liensRefusesEtNommes()
+{
+    Banc banc;
+    QTemporaryDir ailleurs;
+    const QString cible = ailleurs.filePath(QStringLiteral("bashrc"));
+    {
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write("echo bonjour\n"), qint64(13));
+    }
+    QVERIFY(QFile::link(cible, QStringLiteral("Joueurs.dat")));
+    QVERIFY(QFile::link(cible, QStringLiteral("RESULTAT.MAT")));
+    banc.ouvrir([](Form_Noms_Joueurs &d) {
+        taper(d.Text(1), "x; touch pirate");
+        QTest::keyClick(d.Text(1)->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(d.Text(2)->lineEdit(), Qt::Key_Return);
+    });
+    QCOMPARE(fileBytes(cible), QByteArray("echo bonjour\n"));
+    QVERIFY(QFileInfo(QStringLiteral("Joueurs.dat")).isSymLink());
+    QVERIFY(QFileInfo(QStringLiteral("RESULTAT.MAT")).isSymLink());
+    const QStringList montres = banc.t.messages.texts();
+    QCOMPARE(montres.size(), 2);
+    QVERIFY2(montres[0].startsWith(QStringLiteral("« Joueurs.dat » est un lien")), qPrintable(montres[0]));
+    QVERIFY2(montres[1].contains(QStringLiteral("« RESULTAT.MAT » est un lien")), qPrintable(montres[1]));
+    QVERIFY2(montres[1].contains(QStringLiteral("gardé sur cet ordinateur")), qPrintable(montres[1]));
+    QCOMPARE(EnAttente::enAttente().size(), 1);
 }
 
 #include "test_noms_joueurs.moc"

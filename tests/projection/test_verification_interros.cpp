@@ -149,9 +149,10 @@ private slots:
         TestContext contexte;
         const RapportInterros rapport = verifierInterros(QStringLiteral("interros.txt"));
         QCOMPARE(rapport.statut(), 1);
-        QCOMPARE(rapport.lignes,
-                 QStringList{"0 interro lue : impossible d'ouvrir le fichier interros.txt ; le programme "
-                             "affichera « pb de chargement du questionnaire »."});
+        QCOMPARE(
+            rapport.lignes,
+            QStringList{"0 interro lue : impossible d'ouvrir le fichier interros.txt (fichier absent) ; le programme "
+                        "affichera « pb de chargement du questionnaire »."});
     }
 };
 

@@ -4,8 +4,11 @@
 #include "support/programme.h"
 #include "support/test_context.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,12 +191,37 @@ private slots:
         }
     }
 
-    void fichierAbsent()
+    // The report says why a file could not be opened.
+    void fichierIllisible_data()
     {
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<QString>("pourquoi");
+        QTest::newRow("missing") << "absent"
+                                 << "fichier absent";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "pas un fichier ordinaire";
+        QTest::newRow("directory") << "directory"
+                                   << "pas un fichier ordinaire";
+        QTest::newRow("too large") << "huge"
+                                   << "fichier trop grand";
+    }
+    void fichierIllisible()
+    {
+        QFETCH(QString, sorte);
+        QFETCH(QString, pourquoi);
         TestContext contexte;
-        const RapportQuizz rapport = verifierQuizz(QStringLiteral("absent.qiz"), QLatin1Char(','));
+        if (sorte == QLatin1String("FIFO"))
+            QCOMPARE(::mkfifo("x.qiz", 0600), 0);
+        else if (sorte == QLatin1String("directory"))
+            QVERIFY(QDir().mkdir("x.qiz"));
+        if (sorte == QLatin1String("huge")) {
+            QFile grand("x.qiz"); // a sparse gigabyte
+            QVERIFY(grand.open(QIODevice::WriteOnly));
+            QVERIFY(grand.resize(qint64(1) << 30));
+        }
+        const RapportQuizz rapport = verifierQuizz(QStringLiteral("x.qiz"), QLatin1Char(','));
         QCOMPARE(rapport.statut(), 1);
-        QCOMPARE(rapport.lignes, QStringList{"0 paire lue : impossible d'ouvrir le fichier absent.qiz."});
+        QCOMPARE(rapport.lignes, QStringList{"0 paire lue : impossible d'ouvrir le fichier x.qiz (" + pourquoi + ")."});
     }
 
     // The program's whole output on the teachers' files of a school: exit status, first lines,
@@ -284,7 +312,7 @@ private slots:
     void sansFichier()
     {
         const SortieProgramme sortie = lancerChiffrix({QStringLiteral("--verifier-quizz")});
-        QCOMPARE(sortie.statut, 1);
+        QCOMPARE(sortie.statut, 2); // a usage error, as for every option
         QCOMPARE(sortie.texte(), QStringLiteral("Usage : chiffrix --verifier-quizz FICHIER\n"));
     }
 };

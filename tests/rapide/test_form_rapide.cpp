@@ -3,6 +3,7 @@
 
 #include "levels/form_niveau.h"
 #include "shell/activation.h"
+#include "shell/en_attente.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
 #include "shell/parametres_exercice.h"
@@ -569,8 +570,11 @@ void TestFormRapide::erreursDEcritureUneFois()
     QVERIFY(QDir().mkdir(QStringLiteral("RESULTAT.MAT")));
     q.finir(20);
     QCOMPARE(q.t.messages.shown.size(), 22);
+    // The record waits on this computer, and the pupil is told so instead of "Vérifier les droits".
     QCOMPARE(q.t.messages.shown[20].text,
-             QStringLiteral("Erreur d'enregistrement du fichier RESULTAT.MAT\rVérifier les droits du fichier..."));
+             QStringLiteral("Erreur d'enregistrement du fichier RESULTAT.MAT\r« RESULTAT.MAT » n'est pas un fichier "
+                            "ordinaire.\rLe résultat est gardé sur cet ordinateur : il sera ajouté plus tard."));
+    QCOMPARE(EnAttente::enAttente().size(), 1);
     QCOMPARE(q.t.messages.shown[21].title, QStringLiteral("Fin de partie"));
 }
 

@@ -105,6 +105,7 @@ private slots:
     void moyenneArrondieCommeAffichee();
     void tropTardSelonLesReglages_data();
     void tropTardSelonLesReglages();
+    void delaiNegatif();
     void duel();
     void joueurVirtuel();
 };
@@ -284,6 +285,15 @@ void TestPartieRapide::tropTardSelonLesReglages()
     QCOMPARE(p.etat(), enRetard ? Etat::Jugee : Etat::Question);
     QCOMPARE(p.score(1).tempsMoyen, enRetard ? 5.0 : 0.0);
     QCOMPARE(p.score(1).justes + p.score(1).faux, 0);
+}
+
+// A teacher's Délai of -5: every question is too late at once, and the mean time stays 0, not -5.
+void TestPartieRapide::delaiNegatif()
+{
+    PartieRapide p;
+    QVERIFY(p.jouer() || p.etat() == Etat::Question);
+    QCOMPARE(p.tic(false, true, -5, 0), PartieRapide::Tic::TropTard);
+    QCOMPARE(p.score(1).tempsMoyen, 0.0);
 }
 
 void TestPartieRapide::duel()

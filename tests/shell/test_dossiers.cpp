@@ -1,4 +1,5 @@
 #include "shell/dossiers.h"
+#include "shell/reglages.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
         QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages_.path());
+        qputenv("HOME", QFile::encodeName(reglages_.path())); // the settings stay in the test's own home
     }
 
     void donneesBesideOrInstalled()
@@ -114,12 +115,13 @@ private slots:
 
     void dossierRetenu()
     {
-        QSettings reglages;
-        reglages.remove(Folders::kCleDossierClasse);
-        QCOMPARE(Folders::dossierClasse(reglages), QDir::homePath() + "/Chiffrix");
+        const auto reglages = Reglages::ouvrir();
+        QVERIFY(reglages);
+        reglages->remove(Folders::kCleDossierClasse);
+        QCOMPARE(Folders::dossierClasse(*reglages), QDir::homePath() + "/Chiffrix");
         TestContext t;
-        QVERIFY(Folders::retenirDossierClasse(reglages, "classe"));
-        QCOMPARE(Folders::dossierClasse(QSettings()), t.path("classe")); // kept absolute
+        QVERIFY(Folders::retenirDossierClasse(*reglages, "classe"));
+        QCOMPARE(Folders::dossierClasse(), t.path("classe")); // kept absolute
     }
 
 private:

@@ -25,6 +25,8 @@ private slots:
     void purgeSansCopieGardeHistorique();
     void purgerLesReponses();
     void consulter();
+    void texteQuiForgeDesLignes_data();
+    void texteQuiForgeDesLignes();
 
 private:
     EtatPartage etat;
@@ -207,6 +209,35 @@ void TestHistorique::consulter()
     t.etat.Fichier_Reponses = "Rep-Léa--05-03-06.MAT";
     consulterReponses(t.launcher, t.etat);
     QCOMPARE(t.launcher.launched, QStringList({"edit:RESULTAT.MAT", "edit:Rep-Léa--05-03-06.MAT"}));
+}
+
+void TestHistorique::texteQuiForgeDesLignes_data()
+{
+    QTest::addColumn<QString>("rupture");
+    QTest::addColumn<QString>("blancs"); // what the record holds in its place
+    QTest::newRow("CR LF") << QStringLiteral("\r\n") << QStringLiteral("  ");
+    QTest::newRow("LF") << QStringLiteral("\n") << QStringLiteral(" ");
+    QTest::newRow("CR") << QStringLiteral("\r") << QStringLiteral(" ");
+    QTest::newRow("NEL") << QStringLiteral("\u0085") << QStringLiteral(" ");
+    QTest::newRow("line separator") << QStringLiteral("\u2028") << QStringLiteral(" ");
+    QTest::newRow("escape and tab") << QStringLiteral("\x1b[2J\t") << QStringLiteral(" [2J ");
+}
+
+// A quiz named with line breaks and the lines of another record (its title goes into the history
+// and the answers file) adds no line to either: every control character becomes a blank.
+void TestHistorique::texteQuiForgeDesLignes()
+{
+    QFETCH(QString, rupture);
+    QFETCH(QString, blancs);
+    TestContext t;
+    const QStringList forgees = {"Niveau 1", "  Joueur 1 :    Victime", "  Réponses Justes :    20", QString(42, '-')};
+    const QString titre = QStringLiteral("Capitales") + rupture + forgees.join(rupture);
+    const QString attendu = QStringLiteral("Capitales") + blancs + forgees.join(blancs);
+    QVERIFY(ecrireHistorique(partieAvecTotal(titre, quand, etat, "12")));
+    QVERIFY(ecrireReponses("Rep-Léa--05-03-06.MAT", enteteReponses(titre, quand, etat)));
+    QCOMPARE(fileBytes("RESULTAT.MAT"), crlf(partieAvecTotal(attendu, quand, etat, "12")));
+    QCOMPARE(fileBytes("Rep-Léa--05-03-06.MAT"), crlf(enteteReponses(attendu, quand, etat)));
+    QCOMPARE(fileBytes("RESULTAT.MAT").count("\r\n"), 7);
 }
 
 QTEST_GUILESS_MAIN(TestHistorique)

@@ -13,6 +13,8 @@ TestContext::TestContext(QChar separator)
     : ctx{random, clock, messages, launcher, etat, parametres, windows, separator}, previous_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
+    donneesAvant_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(donnees_.path()));
     ctx.printer = &printer;
     windows.setContext(&ctx);
     windows.setModalRunner([this](QWidget *w) {
@@ -23,7 +25,14 @@ TestContext::TestContext(QChar separator)
     });
 }
 
-TestContext::~TestContext() { QDir::setCurrent(previous_); }
+TestContext::~TestContext()
+{
+    QDir::setCurrent(previous_);
+    if (donneesAvant_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", donneesAvant_);
+}
 
 QString TestContext::path(const QString &name) const { return dir_.filePath(name); }
 

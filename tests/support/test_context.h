@@ -39,6 +39,8 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+    QTemporaryDir donnees_; // the user's own data folder (records waiting), apart from the class folder
+    QByteArray donneesAvant_;
 };
 
 // The raw bytes of a file of the current directory, and a CR LF joined text to compare with.

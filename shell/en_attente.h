@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/platform/textfiles.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Records that could not be written in the class folder wait in the user's own data folder
+// (never in the class folder) with the folder and the file they belong to, and are appended
+// there later, in the order they were made: a record is never lost and never dropped in silence.
+namespace EnAttente {
+
+struct Enregistrement {
+    QString dossier; // absolute
+    QString fichier; // name inside `dossier`
+    QByteArray octets;
+};
+
+QString fichierAttente(); // in QStandardPaths::AppLocalDataLocation
+
+// The records waiting, in order (all of them, or those of one folder).
+QList<Enregistrement> enAttente();
+QList<Enregistrement> enAttente(const QString &dossier);
+
+enum class Sort { Ecrit, Garde, Perdu };
+struct Resultat {
+    Sort sort = Sort::Perdu;
+    TextFiles::WriteStatus raison = TextFiles::WriteStatus::Failed; // why it was not written
+    operator bool() const { return sort == Sort::Ecrit; }
+};
+
+// Appends a record to `fichier` (a name of the working directory). The records of the same folder
+// that wait are appended first, in order; when any of them or this one cannot be written, this one
+// waits too, after them.
+Resultat ajouter(const QString &fichier, const QByteArray &octets);
+
+// Appends what waits, in order, to each folder that can be written now (or to `dossier` only);
+// what still cannot be written keeps waiting. The number of records written.
+int rattraper(const QString &dossier = {});
+
+} // namespace EnAttente

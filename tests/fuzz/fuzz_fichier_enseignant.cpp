@@ -1,0 +1,48 @@
+// libFuzzer target: the bytes of a teacher's file are decoded as the programs read them (UTF-8
+// with or without its mark, ASCII, or Windows-1252), and the fields of the decoded text are read
+// in bounded pieces, as the projection reads interros.txt.
+#include "projection/champs_libres.h"
+#include "shell/platform/textfiles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
+{
+    const QByteArray octets(reinterpret_cast<const char *>(donnees), static_cast<qsizetype>(taille));
+    const TextFiles::TeacherText lu = TextFiles::decodeTeacherFile(octets);
+    // Each reading gives back exactly the bytes it was given.
+    switch (lu.encoding) {
+    case TextFiles::TeacherEncoding::Utf8WithBom:
+        if ("\xEF\xBB\xBF" + lu.text.toUtf8() != octets)
+            std::abort();
+        break;
+    case TextFiles::TeacherEncoding::Utf8:
+        if (lu.text.toUtf8() != octets)
+            std::abort();
+        break;
+    case TextFiles::TeacherEncoding::Ascii:
+        if (lu.text.toLatin1() != octets)
+            std::abort();
+        break;
+    case TextFiles::TeacherEncoding::Windows1252:
+        if (lu.text != TextFiles::decode(octets))
+            std::abort();
+        break;
+    }
+    const TextFiles::MixedLines melange = TextFiles::mixedEncodingLines(octets);
+    if ((melange.utf8 == 0) != (melange.windows1252 == 0))
+        std::abort();
+    LecteurChamps lecteur(lu.text);
+    qsizetype champs = 0;
+    while (const std::optional<QString> champ = lecteur.lire()) {
+        if (champ->size() > TextFiles::kMaxFieldChars)
+            std::abort();
+        if (++champs > lu.text.size() + 1)
+            std::abort();
+    }
+    if (!lecteur.epuise())
+        std::abort();
+    return 0;
+}
