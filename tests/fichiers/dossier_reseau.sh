@@ -1,33 +1,28 @@
-#!/ usr / bin / env bash
-#A class folder on a real network file system : an SSH server on this machine serves the folder,
-#two simulated computers mount it with sshfs, each with its own mount, home, host name and process
-#numbers(unshare - up), and run 4 writers each of 500 records; one writer is killed with SIGKILL
-#in the middle.Every record of the writers that lived must be in the history once and whole, and
-#the killed writer's records whole (its last one whole or absent). Nothing is written twice, but for
-#the records the killed writer appended from its computer's waiting list just before it died.
-#Usage : dossier_reseau.sh AJOUTEUR_CONCURRENT.Exit 77(skipped)where FUSE, sshfs or sshd is missing.
-set - euo pipefail ajouteur = $(realpath "$1") skip()
-{
-    echo "SKIPPED: network class folder test: $*";
-    exit 77;
-}
+#!/usr/bin/env bash
+# A class folder on a real network file system: an SSH server on this machine serves the folder,
+# two simulated computers mount it with sshfs, each with its own mount, home, host name and process
+# numbers (unshare -up), and run 4 writers each of 500 records; one writer is killed with SIGKILL
+# in the middle. Every record of the writers that lived must be in the history once and whole, and
+# the killed writer's records whole (its last one whole or absent). Nothing is written twice, but for
+# the records the killed writer appended from its computer's waiting list just before it died.
+# Usage: dossier_reseau.sh AJOUTEUR_CONCURRENT. Exit 77 (skipped) where FUSE, sshfs or sshd is missing.
+set -euo pipefail
+ajouteur=$(realpath "$1")
+skip() { echo "SKIPPED: network class folder test: $*"; exit 77; }
 
-[-c / dev / fuse] || skip "no /dev/fuse on this machine" command - v sshfs > / dev / null ||
-    skip "sshfs is not installed"[-x / usr / sbin / sshd] ||
-    skip "openssh-server is not installed" command - v unshare > / dev / null ||
-    skip "unshare is missing"["$(id -u)" = 0] ||
-    skip "needs root for sshd, user namespaces of host names and FUSE mounts" unshare - up-- fork true 2 >
-        / dev / null ||
-    skip "unshare -up is not allowed here"
+[ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
+command -v sshfs >/dev/null || skip "sshfs is not installed"
+[ -x /usr/sbin/sshd ] || skip "openssh-server is not installed"
+command -v unshare >/dev/null || skip "unshare is missing"
+[ "$(id -u)" = 0 ] || skip "needs root for sshd, user namespaces of host names and FUSE mounts"
+unshare -up --fork true 2>/dev/null || skip "unshare -up is not allowed here"
 
-    work = $(mktemp - d) sshd_pid = "" cleanup()
-{
-  for
-      pc in 1 2;
-  do
-      fusermount3 - u "$work/pc$pc" 2 > / dev / null || fusermount - u "$work/pc$pc" 2 > / dev / null ||
-          umount - l "$work/pc$pc" 2 > / dev / null || true;
-  done[-n "$sshd_pid"] && kill "$sshd_pid" 2 > / dev / null || true rm - rf "$work"
+work=$(mktemp -d)
+sshd_pid=""
+cleanup() {
+  for pc in 1 2; do fusermount3 -u "$work/pc$pc" 2>/dev/null || fusermount -u "$work/pc$pc" 2>/dev/null || umount -l "$work/pc$pc" 2>/dev/null || true; done
+  [ -n "$sshd_pid" ] && kill "$sshd_pid" 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -51,45 +46,37 @@ Subsystem sftp internal-sftp
 CONF
 /usr/sbin/sshd -f "$work/sshd_config" -D -e 2>"$work/sshd.log" &
 sshd_pid=$!
-for _ in $(seq 50);
-do
-    (echo > "/dev/tcp/127.0.0.1/$port")2 > / dev / null &&break;
-sleep 0.1; done
+for _ in $(seq 50); do (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
 
-for pc in 1 2;
-do
-    sshfs - o "port=$port,IdentityFile=$work/cle,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,LogLevel=ERROR"
-              "root@127.0.0.1:$work/serveur"
-              "$work/pc$pc" ||
-        skip "sshfs could not mount the folder ($(tail -3 " $work / sshd.log "))" done
+for pc in 1 2; do
+  sshfs -o "port=$port,IdentityFile=$work/cle,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,LogLevel=ERROR" \
+    "root@127.0.0.1:$work/serveur" "$work/pc$pc" || skip "sshfs could not mount the folder ($(tail -3 "$work/sshd.log"))"
+done
 
-#One computer : its own host name and processes; 4 writers; on computer 1, writer 1 is killed.
-                                                                    poste()
-    {
-        local pc = $1 unshare - up-- fork bash - c ' pc = $1;
-        ajouteur = $2; work=$3
+# One computer: its own host name and processes; 4 writers; on computer 1, writer 1 is killed.
+poste() {
+  local pc=$1
+  unshare -up --fork bash -c '
+    pc=$1; ajouteur=$2; work=$3
     hostname "poste-$pc"
     export HOME="$work/home$pc" XDG_DATA_HOME="$work/home$pc/.local/share"
     cd "$work/pc$pc"
     pids=()
-    for w in 1 2 3 4;
-        do
-            "$ajouteur" RESULTAT.MAT "p$pc-w$w" 500 attente &pids += ($ !)done status = 0 if["$pc" = 1];
-        then sleep 2;
-        kill - 9 "${pids[0]}";
-        wait "${pids[0]}" 2 > / dev / null || true;
-        pids = ("${pids[@]:1}"); fi
-    for p in "${pids[@]}";
-        do
-            wait "$p" || status = 1;
-        done exit $status
+    for w in 1 2 3 4; do
+      "$ajouteur" RESULTAT.MAT "p$pc-w$w" 500 attente & pids+=($!)
+    done
+    status=0
+    if [ "$pc" = 1 ]; then sleep 2; kill -9 "${pids[0]}"; wait "${pids[0]}" 2>/dev/null || true; pids=("${pids[@]:1}"); fi
+    for p in "${pids[@]}"; do wait "$p" || status=1; done
+    exit $status
   ' poste "$pc" "$ajouteur" "$work"
-    }
-status = 0 poste 1 &p1 = $ !poste 2 &p2 = $ !wait $p1 || status = 1 wait $p2 || status = 1 [$status = 0] ||
-{
-    echo "FAIL: a living writer could not write all its records";
-    exit 1;
 }
+status=0
+poste 1 & p1=$!
+poste 2 & p2=$!
+wait $p1 || status=1
+wait $p2 || status=1
+[ $status = 0 ] || { echo "FAIL: a living writer could not write all its records"; exit 1; }
 
 python3 - "$work/serveur/RESULTAT.MAT" <<'PY'
 import sys, collections
@@ -106,9 +93,9 @@ for i in range(0, len(lines), 3):
     if not a.startswith(b'debut ') or b != b'x' * 200 or c != b'fin ' + a[6:]:
         sys.exit('FAIL: torn record at line %d: %r' % (i + 1, (a[:40], b[:10], c[:40])))
     seen[a[6:]] += 1
-#A record is written at least once : the killed writer may have been stopped after appending records
-#waiting in its computer 's list (its own or its neighbours') and before taking them out of it; they
-#are then appended again.On the other computer nothing is written twice.
+# A record is written at least once: the killed writer may have been stopped after appending records
+# waiting in its computer's list (its own or its neighbours') and before taking them out of it; they
+# are then appended again. On the other computer nothing is written twice.
 dup = [k for k, n in seen.items() if n > 1]
 if any(not k.startswith(b'p1-') for k in dup):
     sys.exit('FAIL: records written twice: %r' % dup[:5])
