@@ -32,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 
 namespace {
 
@@ -391,12 +390,11 @@ void Form_Chiffrix::choisirDossierClasse()
         return;
     }
     remplirListeQuizz();
-    QSettings reglages;
     const QString nom = QDir::toNativeSeparators(QDir::currentPath());
-    if (!Dossiers::retenirDossierClasse(reglages, QDir::currentPath())) {
+    if (!Dossiers::retenirDossierClasse(QDir::currentPath())) {
         ctx_.messages.message(QStringLiteral("Chiffrix travaille dans le dossier « %1 » jusqu'à sa fermeture, mais ne "
-                                             "peut pas le retenir dans ses réglages (%2).")
-                                  .arg(nom, QDir::toNativeSeparators(reglages.fileName())),
+                                             "peut pas le retenir dans ses réglages.")
+                                  .arg(nom),
                               Icone::Avertissement);
         return;
     }

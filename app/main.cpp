@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 #include <iostream>
@@ -51,7 +50,7 @@ int main(int argc, char *argv[])
     SystemClock horloge;
     MessageBoxes messages(QStringLiteral("Chiffrix"));
     if (demarrage.dansDossierClasse) {
-        const QString classe = Dossiers::dossierClasse(QSettings());
+        const QString classe = Dossiers::dossierClasse();
         if (const auto erreur = Dossiers::entrerDansDossierClasse(classe, Dossiers::exemples(),
                                                                   Dossiers::Exemples::SiCree)) {
             std::cerr << erreur->toLocal8Bit().constData() << '\n';

@@ -34,6 +34,7 @@ class FluxNul final : public FluxImpression {
 public:
     void imprimer(const QString &, Suite) override {}
     void image(const QImage &) override {}
+    void sautDePage() override {}
     bool terminer() override { return true; }
 };
 

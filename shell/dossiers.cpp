@@ -1,6 +1,7 @@
 #include "shell/dossiers.h"
 
 #include "shell/platform/textfiles.h"
+#include "shell/reglages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,18 @@ bool retenirDossierClasse(QSettings &reglages, const QString &dossier)
     reglages.setValue(kCleDossierClasse, QDir(dossier).absolutePath());
     reglages.sync();
     return reglages.status() == QSettings::NoError;
+}
+
+QString dossierClasse()
+{
+    const auto reglages = reglagesUtilisateur();
+    return reglages ? dossierClasse(*reglages) : dossierClasseParDefaut();
+}
+
+bool retenirDossierClasse(const QString &dossier)
+{
+    const auto reglages = reglagesUtilisateur();
+    return reglages && retenirDossierClasse(*reglages, dossier);
 }
 
 std::optional<QString> preparerDossierClasse(const QString &dossier, const QString &exemples, Exemples quand)

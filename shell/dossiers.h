@@ -20,6 +20,9 @@ inline const QString kCleDossierClasse = QStringLiteral("Classe/Dossier");
 QString dossierClasseParDefaut();
 QString dossierClasse(const QSettings &reglages);
 bool retenirDossierClasse(QSettings &reglages, const QString &dossier); // false: not written
+// The same with the user's own settings.
+QString dossierClasse();
+bool retenirDossierClasse(const QString &dossier);
 
 // Makes `dossier` ready to work in: created when missing; a folder where no file can be created
 // is refused. The samples of `exemples` it lacks are copied into a folder just created, or into

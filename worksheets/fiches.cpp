@@ -8,9 +8,9 @@
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -329,13 +329,7 @@ namespace {
 // Every sheet printed or written is listed in the class folder, so that its number can be found again.
 void noterFiche(AppContext &contexte, const SourceFiche &source, int numero)
 {
-    static const QRegularExpression controles(QStringLiteral("[\\x00-\\x1f\\x7f]"));
-    const QString niveau = source.type == TypeFiche::Progressive ? QStringLiteral("niveaux 1 à 4")
-                                                                 : QStringLiteral("niveau ") + source.niveau();
-    const QString ligne = contexte.clock.now().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") +
-                          QString(source.titre()).replace(controles, QStringLiteral(" ")) + QStringLiteral(" - ") +
-                          niveau + QStringLiteral(" - fiche n°") + QString::number(numero);
-    if (!TextFiles::appendLines(kFichesImprimees, {ligne}))
+    if (!listerFiche(contexte.clock.now(), source, numero))
         contexte.messages.message(
             QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 ».").arg(numero).arg(kFichesImprimees),
             Icone::Avertissement);
@@ -398,32 +392,68 @@ bool imprimerFiche(AppContext &contexte, const SourceFiche &source, std::optiona
     return imprimee;
 }
 
+bool listerFiche(const QDateTime &quand, const SourceFiche &source, int numero)
+{
+    static const QRegularExpression controles(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+    const QString niveau = source.type == TypeFiche::Progressive ? QStringLiteral("niveaux 1 à 4")
+                                                                 : QStringLiteral("niveau ") + source.niveau();
+    const QString ligne = quand.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") +
+                          QString(source.titre()).replace(controles, QStringLiteral(" ")) + QStringLiteral(" - ") +
+                          niveau + QStringLiteral(" - fiche n°") + QString::number(numero);
+    return TextFiles::appendLines(kFichesImprimees, {ligne});
+}
+
+QStringList lignesFichierTexte(const SourceFiche &source, TirageFiche &tirage,
+                               const std::function<bool()> &avecCorrection)
+{
+    QStringList lignes = lignesQuestionsTexte(source, tirage);
+    if (avecCorrection())
+        lignes += lignesCorrectionTexte(source, tirage);
+    lignes << lignePied();
+    return lignes;
+}
+
+bool ecrireFichePdf(const SourceFiche &source, int numero, bool correction, const QString &fichier)
+{
+    QBuffer pdf;
+    if (!pdf.open(QIODevice::WriteOnly))
+        return false;
+    TirageFiche tirage(numero);
+    {
+        const auto flux = fluxPdf(pdf);
+        imprimerQuestions(*flux, source, tirage);
+        if (correction) {
+            flux->sautDePage();
+            imprimerCorrection(*flux, source, tirage);
+        }
+        if (!flux->terminer())
+            return false;
+    }
+    return TextFiles::replaceBytes(fichier, pdf.data());
+}
+
+bool ecrireFicheTexte(const SourceFiche &source, int numero, bool correction, const QString &fichier)
+{
+    TirageFiche tirage(numero);
+    return TextFiles::replaceLines(fichier, lignesFichierTexte(source, tirage, [correction] { return correction; }));
+}
+
 bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::optional<int> numero)
 {
     const QString nom = TextFiles::existingName(QStringLiteral("fiche.txt"));
-    QSaveFile fichier(nom);
     const auto abandon = [&] {
-        fichier.cancelWriting();
         contexte.messages.message(QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée."),
                                   Icone::Erreur);
         return false;
     };
-    if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))
+    if (!TextFiles::replaceable(nom))
         return abandon();
     TirageFiche tirage(numero.value_or(tirerNumeroFiche(contexte.random)));
-    const auto ecrire = [&](const QStringList &lignes) {
-        QByteArray octets;
-        for (const QString &ligne : lignes)
-            octets += TextFiles::encode(ligne) + "\r\n";
-        return fichier.write(octets) == octets.size();
-    };
-    if (!ecrire(lignesQuestionsTexte(source, tirage)))
-        return abandon();
-    if (contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) ==
-            Reponse::Oui &&
-        !ecrire(lignesCorrectionTexte(source, tirage)))
-        return abandon();
-    if (!ecrire({lignePied()}) || !fichier.flush() || !fichier.commit())
+    const QStringList lignes = lignesFichierTexte(source, tirage, [&contexte] {
+        return contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) ==
+               Reponse::Oui;
+    });
+    if (!TextFiles::replaceLines(nom, lignes))
         return abandon();
     noterFiche(contexte, source, tirage.numero);
     contexte.launcher.openTextFile(nom);

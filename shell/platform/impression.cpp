@@ -82,6 +82,16 @@ public:
         finirLigne();
     }
 
+    void sautDePage() override
+    {
+        if (!ouvert_)
+            return;
+        colonneActive_ = colonne_;
+        nouvellePage();
+        x_ = gauche();
+        hauteurLigne_ = 0;
+    }
+
     bool terminer() override
     {
         if (!ouvert_)
@@ -260,6 +270,11 @@ public:
         cible().setColonne(colonne_);
         cible().image(image);
     }
+    void sautDePage() override
+    {
+        cible().setColonne(colonne_);
+        cible().sautDePage();
+    }
 
 protected:
     virtual FluxImpression &cible() = 0;
@@ -268,6 +283,7 @@ protected:
 class FluxPdf final : public FluxRelais {
 public:
     explicit FluxPdf(const QString &fichier) : ecrivain_(fichier), flux_(preparer(ecrivain_)) {}
+    explicit FluxPdf(QIODevice &sortie) : ecrivain_(&sortie), flux_(preparer(ecrivain_)) {}
     bool terminer() override { return flux_.terminer(); }
 
 private:
@@ -346,6 +362,8 @@ QString position(FluxImpression::Suite suite)
 
 std::unique_ptr<FluxImpression> fluxPdf(const QString &fichier) { return std::make_unique<FluxPdf>(fichier); }
 
+std::unique_ptr<FluxImpression> fluxPdf(QIODevice &sortie) { return std::make_unique<FluxPdf>(sortie); }
+
 std::unique_ptr<FluxImpression> ImprimanteSysteme::nouveauTravail(const QString &nomDocument)
 {
     const QString pdf = nomDocument + QStringLiteral(".pdf");
@@ -374,6 +392,10 @@ QStringList FluxEnregistre::resume(const QList<Pas> &pas)
 {
     QStringList lignes;
     for (const Pas &p : pas) {
+        if (p.saut) {
+            lignes << QStringLiteral("saut de page");
+            continue;
+        }
         if (!p.image.isNull()) {
             lignes << QStringLiteral("image %1x%2").arg(p.image.width()).arg(p.image.height());
             continue;
@@ -391,7 +413,9 @@ QString FluxEnregistre::texteImprime(const QList<Pas> &pas)
     QString texte;
     for (const Pas &p : pas) {
         texte += p.texte;
-        if (p.suite == Suite::ZoneSuivante)
+        if (p.saut)
+            texte += QLatin1Char('\f');
+        else if (p.suite == Suite::ZoneSuivante)
             texte += QLatin1Char('\t');
         else if (p.suite == Suite::FinDeLigne)
             texte += QLatin1Char('\n');

@@ -1,0 +1,5 @@
+#include "shell/reglages.h"
+
+#include <QSettings>
+
+std::unique_ptr<QSettings> reglagesUtilisateur() { return std::make_unique<QSettings>(); }
