@@ -239,6 +239,7 @@ bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int
 
 void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFiche &tirage)
 {
+    flux.tenirSurUnePage();
     preparerTirage(source, tirage);
     imprimerEnTete(flux, source, tirage, false);
     const bool grande = grandeFiche(source.type);
@@ -261,6 +262,7 @@ void imprimerQuestions(FluxImpression &flux, const SourceFiche &source, TirageFi
 
 void imprimerCorrection(FluxImpression &flux, const SourceFiche &source, const TirageFiche &tirage)
 {
+    flux.tenirSurUnePage();
     imprimerEnTete(flux, source, tirage, true);
     flux.ligne(blancs(grandeFiche(source.type) ? 38 : 28) + QStringLiteral("*** CORRECTION ***"));
     flux.ligne();

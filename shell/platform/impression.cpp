@@ -12,27 +12,47 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QRegularExpression>
 
 #include <utility>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // Paints the flow on any paint device that has pages (a printer or a PDF writer). Nothing is ever
 // drawn outside the page's printable area: a text wraps at the edge of its column, and an underlined
 // run of blanks (the rule a pupil writes on) is shortened to the room left, never below a minimum.
+//
+// `echelle` below 1 paints everything smaller. A flow that measures paints nothing and never
+// breaks a page: it tells the scale at which each page would hold on one sheet.
 class FluxPeint : public FluxImpression {
 public:
-    explicit FluxPeint(QPagedPaintDevice *appareil) : appareil_(appareil)
+    enum class Usage { Peindre, Mesurer };
+
+    explicit FluxPeint(QPagedPaintDevice *appareil, double echelle = 1, Usage usage = Usage::Peindre)
+        : appareil_(appareil), mesure_(usage == Usage::Mesurer)
     {
-        ouvert_ = painter_.begin(appareil_);
+        ouvert_ = mesure_ ? painter_.begin(&rien_) : painter_.begin(appareil_);
         if (!ouvert_)
             return;
         const QRectF page = appareil_->pageLayout().paintRectPixels(appareil_->logicalDpiY());
-        largeur_ = page.width();
-        hauteur_ = page.height();
+        if (!mesure_)
+            painter_.scale(echelle, echelle);
+        largeur_ = page.width() / echelle;
+        hauteurPage_ = page.height() / echelle;
+        hauteur_ = mesure_ ? std::numeric_limits<double>::infinity() : hauteurPage_;
+    }
+
+    // The scale at which the tallest page measured holds on its sheet (1 when all of them do).
+    double echellePourUnePage() const
+    {
+        const double plusHaute = std::max(plusHaute_, hauteurAtteinte());
+        if (plusHaute <= hauteurPage_)
+            return 1;
+        return std::max(kEchelleMinimum, 0.999 * hauteurPage_ / plusHaute);
     }
 
     void imprimer(const QString &texte, Suite suite) override
@@ -74,7 +94,8 @@ public:
             changerDeColonne();
         if (x_ > gauche() || hauteurLigne_ > 0)
             finirLigne();
-        const QSizeF taille = QSizeF(image.size()).scaled(QSizeF(droite() - gauche(), hauteur_), Qt::KeepAspectRatio);
+        const QSizeF taille = QSizeF(image.size())
+                                  .scaled(QSizeF(droite() - gauche(), hauteurPage_), Qt::KeepAspectRatio);
         if (y_ + taille.height() > hauteur_ && y_ > 0)
             nouvellePage();
         painter_.drawImage(QRectF(QPointF(gauche(), y_), taille), image);
@@ -143,9 +164,14 @@ private:
 
     void nouvellePage()
     {
-        appareil_->newPage();
+        if (mesure_)
+            plusHaute_ = std::max(plusHaute_, hauteurAtteinte());
+        else
+            appareil_->newPage();
         y_ = haut_ = bas_ = 0;
     }
+
+    double hauteurAtteinte() const { return std::max(bas_, y_ + hauteurLigne_); }
 
     // Goes on inside the column, one line lower.
     void allerALaLigne()
@@ -241,9 +267,14 @@ private:
     }
 
     static constexpr int kBlancsMinimum = 12;
+    static constexpr double kEchelleMinimum = 0.7; // smaller would be hard to read: the page runs on
 
     QPagedPaintDevice *appareil_;
+    bool mesure_ = false;
+    QPicture rien_; // what a measuring flow paints on
     QPainter painter_;
+    double hauteurPage_ = 0;
+    double plusHaute_ = 0;                   // measuring: the tallest page ended so far
     const QFontMetricsF *mesures_ = nullptr; // those of the text being printed
     bool ouvert_ = false;
     double largeur_ = 0;
@@ -261,23 +292,69 @@ class FluxRelais : public FluxImpression {
 public:
     void imprimer(const QString &texte, Suite suite) override
     {
-        cible().setPolice(police_);
-        cible().setColonne(colonne_);
+        preparerCible();
         cible().imprimer(texte, suite);
     }
     void image(const QImage &image) override
     {
-        cible().setColonne(colonne_);
+        preparerCible();
         cible().image(image);
     }
     void sautDePage() override
     {
-        cible().setColonne(colonne_);
+        preparerCible();
         cible().sautDePage();
     }
 
 protected:
     virtual FluxImpression &cible() = 0;
+
+private:
+    void preparerCible()
+    {
+        cible().setPolice(police_);
+        cible().setColonne(colonne_);
+        cible().tenirSurUnePage(surUnePage_);
+    }
+};
+
+void rejouer(const QList<FluxEnregistre::Pas> &pas, FluxImpression &flux)
+{
+    for (const FluxEnregistre::Pas &p : pas) {
+        flux.setPolice(p.police);
+        flux.setColonne(p.colonne);
+        if (p.saut)
+            flux.sautDePage();
+        else if (!p.image.isNull())
+            flux.image(p.image);
+        else
+            flux.imprimer(p.texte, p.suite);
+    }
+}
+
+// Keeps the steps of the job and paints them on the device at its end, once measured when the
+// job's pages must each hold on one sheet.
+class FluxDiffere final : public FluxRelais {
+public:
+    explicit FluxDiffere(QPagedPaintDevice *appareil) : appareil_(appareil) {}
+    bool terminer() override
+    {
+        double echelle = 1;
+        if (surUnePage_) {
+            FluxPeint mesure(appareil_, 1, FluxPeint::Usage::Mesurer);
+            rejouer(journal_.pas(), mesure);
+            echelle = mesure.echellePourUnePage();
+            mesure.terminer();
+        }
+        FluxPeint peint(appareil_, echelle);
+        rejouer(journal_.pas(), peint);
+        return peint.terminer();
+    }
+
+private:
+    FluxImpression &cible() override { return journal_; }
+    QPagedPaintDevice *appareil_;
+    FluxEnregistre journal_;
 };
 
 class FluxPdf final : public FluxRelais {
@@ -298,7 +375,7 @@ private:
         return &ecrivain;
     }
     QPdfWriter ecrivain_;
-    FluxPeint flux_;
+    FluxDiffere flux_;
 };
 
 class FluxImprimante final : public FluxRelais {
@@ -313,7 +390,7 @@ private:
     FluxImpression &cible() override { return flux_; }
     std::unique_ptr<QPagedPaintDevice> imprimante_;
     ModuleImprimante &module_;
-    FluxPeint flux_;
+    FluxDiffere flux_;
 };
 
 // The PDF file stands in for the printer: once written, it is named to the teacher, and kept to be

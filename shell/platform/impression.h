@@ -60,9 +60,15 @@ public:
     const Colonne &colonneCourante() const { return colonne_; }
     void setColonne(const Colonne &c) { colonne_ = c; }
 
+    // Every page of the job (what comes before a page break, and after it) holds on one sheet of
+    // paper: painted smaller, down to a legible size, when it would run onto the next.
+    void tenirSurUnePage(bool oui = true) { surUnePage_ = oui; }
+    bool surUnePage() const { return surUnePage_; }
+
 protected:
     Police police_;
     Colonne colonne_;
+    bool surUnePage_ = false;
 };
 
 // Where print jobs go: the system's default printer, or a PDF file when there is none.
