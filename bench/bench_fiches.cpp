@@ -35,6 +35,7 @@ public:
     void imprimer(const QString &, Suite) override {}
     void image(const QImage &) override {}
     void sautDePage() override {}
+    void enTeteRepete(const QStringList &) override {}
     bool terminer() override { return true; }
 };
 

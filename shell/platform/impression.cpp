@@ -103,6 +103,17 @@ public:
         finirLigne();
     }
 
+    void enTeteRepete(const QStringList &cellules) override
+    {
+        entete_ = cellules;
+        policeEntete_ = police_;
+        if (!ouvert_ || entete_.isEmpty())
+            return;
+        if (x_ > gauche() || hauteurLigne_ > 0 || bas_ > haut_)
+            finirLigne();
+        imprimerEnTete();
+    }
+
     void sautDePage() override
     {
         if (!ouvert_)
@@ -169,6 +180,36 @@ private:
         else
             appareil_->newPage();
         y_ = haut_ = bas_ = 0;
+        if (!entete_.isEmpty() && !dansEnTete_)
+            imprimerEnTete();
+    }
+
+    // The header's cells in their columns, then the line below it; what was being printed goes on
+    // below, in its own column, font and metrics.
+    void imprimerEnTete()
+    {
+        const Police police = police_;
+        const Colonne colonne = colonne_;
+        const Colonne active = colonneActive_;
+        const QFontMetricsF *mesures = mesures_;
+        dansEnTete_ = true;
+        hauteurLigne_ = 0;
+        police_ = policeEntete_;
+        const int n = int(entete_.size());
+        for (int i = 0; i < n; ++i) {
+            colonne_ = {i, n};
+            imprimer(entete_[i], i + 1 < n ? Suite::Reste : Suite::FinDeLigne);
+        }
+        dansEnTete_ = false;
+        police_ = police;
+        colonne_ = colonne;
+        colonneActive_ = active;
+        mesures_ = mesures;
+        if (mesures_)
+            painter_.setFont(fontQt());
+        x_ = gauche();
+        haut_ = bas_ = y_;
+        hauteurLigne_ = 0;
     }
 
     double hauteurAtteinte() const { return std::max(bas_, y_ + hauteurLigne_); }
@@ -274,7 +315,10 @@ private:
     QPicture rien_; // what a measuring flow paints on
     QPainter painter_;
     double hauteurPage_ = 0;
-    double plusHaute_ = 0;                   // measuring: the tallest page ended so far
+    double plusHaute_ = 0; // measuring: the tallest page ended so far
+    QStringList entete_;   // a table's header, printed again at the top of each page
+    Police policeEntete_;
+    bool dansEnTete_ = false;
     const QFontMetricsF *mesures_ = nullptr; // those of the text being printed
     bool ouvert_ = false;
     double largeur_ = 0;
@@ -305,6 +349,11 @@ public:
         preparerCible();
         cible().sautDePage();
     }
+    void enTeteRepete(const QStringList &cellules) override
+    {
+        preparerCible();
+        cible().enTeteRepete(cellules);
+    }
 
 protected:
     virtual FluxImpression &cible() = 0;
@@ -325,6 +374,8 @@ void rejouer(const QList<FluxEnregistre::Pas> &pas, FluxImpression &flux)
         flux.setColonne(p.colonne);
         if (p.saut)
             flux.sautDePage();
+        else if (p.enTete)
+            flux.enTeteRepete(p.entete);
         else if (!p.image.isNull())
             flux.image(p.image);
         else
@@ -473,6 +524,10 @@ QStringList FluxEnregistre::resume(const QList<Pas> &pas)
             lignes << QStringLiteral("saut de page");
             continue;
         }
+        if (p.enTete) {
+            lignes << QStringLiteral("en-tête «%1»").arg(p.entete.join(QLatin1Char('|')));
+            continue;
+        }
         if (!p.image.isNull()) {
             lignes << QStringLiteral("image %1x%2").arg(p.image.width()).arg(p.image.height());
             continue;
@@ -490,7 +545,10 @@ QString FluxEnregistre::texteImprime(const QList<Pas> &pas)
     QString texte;
     for (const Pas &p : pas) {
         texte += p.texte;
-        if (p.saut)
+        if (p.enTete) {
+            if (!p.entete.isEmpty())
+                texte += p.entete.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        } else if (p.saut)
             texte += QLatin1Char('\f');
         else if (p.suite == Suite::ZoneSuivante)
             texte += QLatin1Char('\t');

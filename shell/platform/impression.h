@@ -33,6 +33,9 @@ public:
     virtual void image(const QImage &image) = 0;
     // What follows starts at the top of a new page (the line in progress ends first).
     virtual void sautDePage() = 0;
+    // A table's header: its cells, one per equal column across the page, in the current font,
+    // printed now as one line and again at the top of every new page until an empty header.
+    virtual void enTeteRepete(const QStringList &cellules) = 0;
     // Ends the job; false when it failed (nothing was printed, or not all of it).
     virtual bool terminer() = 0;
 
@@ -111,8 +114,10 @@ public:
         QString texte;
         Suite suite;
         Colonne colonne;
-        QImage image;      // the picture, for the step that prints one
-        bool saut = false; // the step that starts a new page
+        QImage image;        // the picture, for the step that prints one
+        bool saut = false;   // the step that starts a new page
+        bool enTete = false; // the step that sets a repeated header: `entete`, empty when it ends
+        QStringList entete{};
     };
     FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
     explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}
@@ -122,6 +127,10 @@ public:
     }
     void image(const QImage &image) override;
     void sautDePage() override { journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, {}, true}); }
+    void enTeteRepete(const QStringList &cellules) override
+    {
+        journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, {}, false, true, cellules});
+    }
     bool terminer() override
     {
         ++travauxTermines;
@@ -129,7 +138,7 @@ public:
     }
     const QList<Pas> &pas() const { return *journal_; }
     // One line per step: "Arial 12 G-- «texte» ligne" (G: bold, I: italic, S: underlined),
-    // "image 600x300" for a picture, "saut de page" for a new page.
+    // "image 600x300" for a picture, "saut de page" for a new page, "en-tête «a|b|c»" for a header.
     static QStringList resume(const QList<Pas> &pas);
     // The printed texts only, as they would stand on paper (a zone move as a tab, a line end as "\n").
     static QString texteImprime(const QList<Pas> &pas);
