@@ -44,6 +44,9 @@ add_custom_target(chiffrix_gz ALL DEPENDS ${CHIFFRIX_GZ_FILES})
 add_dependencies(chiffrix chiffrix_gz)
 set(CHIFFRIX_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/chiffrix)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/paquet/copyright ${CHIFFRIX_GZ}/changelog.gz DESTINATION ${CHIFFRIX_DOCDIR})
+# What lintian is told to let pass, each with its reason written beside it in the file.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/paquet/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME chiffrix)
 foreach(program chiffrix segmira)
   install(FILES ${CHIFFRIX_DESKTOP}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CHIFFRIX_GZ}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
