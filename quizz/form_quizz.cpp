@@ -206,7 +206,7 @@ void Form_Quizz::activation()
 // The quit question after a file error: on Yes the module is left as with `Bouton_Quitter`.
 bool Form_Quizz::quitterApresErreur()
 {
-    if (!confirmerQuitterModule(Label_Titre()->text(), [this](auto &&...boite) { return afficherMessage(boite...); }))
+    if (!confirmerQuitterModule(titrePartie(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return false;
     Ecrire_Historique();
     partieLancee_.oublier(); // the file may be mended: launched again, it starts anew

@@ -492,7 +492,7 @@ private slots:
                                     "SbMnu_Voir_Reponses=Voir les réponses"}));
         QCOMPARE(b.f->Mnu_Maitre()->actions().at(3)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
         b.t.etat.Fichier_Reponses = kFichierReponses;
-        b.f->Mnu_Maitre()->actions().at(4)->trigger();
+        b.f->Mnu_Maitre()->findChild<QAction *>(QStringLiteral("SbMnu_Voir_Reponses"))->trigger();
         QCOMPARE(b.t.launcher.launched, QStringList{"edit:" + kFichierReponses});
     }
 
