@@ -2,6 +2,8 @@
 
 #include "app/disposition_chiffrix.h"
 #include "app/filigrane.h"
+#include "projection/ecran_projection.h"
+#include "projection/form_affichage.h"
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/clavier.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -338,6 +341,8 @@ void Form_Chiffrix::creerMenus()
                               QStringLiteral("État du dossier de la classe"));
     });
     etatDossier->setObjectName(QStringLiteral("SbMnu_Etat_Dossier"));
+    enseignant->addAction(QStringLiteral("&Écran de projection..."), this, &Form_Chiffrix::choisirEcranProjection)
+        ->setObjectName(QStringLiteral("SbMnu_Ecran_Projection"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
@@ -457,6 +462,33 @@ void Form_Chiffrix::choisirDossierClasse()
                                          "chaque fois qu'il est lancé depuis le menu des applications.")
                               .arg(nom),
                           Icone::Information);
+}
+
+// The teacher picks the screen of the projected quiz by its number; kept in the user's settings.
+void Form_Chiffrix::choisirEcranProjection()
+{
+    const QStringList ecrans = Form_Affichage::identifiantsEcrans();
+    const int principal = int(QGuiApplication::screens().indexOf(screen()));
+    const int projection = EcranProjection::choisir(ecrans, principal, Form_Affichage::ecranChoisi());
+    const QString titre = QStringLiteral("Écran de projection");
+    const auto texte = ctx_.messages.askText(QStringLiteral("Les écrans de cet ordinateur :\n") +
+                                                 EcranProjection::liste(ecrans, principal, projection) +
+                                                 QStringLiteral("\n\nNuméro de l'écran où projeter l'interro :"),
+                                             titre, QString::number(projection + 1));
+    if (!texte)
+        return;
+    const auto choix = EcranProjection::lireNumero(*texte, int(ecrans.size()));
+    if (!choix) {
+        ctx_.messages.message(QStringLiteral("Tapez le numéro d'un écran, de 1 à %1.").arg(ecrans.size()),
+                              Icone::Avertissement, Boutons::Ok, titre);
+        return;
+    }
+    const auto reglages = Reglages::ouvrir();
+    if (reglages)
+        reglages->setValue(EcranProjection::kCle, ecrans.at(*choix));
+    if (!reglages || !Reglages::synchroniser(*reglages))
+        ctx_.messages.message(QStringLiteral("Chiffrix ne peut pas retenir cet écran dans ses réglages."),
+                              Icone::Avertissement, Boutons::Ok, titre);
 }
 
 void Form_Chiffrix::choisirNbJoueurs(int nombre)

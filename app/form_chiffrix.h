@@ -33,6 +33,7 @@ public:
     void basculerModeMaitre();
     // Teacher menu: another class folder, worked in at once and kept for the next starts.
     void choisirDossierClasse();
+    void choisirEcranProjection();
     void choisirNbJoueurs(int nombre);
     // The player buttons show the names in the shared state (an empty name leaves its button as it is).
     void nommerBoutonsJoueurs();

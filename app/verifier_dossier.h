@@ -1,6 +1,8 @@
 #pragma once
 
-// chiffrix --verifier-dossier [DOSSIER]: the state of the class folder (the one of the settings
-// when none is named) on the standard output, with no display. 0 when nothing is to be done there,
-// 1 otherwise, 2 for a usage error.
-int verifierDossierEnLigne(int argc, char *argv[]);
+#include <QString>
+
+// chiffrix --verifier-dossier: the state of `dossier` on the standard output, with no display; with
+// `dossierDesReglages`, it is the class folder the settings keep, and unreadable settings are said.
+// 0 when nothing is to be done there, 1 otherwise.
+int verifierDossierEnLigne(const QString &dossier, bool dossierDesReglages);

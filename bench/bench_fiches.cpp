@@ -34,6 +34,8 @@ class FluxNul final : public PrintFlow {
 public:
     void imprimer(const QString &, Suite) override {}
     void image(const QImage &) override {}
+    void sautDePage() override {}
+    void enTeteRepete(const QStringList &) override {}
     bool terminer() override { return true; }
 };
 

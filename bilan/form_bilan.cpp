@@ -380,16 +380,7 @@ void Form_Bilan::imprimer()
     flux->ligne(QStringLiteral("Du ") + f.du.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" au ") +
                 f.au.toString(QStringLiteral("dd/MM/yy")));
     flux->ligne();
-    for (const LigneBilan &l : modele_->lignes()) {
-        QString texte = l.eleve + QStringLiteral(" - ") + l.module + QStringLiteral(" : ") +
-                        pluriel(l.parties, QStringLiteral("partie"), QStringLiteral("parties")) +
-                        QStringLiteral(", dernier résultat ") + texteResultat(l.derniere) +
-                        QStringLiteral(", meilleur ") + texteResultat(l.meilleure);
-        if (l.tempsMoyen)
-            texte += QStringLiteral(", temps moyen ") + Nombres::unDecimal(*l.tempsMoyen, ctx_.decimalSeparator) +
-                     QStringLiteral(" s");
-        flux->ligne(texte + QStringLiteral(", le ") + texteDate(l.derniere.quand));
-    }
+    imprimerTableau(*flux);
     if (const auto ligne = ligneChoisie()) {
         flux->ligne();
         flux->setPolice({QStringLiteral("Arial"), 12, true});
@@ -409,6 +400,28 @@ void Form_Bilan::imprimer()
         return;
     }
     ctx_.printer->montrerDocuments();
+}
+
+// The table as on screen, in its order: one column a field, its header again at the top of each page.
+void Form_Bilan::imprimerTableau(PrintFlow &flux) const
+{
+    const QAbstractItemModel *modele = table_->model();
+    const int colonnes = modele->columnCount();
+    QStringList entete;
+    for (int c = 0; c < colonnes; ++c)
+        entete << modele->headerData(c, Qt::Horizontal).toString();
+    flux.setPolice({QStringLiteral("Arial"), 9, true});
+    flux.enTeteRepete(entete);
+    flux.setPolice({QStringLiteral("Arial"), 9});
+    for (int r = 0; r < modele->rowCount(); ++r)
+        for (int c = 0; c < colonnes; ++c) {
+            flux.colonne(c, colonnes);
+            flux.imprimer(modele->index(r, c).data().toString(),
+                          c + 1 < colonnes ? PrintFlow::Suite::Reste : PrintFlow::Suite::FinDeLigne);
+        }
+    flux.enTeteRepete({});
+    flux.colonne(0, 1);
+    flux.setPolice({QStringLiteral("Arial"), 10});
 }
 
 QImage Form_Bilan::imageDuGraphique() const

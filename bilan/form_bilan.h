@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PrintFlow;
 class QCheckBox;
 class QImage;
 class QComboBox;
@@ -45,6 +46,7 @@ private:
     void dessinerGraphique(const std::optional<Bilan::LigneBilan> &ligne);
     void exporter();
     void imprimer();
+    void imprimerTableau(PrintFlow &flux) const;
     QImage imageDuGraphique() const;
 
     AppContext &ctx_;

@@ -21,7 +21,7 @@ foreach(f IN LISTS CHIFFRIX_SAMPLES)
 endforeach()
 
 install(TARGETS chiffrix segmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS chiffrix_graphique chiffrix_imprimante LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/chiffrix)
+install(TARGETS chiffrix_graphique chiffrix_imprimante LIBRARY DESTINATION ${CHIFFRIX_MODULESDIR})
 install(FILES ${CHIFFRIX_PICTURES} DESTINATION ${CHIFFRIX_DATADIR})
 install(FILES ${CHIFFRIX_SAMPLES} DESTINATION ${CHIFFRIX_DATADIR}/exemples)
 install(FILES ${CHIFFRIX_PAGES} DESTINATION ${CHIFFRIX_DATADIR}/doc)
@@ -29,9 +29,27 @@ install(FILES ${CHIFFRIX_PAGES} DESTINATION ${CHIFFRIX_DATADIR}/doc)
 set(CHIFFRIX_DESKTOP ${CMAKE_SOURCE_DIR}/assets/desktop)
 install(FILES ${CHIFFRIX_DESKTOP}/fr.chiffrix.Chiffrix.metainfo.xml ${CHIFFRIX_DESKTOP}/fr.chiffrix.Segmira.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Manual pages and the changelog are installed compressed, as Debian wants them (gzip -n: the
+# same bytes at every build).
+set(CHIFFRIX_GZ ${CMAKE_BINARY_DIR}/gz)
+configure_file(${CMAKE_SOURCE_DIR}/assets/paquet/changelog.in ${CHIFFRIX_GZ}/changelog @ONLY)
+set(CHIFFRIX_GZ_FILES)
+foreach(f ${CHIFFRIX_DESKTOP}/chiffrix.1 ${CHIFFRIX_DESKTOP}/segmira.1 ${CHIFFRIX_GZ}/changelog)
+  get_filename_component(n "${f}" NAME)
+  add_custom_command(OUTPUT ${CHIFFRIX_GZ}/${n}.gz COMMAND gzip -9n -c ${f} > ${CHIFFRIX_GZ}/${n}.gz DEPENDS ${f}
+                     VERBATIM)
+  list(APPEND CHIFFRIX_GZ_FILES ${CHIFFRIX_GZ}/${n}.gz)
+endforeach()
+add_custom_target(chiffrix_gz ALL DEPENDS ${CHIFFRIX_GZ_FILES})
+add_dependencies(chiffrix chiffrix_gz)
+set(CHIFFRIX_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/chiffrix)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/paquet/copyright ${CHIFFRIX_GZ}/changelog.gz DESTINATION ${CHIFFRIX_DOCDIR})
+# What lintian is told to let pass, each with its reason written beside it in the file.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/paquet/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME chiffrix)
 foreach(program chiffrix segmira)
   install(FILES ${CHIFFRIX_DESKTOP}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CHIFFRIX_DESKTOP}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CHIFFRIX_GZ}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CHIFFRIX_DESKTOP}/icons/${program}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size 16 24 32 48 64 128 256)
@@ -59,11 +77,15 @@ list(JOIN CHIFFRIX_DEB_RUNTIME ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME chiffrix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Équipe Chiffrix <chiffrix@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "entraînement en mathématiques (chiffrix) et leçon sur le milieu (segmira)")
-set(CPACK_PACKAGE_DESCRIPTION "Chiffrix, « Maths à Zoum... », entraîne les élèves de 11 à 15 ans au calcul mental et
-écrit, avec des quizz préparés par l'enseignant, des fiches et une interrogation projetée.
-Segmira est une petite leçon en arabe sur le repérage et le milieu d'un segment.")
+set(CPACK_PACKAGE_CONTACT "Équipe Chiffrix <equipe@chiffrix.fr>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Équipe Chiffrix <equipe@chiffrix.fr>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "entraînement en mathématiques et leçon sur le milieu")
+# Lines of the long description: under 80 characters each.
+set(CPACK_PACKAGE_DESCRIPTION "Chiffrix, « Maths à Zoum... », entraîne les élèves de 11 à 15 ans
+au calcul mental et écrit, avec des quizz préparés par l'enseignant,
+des fiches et une interrogation projetée.
+Segmira est une petite leçon en arabe sur le repérage et le milieu
+d'un segment.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,6 +2,7 @@
 
 #include "efficace/calculs.h"
 #include "efficace/form_efficace.h"
+#include "shell/activation.h"
 #include "shell/app_context.h"
 
 namespace {
@@ -42,13 +43,12 @@ QString secondSigneEfficace(int module)
     return {};
 }
 
-SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre)
+SourceFiche sourceEfficace(AppContext &contexte, int module, std::function<QString()> niveau)
 {
     SourceFiche source;
     source.type = TypeFiche::Efficace;
-    source.secondSigne = secondSigneEfficace(fenetre.module());
-    source.tirer = [&contexte, &fenetre, signe = source.secondSigne](Random &hasard) {
-        const int module = fenetre.module();
+    source.secondSigne = secondSigneEfficace(module);
+    source.tirer = [&contexte, module, signe = source.secondSigne](Random &hasard) {
         Calcul calcul;
         Calculs::tirer(module, contexte.parametres, hasard, contexte.decimalSeparator, calcul);
         const auto presentation = Calculs::presentation(module);
@@ -59,8 +59,16 @@ SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre)
         }
         return enonce(calcul, *presentation, signe, contexte.decimalSeparator);
     };
+    source.titre = [module] { return titreModule(module); };
+    source.niveau = std::move(niveau);
+    return source;
+}
+
+SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre)
+{
+    SourceFiche source = sourceEfficace(contexte, fenetre.module(),
+                                        [&fenetre] { return QString::number(fenetre.lancement().niveau); });
     source.titre = [&fenetre] { return fenetre.titrePartie(); };
-    source.niveau = [&fenetre] { return QString::number(fenetre.lancement().niveau); };
     return source;
 }
 

@@ -1,10 +1,12 @@
 #include "projection/form_affichage.h"
 
 #include "projection/dessins_affichage.h"
+#include "projection/ecran_projection.h"
 #include "shell/app_context.h"
 #include "shell/clavier.h"
 #include "shell/etat_partage.h"
 #include "shell/platform/messages.h"
+#include "shell/reglages.h"
 #include "shell/ui.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -144,6 +147,9 @@ bool Form_Affichage::toucheAppuyee(QKeyEvent *touche)
     case Qt::Key_F10:
         Test_Suivant();
         return true;
+    case Qt::Key_F6:
+        Ecran_Suivant();
+        return true;
     case Qt::Key_Escape:
         hide();
         return true;
@@ -157,17 +163,59 @@ void Form_Affichage::showEvent(QShowEvent *evenement)
     QWidget::showEvent(evenement);
     if (evenement->spontaneous())
         return;
-    occuperEcran();
     Activation();
 }
 
+QStringList Form_Affichage::identifiantsEcrans()
+{
+    QStringList ecrans;
+    for (const QScreen *ecran : QGuiApplication::screens())
+        ecrans << EcranProjection::identifiant(ecran->name(), ecran->size());
+    return ecrans;
+}
+
+QString Form_Affichage::ecranChoisi()
+{
+    const auto reglages = Reglages::ouvrir();
+    return reglages ? reglages->value(EcranProjection::kCle).toString() : QString();
+}
+
+// The screen the teacher chose, else the one the main window is not on (the projector).
 void Form_Affichage::occuperEcran()
 {
     const QWidget *ouvreur = QApplication::activeWindow();
-    const QScreen *ecran = ouvreur && ouvreur != this ? ouvreur->screen() : QGuiApplication::primaryScreen();
-    if (ecran)
-        setGeometry(ecran->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    const QScreen *principal = ouvreur && ouvreur != this ? ouvreur->screen() : QGuiApplication::primaryScreen();
+    const int i = EcranProjection::choisir(identifiantsEcrans(), int(QGuiApplication::screens().indexOf(principal)),
+                                           ecranChoisi());
+    if (i >= 0)
+        occuperEcran(QGuiApplication::screens().at(i));
+}
+
+void Form_Affichage::occuperEcran(QScreen *ecran)
+{
+    if (ecran != screen())
+        setScreen(ecran);
+    setGeometry(ecran->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+// The screen is chosen before the window is shown, so that it opens there.
+void Form_Affichage::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        occuperEcran();
+    QWidget::setVisible(visible);
+}
+
+// Among the screens of one desktop (a laptop and its projector): a screen of another X display
+// could only be reached by making the window anew, which hides it and so would end the
+// projection; the teacher's choice of screen reaches it at the next opening.
+void Form_Affichage::Ecran_Suivant()
+{
+    const QList<QScreen *> ecrans = screen()->virtualSiblings();
+    const int i = EcranProjection::suivant(int(ecrans.size()), int(ecrans.indexOf(screen())));
+    if (i >= 0 && ecrans.at(i) != screen())
+        occuperEcran(ecrans.at(i));
 }
 
 void Form_Affichage::resizeEvent(QResizeEvent *evenement)

@@ -9,6 +9,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QScreen;
 struct AppContext;
 
 // The projected quiz: a borderless black window over the whole screen that shows a ten-question
@@ -32,6 +33,11 @@ public:
     void Remise_A_Zero();      // F5
     void Police_Plus_Petite(); // F7
     void Police_Plus_Grande(); // F8
+    void Ecran_Suivant();      // F6: the projection moves to the next screen of its desktop
+
+    // The screens as the teacher's choice names them, in the system's order, and that choice.
+    static QStringList identifiantsEcrans();
+    static QString ecranChoisi();
 
     static constexpr double kPoliceQuestionDessin = 72;
     static constexpr double kPoliceQuestionMini = 12;
@@ -43,6 +49,8 @@ public:
 
     // Places the controls for the present size.
     void disposer();
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *evenement) override;
@@ -57,6 +65,7 @@ private:
     void changerPoliceQuestion(double ecart);
     void ajusterHauteurs();
     void occuperEcran();
+    void occuperEcran(QScreen *ecran);
     void signalerEchec();
 
     AppContext &ctx_;

@@ -70,7 +70,8 @@ public:
         ++rapport_.nbAvertissements;
     }
 
-    void montrerTest(int k, const TestLu &test)
+    // `suivant`: the test read after this one, when there is one.
+    void montrerTest(int k, const TestLu &test, const TestLu *suivant)
     {
         rapport_.lignes
             << QString()
@@ -88,9 +89,32 @@ public:
             titres_.insert(test.titre.texte, k);
         for (std::size_t j = 0; j < test.champs.size(); j += 2)
             montrerPaire(static_cast<int>(j / 2) + 1, test, j);
+        if (titreCoupe(test, suivant))
+            signaler(test.champs[18].ligne,
+                     QStringLiteral("la question 10 et sa réponse sont-elles le titre de l'interro suivante, coupé "
+                                    "en deux par sa virgule ? L'interro %1 n'aurait alors que 9 questions, et les "
+                                    "suivantes seraient décalées : mettez ce titre entre guillemets.")
+                         .arg(k),
+                     QStringLiteral("    "));
     }
 
 private:
+    // An unquoted title with a comma after a test of nine pairs becomes that test's tenth pair,
+    // both halves on one line. Told by the layout: the tenth pair on one line where the other
+    // pairs take two; or the next test's title sharing its line with a field (a title stands
+    // alone on its line, and there stands a shifted question).
+    static bool titreCoupe(const TestLu &test, const TestLu *suivant)
+    {
+        if (!test.complet() || test.champs[18].ligne != test.champs[19].ligne)
+            return false;
+        bool pairesSurDeuxLignes = true;
+        for (std::size_t j = 0; j < 18; j += 2)
+            pairesSurDeuxLignes = pairesSurDeuxLignes && test.champs[j].ligne != test.champs[j + 1].ligne;
+        const bool titreSuivantAccompagne = suivant && !suivant->champs.empty() &&
+                                            suivant->champs.front().ligne == suivant->titre.ligne;
+        return pairesSurDeuxLignes || titreSuivantAccompagne;
+    }
+
     void montrerPaire(int i, const TestLu &test, std::size_t j)
     {
         const ChampInterro &question = test.champs[j];
@@ -166,7 +190,8 @@ RapportInterros verifierInterros(const QString &nomFichier)
     }
 
     for (std::size_t k = 0; k < liste.tests.size(); ++k)
-        verificateur.montrerTest(static_cast<int>(k) + 1, liste.tests[k]);
+        verificateur.montrerTest(static_cast<int>(k) + 1, liste.tests[k],
+                                 k + 1 < liste.tests.size() ? &liste.tests[k + 1] : nullptr);
 
     rapport.lignes << QString();
     if (liste.tests.empty()) {

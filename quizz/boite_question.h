@@ -22,7 +22,12 @@ QFont police();
 std::optional<double> taille(const QString &question);
 
 // For the teachers' check: a warning for each question that does not fit the box even at the
-// minimum size. Fonts are measured only where a GUI application runs; elsewhere nothing is said.
-QStringList avertissementsAffichage(const Quizz &quizz, QChar separateur);
+// minimum size, with the question's number (from 1). Fonts are measured only where a GUI
+// application runs; elsewhere nothing is said.
+struct AvertissementAffichage {
+    int question = 0;
+    QString texte;
+};
+QList<AvertissementAffichage> avertissementsAffichage(const Quizz &quizz, QChar separateur);
 
 } // namespace BoiteQuestion

@@ -275,8 +275,9 @@ RapportQuizz verifierQuizz(const QString &nomFichier, QChar separateur)
         montrerPaire(rapport, i, n, lecture.paires[static_cast<std::size_t>(i - 1)], separateur);
 
     rapport.lignes << QString();
-    for (const QString &avertissement : BoiteQuestion::avertissementsAffichage(lireQuizz(octets), separateur)) {
-        rapport.lignes << QStringLiteral("Attention : ") + avertissement;
+    for (const auto &[question, texte] : BoiteQuestion::avertissementsAffichage(lireQuizz(octets), separateur)) {
+        const int ligne = question <= n ? lecture.paires[static_cast<std::size_t>(question - 1)].question.ligne : 0;
+        rapport.lignes << attention(ligne, texte);
         ++rapport.nbAvertissements;
     }
     if (lecture.questionSansReponse) {

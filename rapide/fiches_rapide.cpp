@@ -22,12 +22,20 @@ const QString kEgal = QStringLiteral("=");
 } // namespace
 
 SourceRapide::SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type)
-    : contexte_(contexte), fenetre_(fenetre)
+    : SourceRapide(contexte,
+                   Partie{fenetre.module(), [&fenetre] { return fenetre.lancement().niveau; },
+                          [&contexte, &fenetre](qint16 niveau) { appliquerNiveau(contexte, niveau, &fenetre); }},
+                   type)
+{
+}
+
+SourceRapide::SourceRapide(AppContext &contexte, Partie partie, TypeFiche type)
+    : contexte_(contexte), partie_(std::move(partie))
 {
     source_.type = type;
     source_.tirer = [this](Random &hasard) { return tirer(hasard); };
-    source_.titre = [this] { return titreModule(fenetre_.module()); };
-    source_.niveau = [this] { return QString::number(fenetre_.lancement().niveau); };
+    source_.titre = [this] { return titreModule(partie_.module); };
+    source_.niveau = [this] { return QString::number(partie_.niveau()); };
     if (type == TypeFiche::Progressive)
         source_.etapeNiveau = [this](int rang) { etapeNiveau(rang); };
 }
@@ -40,7 +48,7 @@ QuestionFiche SourceRapide::tirer(Random &hasard)
         questions_.emplace(hasard, contexte_.decimalSeparator);
     QuestionsRapides &q = *questions_;
     q.effacerPropositions();
-    const auto resultat = q.suivante(fenetre_.module(), contexte_.parametres, fenetre_.lancement().niveau, q.Nb1());
+    const auto resultat = q.suivante(partie_.module, contexte_.parametres, partie_.niveau(), q.Nb1());
     if (resultat == QuestionsRapides::Resultat::Impossible) {
         impossible_ = true;
         contexte_.messages.message(messageImpossibilite(q.impossibilite(), contexte_.parametres), Icone::Erreur);
@@ -58,7 +66,7 @@ QuestionFiche SourceRapide::tirer(Random &hasard)
 void SourceRapide::etapeNiveau(int rang)
 {
     if ((rang - 1) % 5 == 0)
-        appliquerNiveau(contexte_, static_cast<qint16>((rang - 1) / 5 + 1), &fenetre_);
+        partie_.appliquerNiveau(static_cast<qint16>((rang - 1) / 5 + 1));
 }
 
 bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type, std::optional<int> numero)

@@ -3,6 +3,9 @@
 #include "rapide/questions.h"
 #include "worksheets/fiches.h"
 
+#include <QtGlobal>
+
+#include <functional>
 #include <optional>
 
 class Form_Rapide;
@@ -17,7 +20,16 @@ struct AppContext;
 // 11 and 16), and the last stays applied afterwards.
 class SourceRapide {
 public:
+    // The game a sheet is drawn for: its module, its level read at each draw, and how a
+    // progressive sheet applies a level.
+    struct Partie {
+        int module = 0;
+        std::function<qint16()> niveau;
+        std::function<void(qint16)> appliquerNiveau;
+    };
+
     SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type);
+    SourceRapide(AppContext &contexte, Partie partie, TypeFiche type);
     SourceRapide(const SourceRapide &) = delete;
     SourceRapide &operator=(const SourceRapide &) = delete;
 
@@ -28,7 +40,7 @@ private:
     void etapeNiveau(int rang);
 
     AppContext &contexte_;
-    Form_Rapide &fenetre_;
+    Partie partie_;
     std::optional<QuestionsRapides> questions_; // made with the sheet's generator at the first draw
     SourceFiche source_;
     bool impossible_ = false; // the parameters allow no question: the teacher has been told which to change

@@ -79,6 +79,12 @@ bool retenirDossierClasse(QSettings &reglages, const QString &dossier)
     return Reglages::synchroniser(reglages);
 }
 
+bool retenirDossierClasse(const QString &dossier)
+{
+    const auto reglages = Reglages::ouvrir();
+    return reglages && retenirDossierClasse(*reglages, dossier);
+}
+
 std::optional<QString> preparerDossierClasse(const QString &dossier, const QString &exemples, Exemples quand)
 {
     const QString chemin = QDir(dossier).absolutePath();

@@ -21,6 +21,8 @@ QString dossierClasseParDefaut();
 QString dossierClasse(const QSettings &reglages);
 QString dossierClasse(); // from the user's settings when they can be read (Reglages)
 bool retenirDossierClasse(QSettings &reglages, const QString &dossier); // false: not written
+// The same with the user's own settings; false when they could not be written.
+bool retenirDossierClasse(const QString &dossier);
 
 // Makes `dossier` ready to work in: created when missing; a folder where no file can be created
 // is refused. The samples of `exemples` it lacks are copied into a folder just created, or into

@@ -9,9 +9,9 @@
 #include "shell/platform/random.h"
 #include "shell/platform/textfiles.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -240,6 +240,7 @@ bool tirerQuestion(const SourceFiche &source, TirageFiche &tirage, int slot, int
 
 void imprimerQuestions(PrintFlow &flux, const SourceFiche &source, TirageFiche &tirage)
 {
+    flux.tenirSurUnePage();
     preparerTirage(source, tirage);
     imprimerEnTete(flux, source, tirage, false);
     const bool grande = grandeFiche(source.type);
@@ -262,6 +263,7 @@ void imprimerQuestions(PrintFlow &flux, const SourceFiche &source, TirageFiche &
 
 void imprimerCorrection(PrintFlow &flux, const SourceFiche &source, const TirageFiche &tirage)
 {
+    flux.tenirSurUnePage();
     imprimerEnTete(flux, source, tirage, true);
     flux.ligne(blancs(grandeFiche(source.type) ? 38 : 28) + QStringLiteral("*** CORRECTION ***"));
     flux.ligne();
@@ -330,15 +332,7 @@ namespace {
 // Every sheet printed or written is listed in the class folder, so that its number can be found again.
 void noterFiche(AppContext &contexte, const SourceFiche &source, int numero)
 {
-    static const QRegularExpression controles(QStringLiteral("[\\x00-\\x1f\\x7f]"));
-    const QString niveau = source.type == TypeFiche::Progressive ? QStringLiteral("niveaux 1 à 4")
-                                                                 : QStringLiteral("niveau ") + source.niveau();
-    const QString ligne = contexte.clock.now().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") +
-                          QString(source.titre()).replace(controles, QStringLiteral(" ")) + QStringLiteral(" - ") +
-                          niveau + QStringLiteral(" - fiche n°") + QString::number(numero);
-    // Like every record of the class folder, a line that cannot be written now waits on this computer.
-    const EnAttente::Resultat note = EnAttente::ajouter(kFichesImprimees,
-                                                        TextFiles::encode(TextFiles::oneLine(ligne)) + "\r\n");
+    const EnAttente::Resultat note = listerFiche(contexte.clock.now(), source, numero);
     if (!note)
         contexte.messages.message(
             QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 »").arg(numero).arg(kFichesImprimees) +
@@ -406,12 +400,57 @@ bool imprimerFiche(AppContext &contexte, const SourceFiche &source, std::optiona
     return imprimee;
 }
 
+EnAttente::Resultat listerFiche(const QDateTime &quand, const SourceFiche &source, int numero)
+{
+    static const QRegularExpression controles(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+    const QString niveau = source.type == TypeFiche::Progressive ? QStringLiteral("niveaux 1 à 4")
+                                                                 : QStringLiteral("niveau ") + source.niveau();
+    const QString ligne = quand.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") +
+                          QString(source.titre()).replace(controles, QStringLiteral(" ")) + QStringLiteral(" - ") +
+                          niveau + QStringLiteral(" - fiche n°") + QString::number(numero);
+    // Like every record of the class folder, a line that cannot be written now waits on this computer.
+    return EnAttente::ajouter(kFichesImprimees, TextFiles::encode(TextFiles::oneLine(ligne)) + "\r\n");
+}
+
+QStringList lignesFichierTexte(const SourceFiche &source, TirageFiche &tirage,
+                               const std::function<bool()> &avecCorrection)
+{
+    QStringList lignes = lignesQuestionsTexte(source, tirage);
+    if (avecCorrection())
+        lignes += lignesCorrectionTexte(source, tirage);
+    lignes << lignePied();
+    return lignes;
+}
+
+bool ecrireFichePdf(const SourceFiche &source, int numero, bool correction, const QString &fichier)
+{
+    QBuffer pdf;
+    if (!pdf.open(QIODevice::WriteOnly))
+        return false;
+    TirageFiche tirage(numero);
+    {
+        const auto flux = fluxPdf(pdf);
+        imprimerQuestions(*flux, source, tirage);
+        if (correction) {
+            flux->sautDePage();
+            imprimerCorrection(*flux, source, tirage);
+        }
+        if (!flux->terminer())
+            return false;
+    }
+    return TextFiles::replaceBytes(fichier, pdf.data());
+}
+
+bool ecrireFicheTexte(const SourceFiche &source, int numero, bool correction, const QString &fichier)
+{
+    TirageFiche tirage(numero);
+    return TextFiles::replaceLines(fichier, lignesFichierTexte(source, tirage, [correction] { return correction; }));
+}
+
 bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::optional<int> numero)
 {
     const QString nom = TextFiles::existingName(QStringLiteral("fiche.txt"));
-    QSaveFile fichier(nom);
     const auto abandon = [&] {
-        fichier.cancelWriting();
         const TextFiles::WriteStatus refus = TextFiles::writableStatus(nom);
         contexte.messages.message(
             QStringLiteral("Impossible d'écrire le fichier fiche.txt : la fiche est abandonnée.") +
@@ -420,22 +459,14 @@ bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::o
             Icone::Erreur);
         return false;
     };
-    if (!TextFiles::replaceable(nom) || !fichier.open(QIODevice::WriteOnly))
+    if (!TextFiles::replaceable(nom))
         return abandon();
     TirageFiche tirage(numero.value_or(tirerNumeroFiche(contexte.random)));
-    const auto ecrire = [&](const QStringList &lignes) {
-        QByteArray octets;
-        for (const QString &ligne : lignes)
-            octets += TextFiles::encode(ligne) + "\r\n";
-        return fichier.write(octets) == octets.size();
-    };
-    if (!ecrire(lignesQuestionsTexte(source, tirage)))
-        return abandon();
-    if (contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) ==
-            Reponse::Oui &&
-        !ecrire(lignesCorrectionTexte(source, tirage)))
-        return abandon();
-    if (!ecrire({lignePied()}) || !fichier.flush() || !fichier.commit())
+    const QStringList lignes = lignesFichierTexte(source, tirage, [&contexte] {
+        return contexte.messages.message(kQuestionCorrection, Icone::Question, Boutons::OuiNon, QStringLiteral(" ")) ==
+               Reponse::Oui;
+    });
+    if (!TextFiles::replaceLines(nom, lignes))
         return abandon();
     noterFiche(contexte, source, tirage.numero);
     contexte.launcher.openTextFile(nom);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/en_attente.h"
 #include "shell/platform/random.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class PrintFlow;
+class QDateTime;
 struct AppContext;
 
 // Worksheets for the class: a sheet of numbered questions drawn from a module window's own
@@ -65,10 +67,17 @@ void imprimerCorrection(PrintFlow &flux, const SourceFiche &source, const Tirage
 QStringList lignesQuestionsTexte(const SourceFiche &source, TirageFiche &tirage);
 QStringList lignesCorrectionTexte(const SourceFiche &source, const TirageFiche &tirage);
 
+// The whole of fiche.txt: the question part; then, when `avecCorrection` says yes once the
+// questions are drawn, the correction part; the foot.
+QStringList lignesFichierTexte(const SourceFiche &source, TirageFiche &tirage,
+                               const std::function<bool()> &avecCorrection);
+
 QString lignePied(); // the credit line at the foot of every sheet
 // The list of the sheets printed or written (date, module, level, number), in the class folder.
 inline const QString kFichesImprimees = QStringLiteral("Fiches imprimées.txt");
 QString blancs(int nombre); // no blank for a negative number
+// Adds the sheet to that list, as one record; false when it could not be written.
+EnAttente::Resultat listerFiche(const QDateTime &quand, const SourceFiche &source, int numero);
 
 // Asks the teacher for the number of an earlier sheet, printed in its header; nothing when the box
 // is cancelled or the text is not such a number (the teacher has then been told).
@@ -79,3 +88,9 @@ std::optional<int> demanderNumeroFiche(AppContext &contexte);
 // an earlier sheet to draw again; a new number otherwise.
 bool imprimerFiche(AppContext &contexte, const SourceFiche &source, std::optional<int> numero = {});
 bool genererFichierTexte(AppContext &contexte, const SourceFiche &source, std::optional<int> numero = {});
+
+// Without a window or a question: the sheet numbered `numero`, with its correction when asked,
+// into the file `fichier`, replaced whole or left as it was (false). A PDF file holds the paper
+// sheet, its correction on the next page; a text file is laid out as fiche.txt.
+bool ecrireFichePdf(const SourceFiche &source, int numero, bool correction, const QString &fichier);
+bool ecrireFicheTexte(const SourceFiche &source, int numero, bool correction, const QString &fichier);

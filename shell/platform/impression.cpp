@@ -12,27 +12,47 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QRegularExpression>
 
 #include <utility>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // Paints the flow on any paint device that has pages (a printer or a PDF writer). Nothing is ever
 // drawn outside the page's printable area: a text wraps at the edge of its column, and an underlined
 // run of blanks (the rule a pupil writes on) is shortened to the room left, never below a minimum.
+//
+// `echelle` below 1 paints everything smaller. A flow that measures paints nothing and never
+// breaks a page: it tells the scale at which each page would hold on one sheet.
 class FluxPeint : public PrintFlow {
 public:
-    explicit FluxPeint(QPagedPaintDevice *appareil) : appareil_(appareil)
+    enum class Usage { Peindre, Mesurer };
+
+    explicit FluxPeint(QPagedPaintDevice *appareil, double echelle = 1, Usage usage = Usage::Peindre)
+        : appareil_(appareil), mesure_(usage == Usage::Mesurer)
     {
-        ouvert_ = painter_.begin(appareil_);
+        ouvert_ = mesure_ ? painter_.begin(&rien_) : painter_.begin(appareil_);
         if (!ouvert_)
             return;
         const QRectF page = appareil_->pageLayout().paintRectPixels(appareil_->logicalDpiY());
-        largeur_ = page.width();
-        hauteur_ = page.height();
+        if (!mesure_)
+            painter_.scale(echelle, echelle);
+        largeur_ = page.width() / echelle;
+        hauteurPage_ = page.height() / echelle;
+        hauteur_ = mesure_ ? std::numeric_limits<double>::infinity() : hauteurPage_;
+    }
+
+    // The scale at which the tallest page measured holds on its sheet (1 when all of them do).
+    double echellePourUnePage() const
+    {
+        const double plusHaute = std::max(plusHaute_, hauteurAtteinte());
+        if (plusHaute <= hauteurPage_)
+            return 1;
+        return std::max(kEchelleMinimum, 0.999 * hauteurPage_ / plusHaute);
     }
 
     void imprimer(const QString &texte, Suite suite) override
@@ -74,12 +94,34 @@ public:
             changerDeColonne();
         if (x_ > gauche() || hauteurLigne_ > 0)
             finirLigne();
-        const QSizeF taille = QSizeF(image.size()).scaled(QSizeF(droite() - gauche(), hauteur_), Qt::KeepAspectRatio);
+        const QSizeF taille = QSizeF(image.size())
+                                  .scaled(QSizeF(droite() - gauche(), hauteurPage_), Qt::KeepAspectRatio);
         if (y_ + taille.height() > hauteur_ && y_ > 0)
             nouvellePage();
         painter_.drawImage(QRectF(QPointF(gauche(), y_), taille), image);
         hauteurLigne_ = taille.height();
         finirLigne();
+    }
+
+    void enTeteRepete(const QStringList &cellules) override
+    {
+        entete_ = cellules;
+        policeEntete_ = police_;
+        if (!ouvert_ || entete_.isEmpty())
+            return;
+        if (x_ > gauche() || hauteurLigne_ > 0 || bas_ > haut_)
+            finirLigne();
+        imprimerEnTete();
+    }
+
+    void sautDePage() override
+    {
+        if (!ouvert_)
+            return;
+        colonneActive_ = colonne_;
+        nouvellePage();
+        x_ = gauche();
+        hauteurLigne_ = 0;
     }
 
     bool terminer() override
@@ -133,9 +175,44 @@ private:
 
     void nouvellePage()
     {
-        appareil_->newPage();
+        if (mesure_)
+            plusHaute_ = std::max(plusHaute_, hauteurAtteinte());
+        else
+            appareil_->newPage();
         y_ = haut_ = bas_ = 0;
+        if (!entete_.isEmpty() && !dansEnTete_)
+            imprimerEnTete();
     }
+
+    // The header's cells in their columns, then the line below it; what was being printed goes on
+    // below, in its own column, font and metrics.
+    void imprimerEnTete()
+    {
+        const Police police = police_;
+        const Colonne colonne = colonne_;
+        const Colonne active = colonneActive_;
+        const QFontMetricsF *mesures = mesures_;
+        dansEnTete_ = true;
+        hauteurLigne_ = 0;
+        police_ = policeEntete_;
+        const int n = int(entete_.size());
+        for (int i = 0; i < n; ++i) {
+            colonne_ = {i, n};
+            imprimer(entete_[i], i + 1 < n ? Suite::Reste : Suite::FinDeLigne);
+        }
+        dansEnTete_ = false;
+        police_ = police;
+        colonne_ = colonne;
+        colonneActive_ = active;
+        mesures_ = mesures;
+        if (mesures_)
+            painter_.setFont(fontQt());
+        x_ = gauche();
+        haut_ = bas_ = y_;
+        hauteurLigne_ = 0;
+    }
+
+    double hauteurAtteinte() const { return std::max(bas_, y_ + hauteurLigne_); }
 
     // Goes on inside the column, one line lower.
     void allerALaLigne()
@@ -231,9 +308,17 @@ private:
     }
 
     static constexpr int kBlancsMinimum = 12;
+    static constexpr double kEchelleMinimum = 0.7; // smaller would be hard to read: the page runs on
 
     QPagedPaintDevice *appareil_;
+    bool mesure_ = false;
+    QPicture rien_; // what a measuring flow paints on
     QPainter painter_;
+    double hauteurPage_ = 0;
+    double plusHaute_ = 0; // measuring: the tallest page ended so far
+    QStringList entete_;   // a table's header, printed again at the top of each page
+    Police policeEntete_;
+    bool dansEnTete_ = false;
     const QFontMetricsF *mesures_ = nullptr; // those of the text being printed
     bool ouvert_ = false;
     double largeur_ = 0;
@@ -251,23 +336,82 @@ class FluxRelais : public PrintFlow {
 public:
     void imprimer(const QString &texte, Suite suite) override
     {
-        cible().setPolice(police_);
-        cible().setColonne(colonne_);
+        preparerCible();
         cible().imprimer(texte, suite);
     }
     void image(const QImage &image) override
     {
-        cible().setColonne(colonne_);
+        preparerCible();
         cible().image(image);
+    }
+    void sautDePage() override
+    {
+        preparerCible();
+        cible().sautDePage();
+    }
+    void enTeteRepete(const QStringList &cellules) override
+    {
+        preparerCible();
+        cible().enTeteRepete(cellules);
     }
 
 protected:
     virtual PrintFlow &cible() = 0;
+
+private:
+    void preparerCible()
+    {
+        cible().setPolice(police_);
+        cible().setColonne(colonne_);
+        cible().tenirSurUnePage(surUnePage_);
+    }
+};
+
+void rejouer(const QList<FluxEnregistre::Pas> &pas, PrintFlow &flux)
+{
+    for (const FluxEnregistre::Pas &p : pas) {
+        flux.setPolice(p.police);
+        flux.setColonne(p.colonne);
+        if (p.saut)
+            flux.sautDePage();
+        else if (p.enTete)
+            flux.enTeteRepete(p.entete);
+        else if (!p.image.isNull())
+            flux.image(p.image);
+        else
+            flux.imprimer(p.texte, p.suite);
+    }
+}
+
+// Keeps the steps of the job and paints them on the device at its end, once measured when the
+// job's pages must each hold on one sheet.
+class FluxDiffere final : public FluxRelais {
+public:
+    explicit FluxDiffere(QPagedPaintDevice *appareil) : appareil_(appareil) {}
+    bool terminer() override
+    {
+        double echelle = 1;
+        if (surUnePage_) {
+            FluxPeint mesure(appareil_, 1, FluxPeint::Usage::Mesurer);
+            rejouer(journal_.pas(), mesure);
+            echelle = mesure.echellePourUnePage();
+            mesure.terminer();
+        }
+        FluxPeint peint(appareil_, echelle);
+        rejouer(journal_.pas(), peint);
+        return peint.terminer();
+    }
+
+private:
+    PrintFlow &cible() override { return journal_; }
+    QPagedPaintDevice *appareil_;
+    FluxEnregistre journal_;
 };
 
 class FluxPdf final : public FluxRelais {
 public:
     explicit FluxPdf(const QString &fichier) : ecrivain_(fichier), flux_(preparer(ecrivain_)) {}
+    explicit FluxPdf(QIODevice &sortie) : ecrivain_(&sortie), flux_(preparer(ecrivain_)) {}
     bool terminer() override { return flux_.terminer(); }
 
 private:
@@ -282,7 +426,7 @@ private:
         return &ecrivain;
     }
     QPdfWriter ecrivain_;
-    FluxPeint flux_;
+    FluxDiffere flux_;
 };
 
 class FluxImprimante final : public FluxRelais {
@@ -297,7 +441,7 @@ private:
     PrintFlow &cible() override { return flux_; }
     std::unique_ptr<QPagedPaintDevice> imprimante_;
     ModuleImprimante &module_;
-    FluxPeint flux_;
+    FluxDiffere flux_;
 };
 
 // The PDF file stands in for the printer: once written, it is named to the teacher, and kept to be
@@ -346,6 +490,8 @@ QString position(PrintFlow::Suite suite)
 
 std::unique_ptr<PrintFlow> fluxPdf(const QString &fichier) { return std::make_unique<FluxPdf>(fichier); }
 
+std::unique_ptr<PrintFlow> fluxPdf(QIODevice &sortie) { return std::make_unique<FluxPdf>(sortie); }
+
 std::unique_ptr<PrintFlow> ImprimanteSysteme::nouveauTravail(const QString &nomDocument)
 {
     const QString pdf = nomDocument + QStringLiteral(".pdf");
@@ -374,6 +520,14 @@ QStringList FluxEnregistre::resume(const QList<Pas> &pas)
 {
     QStringList lignes;
     for (const Pas &p : pas) {
+        if (p.saut) {
+            lignes << QStringLiteral("saut de page");
+            continue;
+        }
+        if (p.enTete) {
+            lignes << QStringLiteral("en-tête «%1»").arg(p.entete.join(QLatin1Char('|')));
+            continue;
+        }
         if (!p.image.isNull()) {
             lignes << QStringLiteral("image %1x%2").arg(p.image.width()).arg(p.image.height());
             continue;
@@ -391,7 +545,12 @@ QString FluxEnregistre::texteImprime(const QList<Pas> &pas)
     QString texte;
     for (const Pas &p : pas) {
         texte += p.texte;
-        if (p.suite == Suite::ZoneSuivante)
+        if (p.enTete) {
+            if (!p.entete.isEmpty())
+                texte += p.entete.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        } else if (p.saut)
+            texte += QLatin1Char('\f');
+        else if (p.suite == Suite::ZoneSuivante)
             texte += QLatin1Char('\t');
         else if (p.suite == Suite::FinDeLigne)
             texte += QLatin1Char('\n');

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Launcher;
+class QIODevice;
 class Messages;
 
 // A printer used as a flow of text: set a font, print a text and stay on the line, move to the
@@ -30,6 +31,11 @@ public:
     // column, its proportions kept, smaller when the page is not tall enough; on a new page when it
     // does not fit below.
     virtual void image(const QImage &image) = 0;
+    // What follows starts at the top of a new page (the line in progress ends first).
+    virtual void sautDePage() = 0;
+    // A table's header: its cells, one per equal column across the page, in the current font,
+    // printed now as one line and again at the top of every new page until an empty header.
+    virtual void enTeteRepete(const QStringList &cellules) = 0;
     // Ends the job; false when it failed (nothing was printed, or not all of it).
     virtual bool terminer() = 0;
 
@@ -57,9 +63,15 @@ public:
     const Colonne &colonneCourante() const { return colonne_; }
     void setColonne(const Colonne &c) { colonne_ = c; }
 
+    // Every page of the job (what comes before a page break, and after it) holds on one sheet of
+    // paper: painted smaller, down to a legible size, when it would run onto the next.
+    void tenirSurUnePage(bool oui = true) { surUnePage_ = oui; }
+    bool surUnePage() const { return surUnePage_; }
+
 protected:
     Police police_;
     Colonne colonne_;
+    bool surUnePage_ = false;
 };
 
 // Where print jobs go: the system's default printer, or a PDF file when there is none.
@@ -91,6 +103,8 @@ constexpr double kMargeFeuilleMm = 15;
 // Paints the flow with QPainter into a PDF file; the real back end's fallback, and the one the
 // tests read back.
 std::unique_ptr<PrintFlow> fluxPdf(const QString &fichier);
+// The same into an open device (the caller writes the bytes where they go, whole or not at all).
+std::unique_ptr<PrintFlow> fluxPdf(QIODevice &sortie);
 
 // Keeps the exact sequence of steps, each text with the font it was printed in.
 class FluxEnregistre final : public PrintFlow {
@@ -100,7 +114,10 @@ public:
         QString texte;
         Suite suite;
         Colonne colonne;
-        QImage image; // the picture, for the step that prints one
+        QImage image;        // the picture, for the step that prints one
+        bool saut = false;   // the step that starts a new page
+        bool enTete = false; // the step that sets a repeated header: `entete`, empty when it ends
+        QStringList entete{};
     };
     FluxEnregistre() : journal_(std::make_shared<QList<Pas>>()) {}
     explicit FluxEnregistre(std::shared_ptr<QList<Pas>> journal) : journal_(std::move(journal)) {}
@@ -109,14 +126,19 @@ public:
         journal_->push_back({police_, texte, suite, colonne_, {}});
     }
     void image(const QImage &image) override;
+    void sautDePage() override { journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, {}, true}); }
+    void enTeteRepete(const QStringList &cellules) override
+    {
+        journal_->push_back({police_, {}, Suite::FinDeLigne, colonne_, {}, false, true, cellules});
+    }
     bool terminer() override
     {
         ++travauxTermines;
         return reussite;
     }
     const QList<Pas> &pas() const { return *journal_; }
-    // One line per step: "Arial 12 G-- «texte» ligne" (G: bold, I: italic, S: underlined), or
-    // "image 600x300" for a picture.
+    // One line per step: "Arial 12 G-- «texte» ligne" (G: bold, I: italic, S: underlined),
+    // "image 600x300" for a picture, "saut de page" for a new page, "en-tête «a|b|c»" for a header.
     static QStringList resume(const QList<Pas> &pas);
     // The printed texts only, as they would stand on paper (a zone move as a tab, a line end as "\n").
     static QString texteImprime(const QList<Pas> &pas);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -37,9 +38,18 @@ QMessageBox::StandardButtons boutonsQt(Boutons boutons)
 
 } // namespace
 
+void elargirPourLeTitre(QMessageBox &boite)
+{
+    const int largeur = QFontMetrics(boite.font()).horizontalAdvance(boite.windowTitle()) + kMargeTitre;
+    if (auto *grille = qobject_cast<QGridLayout *>(boite.layout()))
+        grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(), 0, 1,
+                        grille->columnCount());
+}
+
 Reponse MessageBoxes::message(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
 {
     QMessageBox boite(iconeQt(icone), titreOuProgramme(titre), texte, boutonsQt(boutons), QApplication::activeWindow());
+    elargirPourLeTitre(boite);
     switch (boite.exec()) {
     case QMessageBox::Yes:
         return Reponse::Oui;

@@ -30,6 +30,12 @@ public:
     }
 };
 
+class QMessageBox;
+// A short message makes a narrow box, whose title the window manager cuts ("C... ix"): the box is
+// made at least as wide as its title, with room for the title bar's icon and buttons.
+inline constexpr int kMargeTitre = 160; // pixels
+void elargirPourLeTitre(QMessageBox &boite);
+
 // The real boxes: QMessageBox, QInputDialog and QFileDialog, parented to the active window.
 class MessageBoxes final : public Messages {
 public:

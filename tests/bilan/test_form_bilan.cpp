@@ -3,6 +3,7 @@
 #include "helpers/classe_exemple.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
+#include "shell/platform/impression.h"
 #include "support/test_context.h"
 
 #include <QAbstractItemModel>
@@ -12,7 +13,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QtCharts/QChartView>
@@ -64,6 +68,12 @@ QList<QPointF> pointsDuGraphique(const Form_Bilan &f)
     return static_cast<QLineSeries *>(series.first())->points();
 }
 
+// Every job into bilan.pdf, as when the school has no printer.
+class ImprimanteVersPdf final : public Imprimante {
+public:
+    std::unique_ptr<PrintFlow> nouveauTravail(const QString &) override { return fluxPdf("bilan.pdf"); }
+};
+
 void cliquerLigne(QTableView *table, int rangee)
 {
     const QRect cellule = table->visualRect(table->model()->index(rangee, 1));
@@ -96,6 +106,7 @@ private slots:
     void triParColonne();
     void rafraichirRelitLeDossier();
     void exporterEtImprimer();
+    void tableauSurPlusieursPages();
     void ouvertDepuisLeMenuEnseignant();
 };
 
@@ -190,12 +201,22 @@ void TestFormBilan::exporterEtImprimer()
     QTest::mouseClick(b.bouton("Bouton_Imprimer"), Qt::LeftButton);
     QCOMPARE(b.t.printer.documents, QStringList{"Bilan de la classe"});
     const QString imprime = FluxEnregistre::texteImprime(*b.t.printer.travaux.first());
-    QVERIFY2(imprime.contains("Léa - Tables de Multiplication : 2 parties, dernier résultat 14/20, meilleur 15/20, "
-                              "temps moyen 2,9 s, le 05/03/06 09:20\n"),
-             qPrintable(imprime));
     QVERIFY(imprime.contains("05/03/06 09:10 : 15/20\n05/03/06 09:20 : 14/20\n7 x 8 : manquée 2 fois\n"));
-    // The chart of the chosen row, as a picture below its title.
+    // The table as a table: its header, repeated on each page, then one cell a column.
     const QStringList pas = FluxEnregistre::resume(*b.t.printer.travaux.first());
+    const QStringList cellules{"Léa", "Tables de Multiplication", "2", "14/20", "15/20", "2,9 s", "05/03/06 09:20"};
+    QStringList rangee;
+    for (int c = 0; c < cellules.size(); ++c)
+        rangee << QStringLiteral("Arial 9 --- «%1» %2").arg(cellules[c], c + 1 < cellules.size() ? "reste" : "ligne");
+    const qsizetype entete = pas.indexOf("en-tête «Élève|Module|Parties|Dernier résultat|Meilleur résultat|Temps "
+                                         "moyen|Dernière partie»");
+    QVERIFY2(entete >= 0 && pas.mid(entete).join('\n').contains(rangee.join('\n')), qPrintable(pas.join('\n')));
+    QCOMPARE(pas.count("en-tête «»"), 1);
+    const QList<FluxEnregistre::Pas> &etapes = *b.t.printer.travaux.first();
+    const qsizetype lea = pas.indexOf(rangee.first(), entete);
+    for (int c = 0; c < cellules.size(); ++c)
+        QCOMPARE(etapes[lea + c].colonne, (PrintFlow::Colonne{c, 7}));
+    // The chart of the chosen row, as a picture below its title.
     const qsizetype titre = pas.indexOf("Arial 12 G-- «Léa : Tables de Multiplication» ligne");
     QVERIFY2(titre >= 0 && titre + 1 < pas.size() && pas[titre + 1].startsWith("image "), qPrintable(pas.join('\n')));
     // The chart as on screen, three times finer.
@@ -205,6 +226,44 @@ void TestFormBilan::exporterEtImprimer()
     const double ecart = ecartMoyen(image.scaled(ecran.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), ecran);
     QVERIFY2(ecart < 12, qPrintable(QString::number(ecart)));
     QCOMPARE(b.t.printer.montres, 1);
+}
+
+// A class too long for one page: every page of the PDF starts with the table's header, and
+// every pupil's row is printed once.
+void TestFormBilan::tableauSurPlusieursPages()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    TestContext t;
+    for (int i = 1; i <= 90; ++i) {
+        EtatPartage etat;
+        etat.Nom_Joueur[1] = QStringLiteral("Élève %1").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(Historique::ecrireHistorique(Historique::partieAvecTotal(
+            "Additions...", QDateTime(QDate(2006, 3, 5), QTime(9, 0)), etat, QString::number(40 + i))));
+    }
+    ImprimanteVersPdf imprimante;
+    t.ctx.printer = &imprimante;
+    Form_Bilan fenetre(t.ctx);
+    fenetre.show();
+    QTest::mouseClick(fenetre.findChild<QPushButton *>("Bouton_Imprimer"), Qt::LeftButton);
+
+    QProcess p;
+    p.start("pdftotext", {"-layout", "bilan.pdf", "-"});
+    QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+    const QRegularExpression entete("^\\s*Élève\\s+Module\\s+Parties\\s+Dernier");
+    for (int i = 1; i < pages.size(); ++i) {
+        const QString premiere = pages[i].trimmed().section('\n', 0, 0);
+        QVERIFY2(entete.match(premiere).hasMatch(), qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(premiere)));
+    }
+    const QString tout = pages.join('\n');
+    for (int i = 1; i <= 90; ++i) {
+        const QRegularExpression rangee(QStringLiteral("Élève %1\\s+Additions\\.\\.\\.\\s+1\\s+%2 points")
+                                            .arg(i, 2, 10, QLatin1Char('0'))
+                                            .arg(40 + i));
+        QCOMPARE(tout.count(rangee), 1);
+    }
 }
 
 void TestFormBilan::ouvertDepuisLeMenuEnseignant()

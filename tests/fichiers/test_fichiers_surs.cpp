@@ -570,7 +570,7 @@ void TestFichiersSurs::erreursDUtilisation()
     const Sortie sortie = lancerChiffrix(arguments, environnement);
     QCOMPARE(sortie.fin, QProcess::NormalExit);
     QCOMPARE(sortie.code, 2);
-    QVERIFY2(sortie.texte.contains(QStringLiteral("Usage : chiffrix ") + arguments[0]), qPrintable(sortie.texte));
+    QVERIFY2(sortie.texte.startsWith(QStringLiteral("chiffrix : ") + arguments[0]), qPrintable(sortie.texte));
     QVERIFY(!QFileInfo::exists(t.path(QStringLiteral("config"))));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }

@@ -19,7 +19,7 @@ for f in "chiffrix/degradé gris.jpg" "chiffrix/degradé jaune.jpg" chiffrix/exe
          chiffrix/exemples/Tables.qiz chiffrix/doc/chiffrix.html chiffrix/doc/equipe.html \
          applications/chiffrix.desktop applications/segmira.desktop \
          metainfo/fr.chiffrix.Chiffrix.metainfo.xml metainfo/fr.chiffrix.Segmira.metainfo.xml \
-         man/man1/chiffrix.1 man/man1/segmira.1 \
+         man/man1/chiffrix.1.gz man/man1/segmira.1.gz doc/chiffrix/copyright doc/chiffrix/changelog.gz \
          icons/hicolor/scalable/apps/chiffrix.svg icons/hicolor/scalable/apps/segmira.svg; do
   [ -f "$share/$f" ] || fail "missing share/$f"
 done
@@ -31,10 +31,10 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 # The modules (the class overview's chart, the printers), where the installed program looks for them
-# (bin/../LIBDIR/chiffrix); the program itself loads neither Qt Charts nor Qt Print Support at start.
+# (bin/../LIBDIR/chiffrix/modules); the program itself loads neither Qt Charts nor Qt Print Support at start.
 libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")"
 for module in graphique imprimante; do
-  [ -f "$root/$libdir/chiffrix/libchiffrix_$module.so" ] || fail "the $module module is not in $libdir/chiffrix"
+  [ -f "$root/$libdir/chiffrix/modules/libchiffrix_$module.so" ] || fail "the $module module is not in $libdir/chiffrix/modules"
 done
 for lib in libQt6Charts libQt6PrintSupport; do
   readelf -d "$root/bin/chiffrix" | grep -q "$lib" && fail "chiffrix links $lib: only its module should"
@@ -54,9 +54,10 @@ for program in chiffrix segmira; do
     || fail "$program --version says '$version', its metainfo's release differs"
   "$root/bin/$program" --help >"$scratch/help.txt" || fail "$program --help"
   grep -q "^Usage : $program" "$scratch/help.txt" || fail "$program --help: $(head -1 "$scratch/help.txt")"
-  # Every option of the help is in the manual page.
-  for option in $(grep -o '^  --[a-z-]*' "$scratch/help.txt"); do
-    grep -qF -- "${option//-/\\-}" "$share/man/man1/$program.1" || fail "$program.1 does not describe $option"
+  # Every option of the help, and every detail of a command, is in the manual page.
+  zcat "$share/man/man1/$program.1.gz" >"$scratch/man.1" || fail "$program.1.gz is not compressed with gzip"
+  for option in $(grep -o '^ \+--[a-z-]*' "$scratch/help.txt"); do
+    grep -qF -- "${option//-/\\-}" "$scratch/man.1" || fail "$program.1 does not describe $option"
   done
   "$root/bin/$program" --nimporte-quoi >"$scratch/out" 2>"$scratch/err"
   status=$?

@@ -30,10 +30,20 @@ for f in ./usr/bin/chiffrix ./usr/bin/segmira ./usr/share/chiffrix/exemples/Tabl
          "./usr/share/chiffrix/degradé" ./usr/share/chiffrix/doc/chiffrix.html ./usr/share/applications/chiffrix.desktop \
          ./usr/share/applications/segmira.desktop ./usr/share/metainfo/fr.chiffrix.Chiffrix.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/chiffrix.png ./usr/share/icons/hicolor/scalable/apps/segmira.svg \
-         ./usr/share/man/man1/chiffrix.1 ./usr/share/man/man1/segmira.1 /chiffrix/libchiffrix_graphique.so \
-         /chiffrix/libchiffrix_imprimante.so; do
+         ./usr/share/man/man1/chiffrix.1.gz ./usr/share/man/man1/segmira.1.gz ./usr/share/doc/chiffrix/copyright \
+         ./usr/share/doc/chiffrix/changelog.gz /chiffrix/modules/libchiffrix_graphique.so \
+         /chiffrix/modules/libchiffrix_imprimante.so; do
   grep -qF -- "$f" build-deb/contents.txt || fail "the package lacks $f"
 done
+
+# What Debian's own check says of the package: no error and no warning. An override, if ever one is
+# needed, goes in the package with its reason written beside it.
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error,warning --display-level ">=warning" "$paquet" >build-deb/lintian.txt 2>&1 \
+    || { cat build-deb/lintian.txt; fail "lintian reports errors or warnings"; }
+else
+  fail "lintian is not installed (scripts/setup.sh installs it with the test packages)"
+fi
 
 # On CI the machine is ours: install the package as a school's technician would, use it, remove it.
 if [ -n "${CI:-}" ] && [ "$(id -u)" = 0 ]; then

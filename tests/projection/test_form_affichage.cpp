@@ -313,8 +313,8 @@ void TestFormAffichage::ouvertureDepuisLaFenetrePrincipale()
 
     QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY((f->windowFlags() & Qt::Tool) == Qt::Tool); // kept out of the task bar
-    QVERIFY(f->windowState() & Qt::WindowMaximized);
-    QCOMPARE(f->geometry(), f->screen()->availableGeometry());
+    QVERIFY(f->windowState() & Qt::WindowFullScreen);
+    QCOMPARE(f->geometry(), f->screen()->geometry());
     QCOMPARE(f->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(f->windowTitle(), QString("Chiffrix-Présentation"));
 

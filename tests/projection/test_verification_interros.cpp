@@ -96,6 +96,25 @@ private slots:
             << QStringList{"2 interros lues",
                            "Attention, ligne 21 : le fichier se termine au milieu de l'interro 2, après 18 textes"}
             << QStringList{};
+        // A title with a comma, unquoted, after nine pairs: its halves become the tenth pair, and
+        // the warning stands at that line, not only in the shifted interro after it.
+        const QString suite = interro(QStringLiteral("x")).section(QStringLiteral("\r\n"), 1);
+        QTest::newRow("unquoted title with a comma after nine pairs")
+            << utf8(interro(QStringLiteral("Courte"), 9) + QStringLiteral("Tables, niveau 2\r\n") + suite) << 1
+            << QStringList{"  Question 10, ligne 11 : Tables   Réponse : niveau 2\n"
+                           "    Attention, ligne 11 : la question 10 et sa réponse sont-elles le titre de l'interro "
+                           "suivante, coupé en deux par sa virgule ? L'interro 1 n'aurait alors que 9 questions"}
+            << QStringList{};
+        QString unParLigne = QStringLiteral("\"Courte\"\r\n");
+        for (int i = 1; i <= 9; ++i)
+            unParLigne += QStringLiteral("\"Côté n°%1 ?\"\r\n\"%1\"\r\n").arg(i);
+        unParLigne += QStringLiteral("Tables, niveau 2\r\n") +
+                      QString(suite).replace(QStringLiteral("\",\""), QStringLiteral("\"\r\n\""));
+        QTest::newRow("the same, one field a line")
+            << utf8(unParLigne) << 1
+            << QStringList{"    Attention, ligne 20 : la question 10 et sa réponse sont-elles le titre de l'interro "
+                           "suivante"}
+            << QStringList{};
         QTest::newRow("the same title twice") << utf8(geometrie + geometrie) << 0
                                               << QStringList{"Interro 2, ligne 12 : Géométrie\n"
                                                              "  Attention, ligne 12 : l'interro 1 porte déjà ce titre "

@@ -80,8 +80,11 @@ private slots:
         const RapportQuizz rapport = verifierQuizz(QStringLiteral("long.qiz"), QLatin1Char(','));
         const QStringList avertissements = rapport.lignes.filter(QStringLiteral("trop longue pour sa case"));
         QCOMPARE(avertissements.size(), tient ? 0 : 4);
-        if (!tient)
-            QVERIFY(avertissements.first().startsWith(QStringLiteral("Attention : Question 1 : trop longue")));
+        // Each warning names the line of its question, as every other warning of the check does.
+        for (int i = 1; !tient && i <= 4; ++i)
+            QVERIFY2(avertissements[i - 1].startsWith(
+                         QStringLiteral("Attention, ligne %1 : Question %1 : trop longue").arg(i)),
+                     qPrintable(avertissements[i - 1]));
     }
 
     // While the rules are shown no key reaches the answer box; keypad Enter plays.
@@ -491,7 +494,7 @@ private slots:
                                     "SbMnu_Voir_Reponses=Voir les réponses"}));
         QCOMPARE(b.f->Mnu_Maitre()->actions().at(3)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
         b.t.etat.Fichier_Reponses = kFichierReponses;
-        b.f->Mnu_Maitre()->actions().at(5)->trigger();
+        b.f->Mnu_Maitre()->findChild<QAction *>(QStringLiteral("SbMnu_Voir_Reponses"))->trigger();
         QCOMPARE(b.t.launcher.launched, QStringList{"edit:" + kFichierReponses});
     }
 

@@ -311,9 +311,12 @@ private slots:
 
     void sansFichier()
     {
+        // A command without its file does not fit: one line, exit status 2.
         const SortieProgramme sortie = lancerChiffrix({QStringLiteral("--verifier-quizz")});
-        QCOMPARE(sortie.statut, 2); // a usage error, as for every option
-        QCOMPARE(sortie.texte(), QStringLiteral("Usage : chiffrix --verifier-quizz FICHIER\n"));
+        QCOMPARE(sortie.statut, 2);
+        QCOMPARE(sortie.texte(), QString());
+        QCOMPARE(sortie.erreurs, QByteArray("chiffrix : --verifier-quizz attend FICHIER (chiffrix --help donne les "
+                                            "options)\n"));
     }
 };
 

@@ -18,9 +18,9 @@ private slots:
 
 void TestModules::trouvesOuIgnores()
 {
-    // Installed, the modules sit in the library folder beside bin/.
+    // Installed, the modules sit in a folder of their own in the library folder beside bin/.
     const QStringList installe = Modules::dossiers("/usr/bin");
-    QVERIFY2(installe.first().startsWith("/usr/lib") && installe.first().endsWith("/chiffrix"),
+    QVERIFY2(installe.first().startsWith("/usr/lib") && installe.first().endsWith("/chiffrix/modules"),
              qPrintable(installe.join(' ')));
     // This build's modules, beside the tests' folder.
     const QStringList ici = Modules::dossiers(QCoreApplication::applicationDirPath());

@@ -51,6 +51,7 @@ struct Mot {
 
 struct Pdf {
     QSizeF page;
+    int pages = 0;
     QList<Mot> mots;
 };
 
@@ -75,6 +76,7 @@ Pdf lirePdf(const QString &fichier)
             pdf.mots << Mot{numero, QRectF(haut, bas), w.captured(5)};
         }
     }
+    pdf.pages = numero;
     return pdf;
 }
 
@@ -89,13 +91,15 @@ QString decrire(const Mot &m)
         .arg(m.boite.bottom());
 }
 
-// An empty text when every word of the sheet lies inside the margins and, on a question sheet,
-// every question is followed on its line by a blank of at least the minimum length.
+// An empty text when the sheet holds on one page, every word of it lies inside the margins and, on
+// a question sheet, every question is followed on its line by a blank of at least the minimum length.
 QString defautsDeLaFeuille(const QString &fichier, int colonnes, bool questions)
 {
     const Pdf pdf = lirePdf(fichier);
     if (pdf.mots.isEmpty())
         return fichier + QStringLiteral(": nothing read back");
+    if (pdf.pages != 1)
+        return fichier + QStringLiteral(": %1 pages").arg(pdf.pages);
     const QRectF zone(kMarge - kTolerance, kMarge - kTolerance, pdf.page.width() - 2 * kMarge + 2 * kTolerance,
                       pdf.page.height() - 2 * kMarge + 2 * kTolerance);
     static const QRegularExpression exposant(QStringLiteral("\\d[eE][-+]?\\d"));
