@@ -1,7 +1,7 @@
 #include "efficace/fiches_efficace.h"
 
 #include "efficace/calculs.h"
-#include "efficace/form_efficace.h"
+#include "efficace/fenetre_efficace_base.h"
 #include "shell/activation.h"
 #include "shell/app_context.h"
 
@@ -64,7 +64,7 @@ SourceFiche sourceEfficace(AppContext &contexte, int module, std::function<QStri
     return source;
 }
 
-SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre)
+SourceFiche sourceEfficace(AppContext &contexte, const FenetreEfficaceBase &fenetre)
 {
     SourceFiche source = sourceEfficace(contexte, fenetre.module(),
                                         [&fenetre] { return QString::number(fenetre.lancement().niveau); });
@@ -72,12 +72,12 @@ SourceFiche sourceEfficace(AppContext &contexte, const Form_Efficace &fenetre)
     return source;
 }
 
-bool imprimerFicheEfficace(AppContext &contexte, const Form_Efficace &fenetre, std::optional<int> numero)
+bool imprimerFicheEfficace(AppContext &contexte, const FenetreEfficaceBase &fenetre, std::optional<int> numero)
 {
     return imprimerFiche(contexte, sourceEfficace(contexte, fenetre), numero);
 }
 
-bool genererFichierEfficace(AppContext &contexte, const Form_Efficace &fenetre)
+bool genererFichierEfficace(AppContext &contexte, const FenetreEfficaceBase &fenetre)
 {
     return genererFichierTexte(contexte, sourceEfficace(contexte, fenetre));
 }

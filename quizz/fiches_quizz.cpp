@@ -1,7 +1,7 @@
 #include "quizz/fiches_quizz.h"
 
+#include "efficace/fenetre_efficace_base.h"
 #include "quizz/charger_quizz.h"
-#include "quizz/form_quizz.h"
 #include "shell/app_context.h"
 
 namespace {
@@ -16,20 +16,6 @@ QuestionFiche questionQuizz(const Quizz &quizz, std::size_t i, QChar separateur)
 
 } // namespace
 
-SourceFiche sourceQuizz(AppContext &contexte, const Form_Quizz &fenetre)
-{
-    SourceFiche source;
-    source.type = TypeFiche::Quizz;
-    source.tirer = [&contexte, &fenetre](Random &hasard) {
-        const Quizz &quizz = fenetre.quizz();
-        return questionQuizz(quizz, tirerQuestionQuizz(hasard, quizz, fenetre.lancement().niveau),
-                             contexte.decimalSeparator);
-    };
-    source.titre = [&fenetre] { return fenetre.titrePartie(); };
-    source.niveau = [&fenetre] { return QString::number(fenetre.lancement().niveau); };
-    return source;
-}
-
 SourceFiche sourceQuizz(AppContext &contexte, const Quizz &quizz, const QString &titre, qint16 niveau)
 {
     SourceFiche source;
@@ -42,12 +28,15 @@ SourceFiche sourceQuizz(AppContext &contexte, const Quizz &quizz, const QString 
     return source;
 }
 
-bool imprimerFicheQuizz(AppContext &contexte, const Form_Quizz &fenetre, std::optional<int> numero)
+bool imprimerFicheQuizz(AppContext &contexte, const Quizz &quizz, const FenetreEfficaceBase &fenetre,
+                        std::optional<int> numero)
 {
-    return imprimerFiche(contexte, sourceQuizz(contexte, fenetre), numero);
+    return imprimerFiche(contexte, sourceQuizz(contexte, quizz, fenetre.titrePartie(), fenetre.lancement().niveau),
+                         numero);
 }
 
-bool genererFichierQuizz(AppContext &contexte, const Form_Quizz &fenetre)
+bool genererFichierQuizz(AppContext &contexte, const Quizz &quizz, const FenetreEfficaceBase &fenetre)
 {
-    return genererFichierTexte(contexte, sourceQuizz(contexte, fenetre));
+    return genererFichierTexte(contexte,
+                               sourceQuizz(contexte, quizz, fenetre.titrePartie(), fenetre.lancement().niveau));
 }

@@ -2,15 +2,16 @@
 
 #include "worksheets/fiches.h"
 
-class Form_Quizz;
+class FenetreEfficaceBase;
 struct Quizz;
 struct AppContext;
 
-// Worksheets of the quiz window's file: each question is drawn from the quiz as the game draws
-// it, at the level of the window's game; the game, its counter and its question are left as they are.
-SourceFiche sourceQuizz(AppContext &contexte, const Form_Quizz &fenetre);
-// The same from `quizz`, titled `titre`, at level `niveau`, with no window; `quizz` must outlive the source.
+// Worksheets of a quiz: each question is drawn from `quizz` as the game draws it, at level
+// `niveau`, titled `titre`; `quizz` must outlive the source. A game, its counter and its question
+// are left as they are.
 SourceFiche sourceQuizz(AppContext &contexte, const Quizz &quizz, const QString &titre, qint16 niveau);
 
-bool imprimerFicheQuizz(AppContext &contexte, const Form_Quizz &fenetre, std::optional<int> numero = {});
-bool genererFichierQuizz(AppContext &contexte, const Form_Quizz &fenetre);
+// The sheets of the quiz window: its file, its game's title and level.
+bool imprimerFicheQuizz(AppContext &contexte, const Quizz &quizz, const FenetreEfficaceBase &fenetre,
+                        std::optional<int> numero = {});
+bool genererFichierQuizz(AppContext &contexte, const Quizz &quizz, const FenetreEfficaceBase &fenetre);

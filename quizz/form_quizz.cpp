@@ -314,6 +314,6 @@ void Form_Quizz::Interro_Projetee()
     });
 }
 
-void Form_Quizz::imprimerFichePapier(std::optional<int> numero) { imprimerFicheQuizz(ctx_, *this, numero); }
+void Form_Quizz::imprimerFichePapier(std::optional<int> numero) { imprimerFicheQuizz(ctx_, quizz_, *this, numero); }
 
-void Form_Quizz::genererFichierTexte() { genererFichierQuizz(ctx_, *this); }
+void Form_Quizz::genererFichierTexte() { genererFichierQuizz(ctx_, quizz_, *this); }

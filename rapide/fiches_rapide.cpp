@@ -1,9 +1,10 @@
 #include "rapide/fiches_rapide.h"
 
 #include "levels/appliquer_niveau.h"
-#include "rapide/form_rapide.h"
 #include "shell/activation.h"
 #include "shell/app_context.h"
+#include "shell/fenetre_module.h"
+#include "shell/lancement.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/nombres.h"
 
@@ -21,9 +22,9 @@ const QString kEgal = QStringLiteral("=");
 
 } // namespace
 
-SourceRapide::SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type)
+SourceRapide::SourceRapide(AppContext &contexte, FenetreModule &fenetre, TypeFiche type)
     : SourceRapide(contexte,
-                   Partie{fenetre.module(), [&fenetre] { return fenetre.lancement().niveau; },
+                   Partie{fenetre.lancement().module, [&fenetre] { return fenetre.lancement().niveau; },
                           [&contexte, &fenetre](qint16 niveau) { appliquerNiveau(contexte, niveau, &fenetre); }},
                    type)
 {
@@ -69,13 +70,13 @@ void SourceRapide::etapeNiveau(int rang)
         partie_.appliquerNiveau(static_cast<qint16>((rang - 1) / 5 + 1));
 }
 
-bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type, std::optional<int> numero)
+bool imprimerFicheRapide(AppContext &contexte, FenetreModule &fenetre, TypeFiche type, std::optional<int> numero)
 {
     const SourceRapide source(contexte, fenetre, type);
     return imprimerFiche(contexte, source.source(), numero);
 }
 
-bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre, std::optional<int> numero)
+bool genererFichierRapide(AppContext &contexte, FenetreModule &fenetre, std::optional<int> numero)
 {
     const SourceRapide source(contexte, fenetre, TypeFiche::Rapide);
     return genererFichierTexte(contexte, source.source(), numero);

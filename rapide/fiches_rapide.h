@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class Form_Rapide;
+class FenetreModule;
 struct AppContext;
 
 // Worksheets of the Rapide window's module: the questions are drawn by the module's generator with
@@ -28,7 +28,7 @@ public:
         std::function<void(qint16)> appliquerNiveau;
     };
 
-    SourceRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type);
+    SourceRapide(AppContext &contexte, FenetreModule &fenetre, TypeFiche type);
     SourceRapide(AppContext &contexte, Partie partie, TypeFiche type);
     SourceRapide(const SourceRapide &) = delete;
     SourceRapide &operator=(const SourceRapide &) = delete;
@@ -46,5 +46,5 @@ private:
     bool impossible_ = false; // the parameters allow no question: the teacher has been told which to change
 };
 
-bool imprimerFicheRapide(AppContext &contexte, Form_Rapide &fenetre, TypeFiche type, std::optional<int> numero = {});
-bool genererFichierRapide(AppContext &contexte, Form_Rapide &fenetre, std::optional<int> numero = {});
+bool imprimerFicheRapide(AppContext &contexte, FenetreModule &fenetre, TypeFiche type, std::optional<int> numero = {});
+bool genererFichierRapide(AppContext &contexte, FenetreModule &fenetre, std::optional<int> numero = {});

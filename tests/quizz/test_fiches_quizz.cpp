@@ -84,7 +84,7 @@ void TestFichesQuizz::fichePapier()
     QCOMPARE(b.w->Niveau()->text(), QStringLiteral("1"));
     const QString questionDuJeu = b.w->Question()->text();
     b.t.messages.answer(Reponse::Oui);
-    QVERIFY(imprimerFicheQuizz(b.t.ctx, *b.w));
+    QVERIFY(imprimerFicheQuizz(b.t.ctx, b.w->quizz(), *b.w));
     QCOMPARE(b.t.printer.travaux.size(), 2);
     const QString entete = FluxEnregistre::texteImprime(b.travail(0));
     QVERIFY(entete.contains(QString(26, ' ') + QStringLiteral("Niveau : 1\n")));
@@ -117,7 +117,7 @@ void TestFichesQuizz::fichierTexte()
 {
     Banc b;
     b.t.messages.answer(Reponse::Oui);
-    QVERIFY(genererFichierQuizz(b.t.ctx, *b.w));
+    QVERIFY(genererFichierQuizz(b.t.ctx, b.w->quizz(), *b.w));
     const FichierFiche fichier = lireFichierFiche(QStringLiteral("(.*? \\? : )"));
     QCOMPARE(fichier.questions.size(), 20);
     QCOMPARE(fichier.corrections.size(), 20);

@@ -283,7 +283,7 @@ void TestFichesPdf::quizz()
     w->activer();
     b.niveau(niveau);
     b.t.messages.answer(Reponse::Oui);
-    QVERIFY(imprimerFicheQuizz(b.t.ctx, *w));
+    QVERIFY(imprimerFicheQuizz(b.t.ctx, w->quizz(), *w));
     verifierFiches(b.imprimante, 2);
 }
 
