@@ -25,7 +25,11 @@ ensure_packages() {
 configure_and_build() {
   local dir="$1"; shift
   local launcher=""
-  command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  # ccache keeps the objects of an unchanged file for the next build, from any copy of the project.
+  if command -v ccache >/dev/null 2>&1; then
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  fi
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher "$@" >/dev/null
   local targets=""
   for t in ${BUILD_TARGETS:-}; do targets="$targets --target $t"; done
