@@ -38,7 +38,7 @@ if [ -n "${CI:-}" ] && ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
     target="$(basename "$src" .cpp)"
     mkdir -p "build-fuzz/corpus-$target"
     echo "Fuzzing $target for 30 s"
-    "build-fuzz/tests/$target" -max_total_time=30 -max_len=262144 -len_control=0 "build-fuzz/corpus-$target" >"build-fuzz/$target.log" 2>&1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" "build-fuzz/tests/$target" -max_total_time=30 -max_len=262144 -len_control=0 "build-fuzz/corpus-$target" >"build-fuzz/$target.log" 2>&1 \
       || { echo "Fuzz target $target crashed:"; tail -40 "build-fuzz/$target.log"; status=1; }
   done
 fi

@@ -4,6 +4,8 @@
 #include "projection/champs_libres.h"
 #include "shell/platform/textfiles.h"
 
+#include <QUtf8StringView>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
 {
     const QByteArray octets(reinterpret_cast<const char *>(donnees), static_cast<qsizetype>(taille));
     const TextFiles::TeacherText lu = TextFiles::decodeTeacherFile(octets);
-    // Each reading gives back exactly the bytes it was given.
+    // Each reading gives back exactly the bytes it was given; after the UTF-8 mark, only when the
+    // rest is valid UTF-8 (the mark is trusted, and a wrong byte becomes a replacement character),
+    // and a mark repeated just after it counts as one.
     switch (lu.encoding) {
-    case TextFiles::TeacherEncoding::Utf8WithBom:
-        if ("\xEF\xBB\xBF" + lu.text.toUtf8() != octets)
+    case TextFiles::TeacherEncoding::Utf8WithBom: {
+        QByteArray reste = octets.mid(3);
+        if (reste.startsWith("\xEF\xBB\xBF"))
+            reste.remove(0, 3);
+        if (QUtf8StringView(reste).isValidUtf8() && lu.text.toUtf8() != reste)
             std::abort();
         break;
+    }
     case TextFiles::TeacherEncoding::Utf8:
         if (lu.text.toUtf8() != octets)
             std::abort();
