@@ -351,7 +351,7 @@ void Form_Chiffrix::creerMenus()
     aideAction->setObjectName(QStringLiteral("SbMnu_Aide"));
     aideAction->setShortcut(Qt::Key_F1);
     aide->addSeparator();
-    aide->addAction(QStringLiteral("&A propos de Maths à Zoum"), this,
+    aide->addAction(QStringLiteral("A &propos de Maths à Zoum"), this,
                     [this] { ctx_.windows.show(WindowId::A_Propos, true); })
         ->setObjectName(QStringLiteral("SbMnu_A_Propos"));
 }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -45,9 +46,20 @@ std::multimap<QKeySequence, QString> mnemoniques(QWidget *fenetre)
     return touches;
 }
 
-QString doublons(QWidget *fenetre)
+// The items of one menu, by their letter: the letter picks the item while the menu is open.
+std::multimap<QKeySequence, QString> mnemoniques(QMenu *menu)
 {
-    const auto touches = mnemoniques(fenetre);
+    std::multimap<QKeySequence, QString> touches;
+    for (QAction *action : menu->actions()) {
+        const QKeySequence touche = QKeySequence::mnemonic(action->text());
+        if (!touche.isEmpty())
+            touches.emplace(touche, menu->objectName() + QStringLiteral(" \"") + action->text() + QLatin1Char('"'));
+    }
+    return touches;
+}
+
+QString doublons(const std::multimap<QKeySequence, QString> &touches)
+{
     QString rapport;
     for (auto it = touches.begin(); it != touches.end(); it = touches.upper_bound(it->first)) {
         if (touches.count(it->first) < 2)
@@ -58,6 +70,14 @@ QString doublons(QWidget *fenetre)
             rapport += QLatin1Char(' ') + j->second;
         rapport += QLatin1Char('\n');
     }
+    return rapport;
+}
+
+QString doublons(QWidget *fenetre)
+{
+    QString rapport = doublons(mnemoniques(fenetre));
+    for (auto *menu : fenetre->findChildren<QMenu *>())
+        rapport += doublons(mnemoniques(menu));
     return rapport;
 }
 
