@@ -1,5 +1,9 @@
 #include "app/disposition_chiffrix.h"
 
+#include "shell/catalogue.h"
+
+#include <algorithm>
+
 namespace {
 
 // Design places that the layout keeps.
@@ -15,15 +19,18 @@ const QRectF kImage1(360, 5160, 1335, 1005);
 const QRectF kImage2(8520, 4920, 1140, 975);
 const QRectF kBoutonQuitter(3120, 5760, 3765, 375);
 
-template <std::size_t N>
-void empiler(std::array<QRectF, N> &boutons, const QRectF &frame, double premierHaut, double marge)
+// The buttons of a family's modules, stacked in their frame.
+std::vector<QRectF> empiler(Famille famille, const QRectF &frame, double premierHaut, double marge)
 {
-    const double hauteur = (frame.height() - marge) / N;
+    const std::size_t nombre = modulesDeFamille(famille).size();
+    std::vector<QRectF> boutons;
+    const double hauteur = (frame.height() - marge) / static_cast<double>(std::max<std::size_t>(nombre, 1));
     double haut = premierHaut;
-    for (QRectF &b : boutons) {
-        b = QRectF(480, haut, frame.width() - 600, hauteur);
+    for (std::size_t i = 0; i < nombre; ++i) {
+        boutons.emplace_back(480, haut, frame.width() - 600, hauteur);
         haut += hauteur + 100;
     }
+    return boutons;
 }
 
 } // namespace
@@ -66,8 +73,8 @@ DispositionChiffrix disposerChiffrix(double W, double H)
     d.image2 = QRectF(W - kImage2.width() - 200, d.image1.top() - 200, kImage2.width(), kImage2.height());
     d.boutonQuitter = QRectF(W / 3, H - kBoutonQuitter.height() - 800, W / 3, kBoutonQuitter.height());
 
-    empiler(d.boutonsRapide, d.frameRapide, 360, 1200);
-    empiler(d.boutonsEfficace, d.frameEfficace, 480, 1200);
-    empiler(d.boutonsTatonner, d.frameTatonner, 300, 500);
+    d.boutonsRapide = empiler(Famille::Rapide, d.frameRapide, 360, 1200);
+    d.boutonsEfficace = empiler(Famille::Efficace, d.frameEfficace, 480, 1200);
+    d.boutonsTatonner = empiler(Famille::Tatonner, d.frameTatonner, 300, 500);
     return d;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QRectF>
-#include <array>
 #include <optional>
+#include <vector>
 
 // Where the main window puts its controls for an outer window size W x H (twips).
 // Frames are placed in the window, buttons and lists inside their frame.
@@ -17,9 +17,10 @@ struct DispositionChiffrix {
     QRectF frameRapide, frameJoueurs, frameEfficace, frameTatonner, frameQuizz;
     QRectF boutonNom1, boutonNom2;
     QRectF labelFond, boutonQuizz, fileQuizz, image1, image2, boutonQuitter;
-    std::array<QRectF, 6> boutonsRapide;   // rows in screen order: 11, 12, 14, 13, 15, 16
-    std::array<QRectF, 6> boutonsEfficace; // 1..6
-    std::array<QRectF, 2> boutonsTatonner; // 21, 22
+    // One button per module of the family, in the catalogue's order (Rapide: 11, 12, 14, 13, 15, 16).
+    std::vector<QRectF> boutonsRapide;
+    std::vector<QRectF> boutonsEfficace;
+    std::vector<QRectF> boutonsTatonner;
 };
 
 DispositionChiffrix disposerChiffrix(double largeur, double hauteur);

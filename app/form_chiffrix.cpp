@@ -48,9 +48,6 @@ namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
 const QColor kJauneFonce(128, 128, 0);
-// Rapide rows from top to bottom, with the letter label that stands beside each.
-constexpr int kRangsRapide[6] = {11, 12, 14, 13, 15, 16};
-constexpr int kLettresRapide[6] = {11, 12, 13, 14, 15, 16};
 
 void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.width(), r.height()); }
 
@@ -197,26 +194,27 @@ void Form_Chiffrix::creerControles()
     label2_->move(twips(840 + 2835) - label2_->width(), twips(360));
 
     frameRapide_ = creerFrame(QStringLiteral("Frame_Rapide"), QStringLiteral("Etre &Rapide !"));
-    for (int rang = 0; rang < 6; ++rang) {
-        creerBoutonModule(frameRapide_, QStringLiteral("Bouton_Rapide_"), kRangsRapide[rang]);
-        const int indexLettre = kLettresRapide[rang];
-        lettres_[kRangsRapide[rang]] = creerLettre(frameRapide_, QStringLiteral("Label_Rapide_%1").arg(indexLettre),
-                                                   QString(QChar('A' + rang)));
+    // The letter labels of the Rapide column are named by their place in it, from 11 downwards.
+    int placeRapide = 11;
+    for (const Module *module : modulesDeFamille(Famille::Rapide)) {
+        creerBoutonModule(frameRapide_, QStringLiteral("Bouton_Rapide_"), module->numero);
+        lettres_[module->numero] = creerLettre(frameRapide_, QStringLiteral("Label_Rapide_%1").arg(placeRapide++),
+                                               QString(module->lettre));
     }
 
     frameEfficace_ = creerFrame(QStringLiteral("Frame_Efficace"), QStringLiteral("Etre E&fficace..."));
-    for (int n = 1; n <= 6; ++n) {
+    for (const Module *module : modulesDeFamille(Famille::Efficace)) {
+        const int n = module->numero;
         creerBoutonModule(frameEfficace_, QStringLiteral("Bouton_Efficace_"), n);
-        lettres_[n] = creerLettre(frameEfficace_, QStringLiteral("Label_Efficace_%1").arg(n),
-                                  QString(moduleNumero(n)->lettre));
+        lettres_[n] = creerLettre(frameEfficace_, QStringLiteral("Label_Efficace_%1").arg(n), QString(module->lettre));
     }
     placer(lettres_[1], 0, 360, 495, 375);
 
     frameTatonner_ = creerFrame(QStringLiteral("Frame_Tatonner"), QStringLiteral("Tâtonner..."));
-    for (int n : {21, 22}) {
+    for (const Module *module : modulesDeFamille(Famille::Tatonner)) {
+        const int n = module->numero;
         creerBoutonModule(frameTatonner_, QStringLiteral("Bouton_Tatonner_"), n);
-        lettres_[n] = creerLettre(frameTatonner_, QStringLiteral("Label_Tatonne_%1").arg(n),
-                                  QString(moduleNumero(n)->lettre));
+        lettres_[n] = creerLettre(frameTatonner_, QStringLiteral("Label_Tatonne_%1").arg(n), QString(module->lettre));
     }
 
     frameQuizz_ = creerFrame(QStringLiteral("Frame_Quizz"), QStringLiteral("Quizz"));
@@ -679,12 +677,14 @@ void Form_Chiffrix::disposer()
     placerRect(image1_, e.image1);
     placerRect(image2_, e.image2);
     placerRect(boutonQuitter_, e.boutonQuitter);
-    for (int rang = 0; rang < 6; ++rang) {
-        placerRect(boutons_[kRangsRapide[rang]], e.boutonsRapide[rang]);
-        placerRect(boutons_[rang + 1], e.boutonsEfficace[rang]);
-    }
-    placerRect(boutons_[21], e.boutonsTatonner[0]);
-    placerRect(boutons_[22], e.boutonsTatonner[1]);
+    auto placerColonne = [this](Famille famille, const std::vector<QRectF> &rectangles) {
+        const std::vector<const Module *> modules = modulesDeFamille(famille);
+        for (std::size_t rang = 0; rang < modules.size() && rang < rectangles.size(); ++rang)
+            placerRect(boutons_[modules[rang]->numero], rectangles[rang]);
+    };
+    placerColonne(Famille::Rapide, e.boutonsRapide);
+    placerColonne(Famille::Efficace, e.boutonsEfficace);
+    placerColonne(Famille::Tatonner, e.boutonsTatonner);
     for (auto &[numero, lettre] : lettres_) {
         if (numero == 24)
             continue;

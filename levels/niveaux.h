@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/niveau_module.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,25 +14,7 @@ QString commentaireNiveau(int niveau);
 // sentences for (the label then keeps its text). Lines are separated by a line feed.
 std::optional<QString> explicationNiveau(int module, int niveau);
 
-// How the level chooser's frame "Personnalisé" is set up for a module.
-enum class Affichage { Inchange, Montre, Cache };
-
-struct ReglageCurseur {
-    Affichage affichage = Affichage::Inchange; // of the label, the slider and its value
-    std::optional<QString> legende;            // the label's text
-    std::optional<int> maximumSiCache;         // a slider that was hidden starts again from
-    int valeurSiCache = 0;                     //   this maximum and value
-    std::optional<int> maximum;                // then takes this maximum
-};
-
-struct CadrePersonnalise {
-    bool niveauZero = false; // the option "0- Personnalisé..." is offered
-    ReglageCurseur curseur1;
-    ReglageCurseur curseur2;
-    Affichage ouiNon = Affichage::Inchange;
-    std::optional<QString> legendeOuiNon;
-};
-
+// How the level chooser's frame "Personnalisé" is set up for a module (nothing set for none).
 CadrePersonnalise cadrePersonnalise(int module);
 
 // A slider's own state: its hidden flag (whatever its frame does), maximum and value.

@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+struct RegleRapide;
 struct AppContext;
 
 // The timed mental-calculation game of modules 11 to 16: twenty questions for one pupil, or a
@@ -167,6 +168,8 @@ private:
     void dispositionUnJoueur();
     void dispositionDuel();
     void textesRegleUnJoueur();
+    // The rules of the module played, from its row of the catalogue.
+    RegleRapide regleDuModule() const;
     void montrerControlesDuel(bool montrer);
     void placerTempsMoyen(int joueur, double haut);
     void placerRegle(double hauteur);

@@ -103,41 +103,38 @@ void Form_Rapide::Activation()
         ctx_.parametres.Recommencer = false;
         partie_.nouvellePartie(true);
         questions_.oublierRatee();
-        caseValidation_->setChecked(duel() || module() != 16);
+        caseValidation_->setChecked(duel() || !regleDuModule().avecUnite);
     } else if (ctx_.parametres.Recommencer) {
         ctx_.parametres.Recommencer = false;
         Recommencer_Partie();
     }
     if (!duel())
         textesRegleUnJoueur();
-    texteUnite_->setVisible(module() == 16 && !duel());
+    texteUnite_->setVisible(regleDuModule().avecUnite && !duel());
     montrerBoutonsMaitre();
     montrerEtat();
     frameRegle_->update();
 }
 
+RegleRapide Form_Rapide::regleDuModule() const
+{
+    const Module *ligne = moduleNumero(module());
+    return ligne ? ligne->regle : RegleRapide{};
+}
+
 void Form_Rapide::textesRegleUnJoueur()
 {
-    const int module = this->module();
+    const RegleRapide regle = regleDuModule();
     labelRegle_[0]->setText(QStringLiteral("Tu vas devoir calculer de tête en un temps record."));
-    QString consigne = QStringLiteral("- Pour chaque calcul, tape seulement la réponse. ");
-    if (module == 11)
-        consigne += QStringLiteral("(Utilise les touches de droite du clavier)");
-    else if (module == 12 || module == 16)
-        consigne += QStringLiteral("(Utilise le point, et non la virgule)");
-    else
-        consigne += QStringLiteral("(N'utilise pas de parenthèses)");
-    labelRegle_[1]->setText(consigne);
+    labelRegle_[1]->setText(QStringLiteral("- Pour chaque calcul, tape seulement la réponse. ") + regle.touches);
     labelRegle_[2]->setText(QStringLiteral("- Entre deux calculs, tu as le temps de souffler..."));
     labelRegle_[3]->setText(
         QStringLiteral("- Dès que tu appuies sur [ENTREE], le chronomètre redémarre pour un nouveau calcul."));
     labelConseil_->setText(QStringLiteral("CONSEIL : Utilise la petite touche [ENTREE] à droite du clavier."));
     labelObjectif_[0]->setText(QStringLiteral("L'objectif est d'avoir 18 bonnes réponses sur un total de 20"));
-    labelObjectif_[1]->setText(module == 11
-                                   ? QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
-                                                    "à 2 secondes par calcul ?")
-                                   : QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure "
-                                                    "à 5 secondes par calcul ?"));
+    labelObjectif_[1]->setText(
+        QStringLiteral("Es-tu prêt à réaliser ce score avec une moyenne inférieure à %1 secondes par calcul ?")
+            .arg(regle.moyenneVisee));
 }
 
 void Form_Rapide::montrerEtat()

@@ -65,13 +65,33 @@ QString QuestionsRapides::parenthese(double valeur, const QString &texte) const
 
 double QuestionsRapides::relire(const QString &texte) const { return Nombres::valeurSouple(texte, separateur_); }
 
+const QuestionsRapides::Generateur *QuestionsRapides::generateurDuModule(int module)
+{
+    // The units module never asks a missed question again: its units are drawn anew each time.
+    static const std::array<Generateur, 6> generateurs{{
+        {11, &QuestionsRapides::tables, true},
+        {12, &QuestionsRapides::puissancesDeDix, true},
+        {13, &QuestionsRapides::relatifsAdditifs, true},
+        {14, &QuestionsRapides::calculMental, true},
+        {15, &QuestionsRapides::relatifsMultiplicatifs, true},
+        {16, &QuestionsRapides::unites, false},
+    }};
+    for (const Generateur &g : generateurs) {
+        if (g.module == module)
+            return &g;
+    }
+    return nullptr;
+}
+
 void QuestionsRapides::effacerPropositions() { propositions_.fill(kSansProposition); }
 
 QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametres_Exercice &parametres, int niveau,
                                                       const QString &nb1Affiche)
 {
     impossibilite_ = Impossibilite::Aucune;
-    if (!Question_Ratee.vide() && Question_Ratee.Nb1 != nb1Affiche && module != 16 && tirage() * 10 > 6) {
+    const Generateur *generateur = generateurDuModule(module);
+    if (!Question_Ratee.vide() && Question_Ratee.Nb1 != nb1Affiche && generateur && generateur->repeteLaRatee &&
+        tirage() * 10 > 6) {
         nb1_ = Question_Ratee.Nb1;
         nb2_ = Question_Ratee.Nb2;
         operation_ = Question_Ratee.Operation;
@@ -81,30 +101,7 @@ QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametr
     }
 
     Brouillon q{nb1_, operation_, nb2_, QString(), attendu_, propositions_};
-    bool tiree = true;
-    switch (module) {
-    case 11:
-        tiree = tables(parametres, q);
-        break;
-    case 12:
-        puissancesDeDix(parametres, niveau, q);
-        break;
-    case 13:
-        relatifsAdditifs(parametres, q);
-        break;
-    case 14:
-        calculMental(parametres, niveau, q);
-        break;
-    case 15:
-        relatifsMultiplicatifs(parametres, q);
-        break;
-    case 16:
-        tiree = unites(parametres, q);
-        break;
-    default:
-        break;
-    }
-    if (!tiree)
+    if (!generateur || !(this->*generateur->tirer)(parametres, niveau, q))
         return Resultat::Impossible;
 
     nb1_ = q.nb1;
@@ -117,7 +114,7 @@ QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametr
     return Resultat::Nouvelle;
 }
 
-bool QuestionsRapides::tables(const Parametres_Exercice &parametres, Brouillon &q)
+bool QuestionsRapides::tables(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
     const double table = Nombres::strict32(parametres.Table_Maxi(), separateur_);
     const double somme = Nombres::strict16(parametres.Somme_Mini, separateur_);
@@ -145,7 +142,7 @@ bool QuestionsRapides::tables(const Parametres_Exercice &parametres, Brouillon &
     return false;
 }
 
-void QuestionsRapides::puissancesDeDix(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
+bool QuestionsRapides::puissancesDeDix(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
     const int k = 1 + (niveau > 3 ? 1 : 0) + (parametres.Division ? 1 : 0);
     const int h = static_cast<int>(entier(k)) + 1;
@@ -176,9 +173,10 @@ void QuestionsRapides::puissancesDeDix(const Parametres_Exercice &parametres, in
         q.attendu = n1 + n2;
         q.propositions = {n1 * n2, n1 / 10 + n2, n1 * 10 + n2, n1 + n2 * 10};
     }
+    return true;
 }
 
-void QuestionsRapides::relatifsAdditifs(const Parametres_Exercice &parametres, Brouillon &q)
+bool QuestionsRapides::relatifsAdditifs(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
     const double maxi = Nombres::strict16(parametres.Valeur_Maxi, separateur_);
     const bool soustraction = parametres.Soustraction && entier(2) + 1 == 2;
@@ -208,9 +206,10 @@ void QuestionsRapides::relatifsAdditifs(const Parametres_Exercice &parametres, B
         q.propositions = {-e, x + yRond, -x - yRond, dernier};
     else
         q.propositions = {-e, x - yRond, yRond - x, dernier};
+    return true;
 }
 
-void QuestionsRapides::calculMental(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
+bool QuestionsRapides::calculMental(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
     const double maxi = Nombres::strict16(parametres.Valeur_Maxi, separateur_);
     const int a = parametres.Multiplication ? 3 : parametres.Soustraction ? 2 : 1;
@@ -242,9 +241,10 @@ void QuestionsRapides::calculMental(const Parametres_Exercice &parametres, int n
         q.propositions = {x * (y + 1), x * (y - 1), x + y, 0};
         q.propositions[3] = x * y + entier(6) - 3;
     }
+    return true;
 }
 
-void QuestionsRapides::relatifsMultiplicatifs(const Parametres_Exercice &parametres, Brouillon &q)
+bool QuestionsRapides::relatifsMultiplicatifs(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
     const double maxi = Nombres::strict16(parametres.Valeur_Maxi, separateur_);
     const int h = parametres.Soustraction ? static_cast<int>(entier(3)) + 1 : 1;
@@ -275,9 +275,10 @@ void QuestionsRapides::relatifsMultiplicatifs(const Parametres_Exercice &paramet
         q.propositions = {-q.attendu, x * (y - 1), x * (y + 1), 0};
     }
     q.propositions[3] = q.attendu - entier(3);
+    return true;
 }
 
-bool QuestionsRapides::unites(const Parametres_Exercice &parametres, Brouillon &q)
+bool QuestionsRapides::unites(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
     const double maxi = Nombres::strictReel(parametres.Valeur_Maxi, separateur_);
     const int facteurs = Nombres::strict16(parametres.Nb_Facteurs, separateur_);

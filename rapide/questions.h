@@ -46,6 +46,8 @@ public:
     // The next question: the last missed one again (four times in ten, never straight after it,
     // never in module 16), or a new draw for the module. `nb1Affiche` is the first number on show.
     Resultat suivante(int module, const Parametres_Exercice &parametres, int niveau, const QString &nb1Affiche);
+    // Whether `module` has a draw of its own here (a module without one has no question).
+    static bool tireLesQuestionsDe(int module) { return generateurDuModule(module) != nullptr; }
 
     // A wrong answer in a one-player game: the question on show may come back later.
     void retenirRatee(double attendu) { Question_Ratee = {Nb1(), Nb2(), Operation(), attendu}; }
@@ -81,12 +83,21 @@ private:
     double entier(double facteur); // Int(facteur x draw)
     double proche(double facteur); // Nearest(facteur x draw)
 
-    bool tables(const Parametres_Exercice &parametres, Brouillon &q);
-    void puissancesDeDix(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
-    void relatifsAdditifs(const Parametres_Exercice &parametres, Brouillon &q);
-    void calculMental(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
-    void relatifsMultiplicatifs(const Parametres_Exercice &parametres, Brouillon &q);
-    bool unites(const Parametres_Exercice &parametres, Brouillon &q);
+    // The draw of each module: false when the parameters make its question impossible.
+    using Tirer = bool (QuestionsRapides::*)(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    struct Generateur {
+        int module;
+        Tirer tirer;
+        bool repeteLaRatee; // the last missed question may come back
+    };
+    static const Generateur *generateurDuModule(int module);
+
+    bool tables(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    bool puissancesDeDix(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    bool relatifsAdditifs(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    bool calculMental(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    bool relatifsMultiplicatifs(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    bool unites(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
     void finirPropositions();
 
     QString general(double valeur) const;
