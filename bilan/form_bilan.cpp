@@ -180,6 +180,9 @@ void Form_Bilan::creerControles()
     for (QPushButton *b : {rafraichir, exporter, imprimer, fermer})
         boutons->addWidget(b);
 
+    // Tab follows the page from top to bottom: the box below the lists comes after them.
+    QWidget::setTabOrder(ratees_, caseAncien_);
+
     auto *page = new QVBoxLayout(this);
     page->addLayout(filtres);
     page->addWidget(partage, 1);

@@ -18,6 +18,7 @@
 #include "shell/platform/random.h"
 #include "shell/question_quitter.h"
 #include "shell/secousse.h"
+#include "shell/tabulation.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
@@ -139,6 +140,7 @@ void FenetreEfficaceBase::creerEntete()
 void FenetreEfficaceBase::creerRegle()
 {
     frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
+    tenirHorsTabulationSous(frameRegle_);
     frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
     frameRegle_->setFont(police(kTNR, 13.5, true));
     frameRegle_->setAutoFillBackground(true);

@@ -152,6 +152,8 @@ void Form_Quizz::creerQuestion()
     boutonAffichage_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
     placer(boutonAffichage_, 4680, modeleQuizz().hauteur + kMargeBandeMaitre, 1695, 375); // in the teacher's strip
     boutonAffichage_->hide();
+    // In the teacher's strip, Tab reaches it after the worksheet buttons beside it.
+    QWidget::setTabOrder(Bouton_Fichier(), boutonAffichage_);
     connect(boutonAffichage_, &QPushButton::clicked, this, &Form_Quizz::Interro_Projetee);
 }
 

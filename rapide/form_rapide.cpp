@@ -9,6 +9,7 @@
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/historique.h"
+#include "shell/tabulation.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     creerDuel();
     creerRegle();
     creerMenu();
+    ordonnerTabulation();
 
     new KeyFilter(this, [this](QKeyEvent *touche) { return toucheFenetre(touche); });
     reponse_->installEventFilter(this);
@@ -99,6 +101,16 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     couleurs(palette().color(QPalette::Button));
     afficherNiveau(ctx_.etat.Niveau_Actuel, commentaireNiveau(ctx_.etat.Niveau_Actuel));
     centrerSurEcran(this);
+}
+
+// Tab follows the page as it is read: the rules button and the question at the top, the help on
+// the right above the bottom row, then the bottom row from left to right.
+void Form_Rapide::ordonnerTabulation()
+{
+    const std::initializer_list<QWidget *> ordre{boutonRelireRegle_, reponse_,      boutonAide_,   caseChrono_,
+                                                 caseValidation_,    boutonNiveau_, boutonQuitter_};
+    for (auto w = ordre.begin(); std::next(w) != ordre.end(); ++w)
+        QWidget::setTabOrder(*w, *std::next(w));
 }
 
 void Form_Rapide::creerEntete()
@@ -407,6 +419,7 @@ void Form_Rapide::creerDuel()
 void Form_Rapide::creerRegle()
 {
     frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
+    tenirHorsTabulationSous(frameRegle_);
     frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
     frameRegle_->setFont(police(kTNR, 12, true));
     placerRegle(4935);

@@ -66,7 +66,6 @@ public:
     bool duel() const;
 
     // Rules panel: expanded (taller than 4000 twips) or collapsed (below 1000).
-    double hauteurRegle() const { return hauteurRegle_; }
     bool regleDeployee() const { return hauteurRegle_ > 4000; }
     bool regleRepliee() const { return hauteurRegle_ < 1000; }
 
@@ -160,6 +159,7 @@ private:
     void creerDuel();
     void creerRegle();
     void creerMenu();
+    void ordonnerTabulation();
 
     bool toucheFenetre(QKeyEvent *touche);
     bool toucheDuel(QKeyEvent *touche);

@@ -16,6 +16,7 @@
 #include "shell/platform/random.h"
 #include "shell/question_quitter.h"
 #include "shell/secousse.h"
+#include "shell/tabulation.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
@@ -200,6 +201,7 @@ void Form_Tatonner::creerBas()
 void Form_Tatonner::creerRegle()
 {
     frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
+    tenirHorsTabulationSous(frameRegle_);
     frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
     frameRegle_->setFont(police(kTNR, 12, true));
     frameRegle_->setAutoFillBackground(true);
