@@ -542,7 +542,16 @@ void FenetreEfficaceBase::demanderNouveauTotal()
     montrerDialogue(WindowId::Mot_De_Passe);
 }
 
-void FenetreEfficaceBase::setTexteCorrecteur(const QString &texte) { texteCorrecteur_->setText(texte); }
+void FenetreEfficaceBase::setTexteCorrecteur(const QString &texte)
+{
+    texteCorrecteur_->setText(texte);
+    // A screen reader says the corrector's words through the control the pupil is on, and reads
+    // them again on the answer box when a new calculation takes the keyboard there.
+    for (QWidget *boite : {focusWidget(), static_cast<QWidget *>(premiereCase())}) {
+        if (boite)
+            annoncer(boite, texte);
+    }
+}
 
 QString FenetreEfficaceBase::titrePartie() const { return titreModule(module()); }
 

@@ -422,6 +422,8 @@ void TestFormEfficace::essais()
         b.repondre(cases[0], cases[1]);
     }
     QCOMPARE(f.Texte_Correcteur()->text(), texte);
+    QVERIFY(f.focusWidget());
+    QCOMPARE(f.focusWidget()->accessibleDescription(), texte); // what a screen reader says
     QCOMPARE(f.Total()->text(), total);
     QCOMPARE(f.Nb_Calculs()->text(), nbCalculs);
     QCOMPARE(b.t.random.remaining(), std::size_t(0));
