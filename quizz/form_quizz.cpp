@@ -282,9 +282,10 @@ void Form_Quizz::Correction()
         verdict = Essai::Liste_Felicitations(ctx_.random, premierEssai());
     const std::optional<Essai::Reglement> r = partie().regler(juste, verdict, attendue);
     afficherPartie();
+    // The verdict is said before the next question.
+    setTexteCorrecteur(r->texte);
     if (r->suivant)
         Nouvelle_Question();
-    setTexteCorrecteur(r->texte);
     reponseEleve_->setFocus();
 }
 
