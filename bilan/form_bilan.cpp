@@ -1,4 +1,5 @@
 #include "bilan/form_bilan.h"
+#include "bilan/tri_bilan.h"
 
 #include "bilan/csv_bilan.h"
 #include "bilan/graphique_bilan.h"
@@ -131,6 +132,9 @@ void Form_Bilan::creerControles()
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form_Bilan::montrerChoix);
+    QComboBox *choixTri = creerChoixTri(table_, this);
+    ajouterFiltre(QStringLiteral("&Trier par :"), choixTri);
+    QWidget::setTabOrder(au_, choixTri);
 
     QWidget *graphique = nullptr;
     if (auto *module = Modules::charger<FabriqueGraphique>(nomModuleGraphique())) {

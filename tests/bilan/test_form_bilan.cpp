@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,6 +105,7 @@ private slots:
     void ligneChoisieMontreGraphiqueEtQuestions();
     void filtreParEleveAuClavier();
     void triParColonne();
+    void triAuClavier();
     void rafraichirRelitLeDossier();
     void exporterEtImprimer();
     void tableauSurPlusieursPages();
@@ -170,6 +172,27 @@ void TestFormBilan::triParColonne()
         QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(x, entete->height() / 2));
     QCOMPARE(entete->sortIndicatorOrder(), Qt::DescendingOrder);
     QVERIFY(lignesDe(b.table).first().startsWith("Léa|Tables de Multiplication|2|"));
+    auto *tri = b.fenetre->findChild<QComboBox *>("Choix_Tri");
+    QCOMPARE(tri->currentText(), QString("Parties, décroissant")); // it follows the header
+}
+
+// The same order from the keyboard: Alt+T reaches the choice, the arrows pick an order.
+void TestFormBilan::triAuClavier()
+{
+    Banc b;
+    b.fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.fenetre.get()));
+    QTest::keyClick(b.fenetre.get(), Qt::Key_T, Qt::AltModifier);
+    auto *tri = b.fenetre->findChild<QComboBox *>("Choix_Tri");
+    QCOMPARE(QApplication::focusWidget(), tri);
+    for (int i = 0; i < 6; ++i) // past the pupils' and the modules' orders, to the games' decreasing one
+        QTest::keyClick(tri, Qt::Key_Down);
+    QCOMPARE(tri->currentText(), QString("Parties, décroissant"));
+    QCOMPARE(b.table->horizontalHeader()->sortIndicatorSection(), 2);
+    QCOMPARE(b.table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QVERIFY(lignesDe(b.table).first().startsWith("Léa|Tables de Multiplication|2|"));
+    QTest::keyClick(tri, Qt::Key_Home);
+    QCOMPARE(b.table->horizontalHeader()->sortIndicatorSection(), -1);
 }
 
 void TestFormBilan::rafraichirRelitLeDossier()
