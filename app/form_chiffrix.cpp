@@ -343,6 +343,14 @@ void Form_Chiffrix::creerMenus()
     etatDossier->setObjectName(QStringLiteral("SbMnu_Etat_Dossier"));
     enseignant->addAction(QStringLiteral("&Écran de projection..."), this, &Form_Chiffrix::choisirEcranProjection)
         ->setObjectName(QStringLiteral("SbMnu_Ecran_Projection"));
+    enseignant->addSeparator();
+    enseignant
+        ->addAction(QStringLiteral("&Accessibilité..."), this,
+                    [this] {
+                        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Accessibilite;
+                        ctx_.windows.show(WindowId::Mot_De_Passe, true);
+                    })
+        ->setObjectName(QStringLiteral("SbMnu_Accessibilite"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
@@ -571,12 +579,16 @@ void Form_Chiffrix::surbrillanceFrames(QGroupBox *seule, bool garderAutres)
 
 void Form_Chiffrix::agiterImage(QLabel *image)
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     const QPointF pas = secousse(ctx_.random, Arrondi::PartieEntiere);
     image->move(image->pos() + QPoint(twips(pas.x()), twips(pas.y())));
 }
 
 void Form_Chiffrix::varierTitre()
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     static const QString variantes[8] = {QStringLiteral("Maths à Zoum..."), QStringLiteral("Maths à zOum..."),
                                          QStringLiteral("Maths à zoUm..."), QStringLiteral("Maths à zouM..."),
                                          QStringLiteral("Maths à Zoum !"),  QStringLiteral("Maths à zOum !"),

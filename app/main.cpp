@@ -2,6 +2,7 @@
 #include "app/form_chiffrix.h"
 #include "app/ligne_de_commande.h"
 #include "app/signal_pret.h"
+#include "dialogs/form_accessibilite.h"
 #include "dialogs/form_ouverture.h"
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     contexte.printer = &imprimante;
     windows.setContext(&contexte);
     registerWindows(windows);
+    appliquerAccessibiliteDesDerniersJoueurs(etat);
 
     Form_Ouverture ouverture;
     ouverture.montrer();

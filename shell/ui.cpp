@@ -10,9 +10,14 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+ApparenceTexte apparence;
+
+double echelle() { return apparence.pourcent / 100.0; }
 
 double ppp()
 {
@@ -43,9 +48,21 @@ QString familleInstallee(const QString &famille)
 
 } // namespace
 
-int twips(double valeur) { return static_cast<int>(std::lround(valeur * ppp() / 1440.0)); }
+void definirApparenceTexte(ApparenceTexte nouvelle)
+{
+    nouvelle.pourcent = std::clamp(nouvelle.pourcent, 100, 200);
+    apparence = nouvelle;
+}
 
-double pixelsEnTwips(int pixels) { return pixels * 1440.0 / ppp(); }
+ApparenceTexte apparenceTexte() { return apparence; }
+
+ApparenceNaturelle::ApparenceNaturelle() : avant_(apparence) { apparence = ApparenceTexte{}; }
+
+ApparenceNaturelle::~ApparenceNaturelle() { apparence = avant_; }
+
+int twips(double valeur) { return static_cast<int>(std::lround(valeur * echelle() * ppp() / 1440.0)); }
+
+double pixelsEnTwips(int pixels) { return pixels * 1440.0 / (ppp() * echelle()); }
 
 QRect rectTwips(double gauche, double haut, double largeur, double hauteur)
 {
@@ -62,7 +79,12 @@ void tailleClient(QWidget *fenetre, double largeur, double hauteur) { fenetre->r
 QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
 {
     QFont f(familleInstallee(famille));
-    f.setPointSizeF(points);
+    f.setPointSizeF(points * echelle());
+    if (apparence.espace) {
+        const double em = f.pointSizeF() * ppp() / 72.0; // pixels
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.12 * em);
+        f.setWordSpacing(0.16 * em);
+    }
     f.setBold(gras);
     f.setItalic(italique);
     f.setUnderline(souligne);
@@ -71,6 +93,7 @@ QFont police(const QString &famille, double points, bool gras, bool italique, bo
 
 std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum)
 {
+    minimum *= echelle();
     // Every character takes at least a pixel of a line: a text of megabytes is not measured.
     QFont plusPetite = police;
     plusPetite.setPointSizeF(minimum);
@@ -93,7 +116,7 @@ bool ajusterPolice(QLabel *label, const QFont &police, double minimum)
 {
     const auto points = tailleQuiTient(label->text(), police, label->contentsRect().size(), label->wordWrap(), minimum);
     QFont ajustee = police;
-    ajustee.setPointSizeF(points.value_or(minimum));
+    ajustee.setPointSizeF(points.value_or(minimum * echelle()));
     label->setFont(ajustee);
     return points.has_value();
 }
