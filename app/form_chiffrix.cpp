@@ -233,7 +233,7 @@ void Form_Chiffrix::creerControles()
     auto *label3 = new QLabel(QStringLiteral("Nombre de joueurs :"), frameJoueurs_);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(police(kTNR, 12));
-    placer(label3, 120, 270, 1935, 255);
+    placer(label3, 120, 270, 1935, 285); // room for the descent of its "j" at every text size
     for (int i = 1; i <= 2; ++i) {
         auto *option = new QRadioButton(QString::number(i), frameJoueurs_);
         option->setObjectName(QStringLiteral("Nb_Joueurs_%1").arg(i));

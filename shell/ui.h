@@ -11,8 +11,8 @@ class QLabel;
 class QWidget;
 
 // How the pupil wants texts: their size in per cent (geometry and fonts alike) and their spacing
-// (letters 0.12 em, words 0.16 em apart). Windows made afterwards follow it; those already made
-// keep what they were made with. One value for the whole program, like the screen's DPI.
+// (letters 0.12 em, words 0.16 em apart; the geometry then grows by 35 % more). Windows made afterwards follow it;
+// those already made keep what they were made with. One value for the whole program, like the screen's DPI.
 struct ApparenceTexte {
     int pourcent = 100;
     bool espace = false;

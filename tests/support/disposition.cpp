@@ -66,9 +66,9 @@ QString pourquoiCoupe(const QWidget *w)
                                                                       Qt::TextWordWrap, texte)
                                                : mesures.boundingRect(QRect(0, 0, 100000, 100000), 0, texte);
         if (besoin.width() > place.width() - marge)
-            return QStringLiteral("text %1 px wide in %2").arg(besoin.width()).arg(place.width());
+            return QStringLiteral("text too wide (%1 px in %2)").arg(besoin.width()).arg(place.width());
         if (besoin.height() > place.height() - marge)
-            return QStringLiteral("text %1 px high in %2").arg(besoin.height()).arg(place.height());
+            return QStringLiteral("text too high (%1 px in %2)").arg(besoin.height()).arg(place.height());
         return {};
     }
     QString texte;
@@ -91,9 +91,9 @@ QString pourquoiCoupe(const QWidget *w)
         return {};
     const QRect besoin = mesures.boundingRect(QRect(0, 0, 100000, 100000), 0, texte);
     if (besoin.width() + autour > w->width())
-        return QStringLiteral("text %1 px wide in %2").arg(besoin.width() + autour).arg(w->width());
+        return QStringLiteral("text too wide (%1 px in %2)").arg(besoin.width() + autour).arg(w->width());
     if (!qobject_cast<const QGroupBox *>(w) && besoin.height() > w->height())
-        return QStringLiteral("text %1 px high in %2").arg(besoin.height()).arg(w->height());
+        return QStringLiteral("text too high (%1 px in %2)").arg(besoin.height()).arg(w->height());
     return {};
 }
 

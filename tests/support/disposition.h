@@ -12,7 +12,7 @@ QStringList defautsDuPanneauDeRegle(const QWidget &fenetre, const QStringList &r
 
 // Every visible text of `fenetre` (labels, buttons, check boxes, group titles) that its control
 // cuts (a label that wraps, wrapped at its words), and every visible control that leaves the
-// window or its group, as "name: why"; empty when all is seen whole. For each text size and spacing.
+// window or its group, as "name: why (measures)"; empty when all is seen whole.
 QStringList textesCoupes(const QWidget &fenetre);
 
 // Every visible text of `fenetre` (labels, buttons, group titles) whose colour does not read on
