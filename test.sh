@@ -26,6 +26,9 @@ echo "Rapide games under Xvfb and openbox"
 xvfb-run -a -s "-screen 0 1280x1024x24" tests/rapide/partie_sous_openbox.sh build-test/chiffrix || status=1
 echo "Efficace and quiz games under Xvfb and openbox"
 xvfb-run -a -s "-screen 0 1280x1024x24" tests/efficace/parties_sous_openbox.sh build-test/chiffrix || status=1
+# A pupil with a screen reader: names, question and verdict through the accessibility bus only.
+echo "Screen reader path over AT-SPI under Xvfb"
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- tests/app/lecteur_d_ecran.sh build-test/chiffrix || status=1
 
 # On CI, each fuzz target of tests/fuzz runs for 30 seconds on inputs up to 256 KB (the size
 # cases of the readers); any crash fails the run.
