@@ -6,6 +6,8 @@
 #include "dialogs/form_accessibilite.h"
 #include "dialogs/form_mot_de_passe.h"
 #include "shell/accessibilite.h"
+#include "shell/etat_partage.h"
+#include "shell/ui.h"
 #include "support/test_context.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@ private slots:
     void derriereLeMotDePasse_data();
     void derriereLeMotDePasse();
     void elevesConnusEtLeursReglages();
+    void auDemarrageLesDerniersJoueurs();
 
 private:
     QTemporaryDir config_;
@@ -111,6 +114,21 @@ void TestFormAccessibilite::elevesConnusEtLeursReglages()
     QCOMPARE(t.messages.texts(), QStringList{QStringLiteral("Il faut d'abord le nom de l'élève.")});
     QCOMPARE(t.messages.shown.last().icon, Icone::Avertissement);
     QCOMPARE(Accessibilite::eleves(), QStringList{"Tom"});
+}
+
+// At start, before the names are asked, the windows follow the pupils named last: those the names
+// dialog offers first.
+void TestFormAccessibilite::auDemarrageLesDerniersJoueurs()
+{
+    TestContext t;
+    const ReglagesAccessibilite tom{Temps::X2, 150, true, false};
+    QVERIFY(Accessibilite::ecrire(QStringLiteral("Tom"), tom));
+    QVERIFY(Accessibilite::ecrire(QStringLiteral("Zoé"), {Temps::X10, 200, false, true}));
+    QVERIFY(FichierJoueurs::enregistrer({QStringList{"Zoé"}, QStringList{}}, {"Tom", ""}));
+    appliquerAccessibiliteDesDerniersJoueurs(t.etat);
+    QVERIFY(t.etat.accessibilite == tom);
+    QVERIFY(apparenceTexte() == (ApparenceTexte{150, true}));
+    definirApparenceTexte({});
 }
 
 QTEST_MAIN(TestFormAccessibilite)
