@@ -8,6 +8,7 @@
 #include "shell/catalogue.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
+#include "shell/interligne.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     QString familleSysteme;
     BackgroundTask lecturePolices([&familleSysteme] { familleSysteme = Warmup::lireConfigurationPolices(); });
     QApplication application(argc, argv);
+    QApplication::setStyle(new StyleInterligne); // spaced texts: lines 1.5 times the size apart
     lecturePolices.attendre();
     Warmup::preciserPoliceApplication(familleSysteme);
     signalerPretAuPremierAffichage(QStringLiteral("Form_Noms_Joueurs"));

@@ -13,11 +13,13 @@
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
 #include "shell/catalogue.h"
+#include "shell/interligne.h"
 #include "shell/ui.h"
 #include "support/disposition.h"
 #include "support/test_context.h"
 #include "tatonner/form_tatonner.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QTest>
 
@@ -48,6 +50,7 @@ Q_DECLARE_METATYPE(ApparenceTexte)
 class TestTaillesTexte : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QApplication::setStyle(new StyleInterligne); }
     void cleanup() { definirApparenceTexte({}); }
     void fenetres_data();
     void fenetres();

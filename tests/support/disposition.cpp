@@ -1,6 +1,7 @@
 #include "support/disposition.h"
 
 #include "shell/contraste.h"
+#include "shell/interligne.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
+#include <QtMath>
 
 namespace {
 
@@ -62,9 +64,13 @@ QString pourquoiCoupe(const QWidget *w)
         if (texte.trimmed().isEmpty())
             return {};
         const int marge = 2 * label->margin();
-        const QRect besoin = label->wordWrap() ? mesures.boundingRect(QRect(0, 0, place.width() - marge, 100000),
-                                                                      Qt::TextWordWrap, texte)
-                                               : mesures.boundingRect(QRect(0, 0, 100000, 100000), 0, texte);
+        QRect besoin = label->wordWrap()
+                           ? mesures.boundingRect(QRect(0, 0, place.width() - marge, 100000), Qt::TextWordWrap, texte)
+                           : mesures.boundingRect(QRect(0, 0, 100000, 100000), 0, texte);
+        // The lines of a spaced text stand further apart (StyleInterligne).
+        const int lignes = qRound(besoin.height() / double(mesures.lineSpacing()));
+        if (lignes > 1)
+            besoin.setHeight(qCeil((lignes - 1) * pasDesLignes(w->font())) + mesures.height());
         if (besoin.width() > place.width() - marge)
             return QStringLiteral("text too wide (%1 px in %2)").arg(besoin.width()).arg(place.width());
         if (besoin.height() > place.height() - marge)
