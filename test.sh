@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 
-ALL_STEPS="ctest package openbox-rapide openbox-efficace fuzz"
+ALL_STEPS="ctest package openbox-rapide openbox-efficace screen-reader fuzz"
 if [ "${1:-}" = "--list" ]; then
   echo "install build $ALL_STEPS (fuzz runs only when CI is set)"
   exit 0
@@ -56,6 +56,11 @@ openbox_rapide_step() {
 }
 openbox_efficace_step() {
   xvfb-run -a -s "-screen 0 1280x1024x24" tests/efficace/parties_sous_openbox.sh build-test/chiffrix
+}
+
+# A pupil with a screen reader: names, question and verdict through the accessibility bus only.
+screen_reader_step() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- tests/app/lecteur_d_ecran.sh build-test/chiffrix
 }
 
 # On CI, each fuzz target of tests/fuzz runs for 30 seconds on inputs up to 256 KB (the size

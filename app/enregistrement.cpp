@@ -3,6 +3,7 @@
 #include "app/form_chiffrix.h"
 #include "bilan/form_bilan.h"
 #include "dialogs/form_a_propos.h"
+#include "dialogs/form_accessibilite.h"
 #include "dialogs/form_aide.h"
 #include "dialogs/form_aide_eleve.h"
 #include "dialogs/form_mot_de_passe.h"
@@ -44,4 +45,6 @@ void registerWindows(WindowRegistry &windows)
     windows.add(WindowId::Bilan, [](AppContext &c) { return new Form_Bilan(c); });
     windows.add(
         WindowId::A_Propos, [](AppContext &c) { return new Form_A_Propos(c); }, true);
+    windows.add(
+        WindowId::Accessibilite, [](AppContext &c) { return new Form_Accessibilite(c); }, true);
 }

@@ -231,7 +231,7 @@ void Form_Chiffrix::creerControles()
     auto *label3 = new QLabel(QStringLiteral("Nombre de joueurs :"), frameJoueurs_);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(police(kTNR, 12));
-    placer(label3, 120, 270, 1935, 255);
+    placer(label3, 120, 270, 1935, 285); // room for the descent of its "j" at every text size
     for (int i = 1; i <= 2; ++i) {
         auto *option = new QRadioButton(QString::number(i), frameJoueurs_);
         option->setObjectName(QStringLiteral("Nb_Joueurs_%1").arg(i));
@@ -341,6 +341,14 @@ void Form_Chiffrix::creerMenus()
     etatDossier->setObjectName(QStringLiteral("SbMnu_Etat_Dossier"));
     enseignant->addAction(QStringLiteral("&Écran de projection..."), this, &Form_Chiffrix::choisirEcranProjection)
         ->setObjectName(QStringLiteral("SbMnu_Ecran_Projection"));
+    enseignant->addSeparator();
+    enseignant
+        ->addAction(QStringLiteral("&Accessibilité..."), this,
+                    [this] {
+                        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Accessibilite;
+                        ctx_.windows.show(WindowId::Mot_De_Passe, true);
+                    })
+        ->setObjectName(QStringLiteral("SbMnu_Accessibilite"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));
@@ -569,12 +577,16 @@ void Form_Chiffrix::surbrillanceFrames(QGroupBox *seule, bool garderAutres)
 
 void Form_Chiffrix::agiterImage(QLabel *image)
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     const QPointF pas = secousse(ctx_.random, Arrondi::PartieEntiere);
     image->move(image->pos() + QPoint(twips(pas.x()), twips(pas.y())));
 }
 
 void Form_Chiffrix::varierTitre()
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     static const QString variantes[8] = {QStringLiteral("Maths à Zoum..."), QStringLiteral("Maths à zOum..."),
                                          QStringLiteral("Maths à zoUm..."), QStringLiteral("Maths à zouM..."),
                                          QStringLiteral("Maths à Zoum !"),  QStringLiteral("Maths à zOum !"),

@@ -3,9 +3,11 @@
 
 #include "app/fiche_en_ligne.h"
 #include "bilan/csv_bilan.h"
+#include "dialogs/fichier_joueurs.h"
 #include "dialogs/mot_de_passe.h"
 #include "projection/verification_interros.h"
 #include "quizz/verification_quizz.h"
+#include "shell/accessibilite.h"
 #include "shell/dossiers.h"
 #include "shell/platform/nombres.h"
 #include "shell/reglages.h"
@@ -149,6 +151,57 @@ int reglerCodeHoraireEnLigne(const Demande &demande)
     return reglerCodeHoraire(motDePasse, demande.valeur("--code-horaire"), direALaConsole);
 }
 
+// A pupil's accessibility settings, in the class folder: those given change, the others stay.
+QString eleveAccessibilite(const Demande &demande)
+{
+    return FichierJoueurs::nomPropre(demande.valeur("--accessibilite")).trimmed();
+}
+
+std::optional<QString> verifierAccessibilite(const Demande &demande)
+{
+    if (Accessibilite::section(eleveAccessibilite(demande)).isEmpty())
+        return QStringLiteral("--accessibilite attend le nom d'un élève (%1 caractères au plus)")
+            .arg(Accessibilite::kLongueurMaxiNom);
+    if (demande.a("--temps") && !Accessibilite::lireMotTemps(demande.valeur("--temps")))
+        return QStringLiteral("--temps attend X1, X1.5, X2, X3, X5, X10 ou SANS-LIMITE");
+    if (demande.a("--taille") && !Accessibilite::lireTailleTexte(demande.valeur("--taille")))
+        return QStringLiteral("--taille attend 100, 125, 150 ou 200");
+    for (const char *option : {"--espace", "--animations"}) {
+        if (demande.a(option) && !Accessibilite::lireOuiNon(demande.valeur(option)))
+            return QStringLiteral("%1 attend oui ou non").arg(QLatin1String(option));
+    }
+    return std::nullopt;
+}
+
+int accessibiliteEnLigne(const Demande &demande)
+{
+    const QString eleve = eleveAccessibilite(demande);
+    std::optional<ReglagesAccessibilite> reglages = Accessibilite::lire(eleve);
+    if (!reglages) {
+        direALaConsole(
+            QStringLiteral("%1 ne peut pas être lu : ce n'est pas un fichier ordinaire de taille raisonnable.")
+                .arg(Accessibilite::kFichier));
+        return 1;
+    }
+    if (demande.a("--temps"))
+        reglages->temps = *Accessibilite::lireMotTemps(demande.valeur("--temps"));
+    if (demande.a("--taille"))
+        reglages->tailleTexte = *Accessibilite::lireTailleTexte(demande.valeur("--taille"));
+    if (demande.a("--espace"))
+        reglages->texteEspace = *Accessibilite::lireOuiNon(demande.valeur("--espace"));
+    if (demande.a("--animations"))
+        reglages->animations = *Accessibilite::lireOuiNon(demande.valeur("--animations"));
+    const bool change = demande.a("--temps") || demande.a("--taille") || demande.a("--espace") ||
+                        demande.a("--animations");
+    if (change && !Accessibilite::ecrire(eleve, *reglages)) {
+        direALaConsole(QStringLiteral("%1 n'a pas pu être écrit dans %2.")
+                           .arg(Accessibilite::kFichier, QDir::toNativeSeparators(QDir::currentPath())));
+        return 1;
+    }
+    QTextStream(stdout) << eleve << QStringLiteral(" : ") << Accessibilite::resume(*reglages) << '\n';
+    return 0;
+}
+
 int afficherAide(const Demande &);
 
 int afficherVersion(const Demande &)
@@ -238,6 +291,33 @@ const Option kOptions[] = {
      .aide = "écrire la fiche de 20 questions dans ce fichier texte (comme fiche.txt)",
      .genre = Genre::Precision,
      .commande = "--fiche"},
+    {.nom = "--accessibilite",
+     .argument = "ELEVE",
+     .aide = "montrer ou changer les réglages d'accessibilité d'un élève (Accessibilite.ini)",
+     .genre = Genre::Commande,
+     .executer = accessibiliteEnLigne,
+     .dansLaClasse = true,
+     .verifier = verifierAccessibilite},
+    {.nom = "--temps",
+     .argument = "FACTEUR",
+     .aide = "temps accordé : X1, X1.5, X2, X3, X5, X10 ou SANS-LIMITE (le délai des questions multiplié)",
+     .genre = Genre::Precision,
+     .commande = "--accessibilite"},
+    {.nom = "--taille",
+     .argument = "POURCENT",
+     .aide = "taille du texte : 100, 125, 150 ou 200",
+     .genre = Genre::Precision,
+     .commande = "--accessibilite"},
+    {.nom = "--espace",
+     .argument = "oui|non",
+     .aide = "texte espacé (lettres, mots et lignes)",
+     .genre = Genre::Precision,
+     .commande = "--accessibilite"},
+    {.nom = "--animations",
+     .argument = "oui|non",
+     .aide = "images qui bougent et clignotements",
+     .genre = Genre::Precision,
+     .commande = "--accessibilite"},
     {.nom = "--mot-de-passe",
      .argument = "",
      .aide = "choisir le mot de passe des enseignants",

@@ -2,11 +2,13 @@
 #include "app/form_chiffrix.h"
 #include "app/ligne_de_commande.h"
 #include "app/signal_pret.h"
+#include "dialogs/form_accessibilite.h"
 #include "dialogs/form_ouverture.h"
 #include "shell/app_context.h"
 #include "shell/catalogue.h"
 #include "shell/dossiers.h"
 #include "shell/etat_partage.h"
+#include "shell/interligne.h"
 #include "shell/parametres_exercice.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/impression.h"
@@ -40,6 +42,7 @@ int main(int argc, char *argv[])
     QString familleSysteme;
     BackgroundTask lecturePolices([&familleSysteme] { familleSysteme = Warmup::lireConfigurationPolices(); });
     QApplication application(argc, argv);
+    QApplication::setStyle(new StyleInterligne); // spaced texts: lines 1.5 times the size apart
     lecturePolices.attendre();
     Warmup::preciserPoliceApplication(familleSysteme);
     signalerPretAuPremierAffichage(QStringLiteral("Form_Noms_Joueurs"));
@@ -71,6 +74,7 @@ int main(int argc, char *argv[])
     contexte.printer = &imprimante;
     windows.setContext(&contexte);
     registerWindows(windows);
+    appliquerAccessibiliteDesDerniersJoueurs(etat);
 
     Form_Ouverture ouverture;
     ouverture.montrer();

@@ -41,7 +41,7 @@ Form_Aide::Form_Aide(AppContext &contexte, QWidget *parent) : QDialog(parent), c
 
     auto *titre = creerLabel(this, QStringLiteral("Label_Titre"), QStringLiteral("AIDE"),
                              police(kTNR, 12, true, false, true));
-    placer(titre, 1800, 0, largeurTexte(titre, 0), 315);
+    placer(titre, 1800, 0, largeurTexte(titre, 15), 315); // a pixel aside for the underline's end
 
     for (const LigneTouche &ligne : lignesTouches())
         creerLigne(ligne.index, ligne.haut, ligne.fonction, ligne.touche, ligne.motDePasse, ligne.gaucheTouche);

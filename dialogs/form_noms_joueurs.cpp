@@ -2,6 +2,7 @@
 
 #include "dialogs/dessins_dialogues.h"
 #include "dialogs/fichier_joueurs.h"
+#include "dialogs/form_accessibilite.h"
 #include "shell/app_context.h"
 #include "shell/clavier.h"
 #include "shell/dessins.h"
@@ -154,6 +155,7 @@ void Form_Noms_Joueurs::confirmer()
         if (ecrit.status == TextFiles::WriteStatus::Link)
             ctx_.messages.message(TextFiles::whyNotWritten(FichierJoueurs::kNom, ecrit.status), Icone::Avertissement);
     }
+    appliquerAccessibilite(etat, etat.Nom_Joueur[1], etat.Nom_Joueur[2]);
     const QDateTime maintenant = ctx_.clock.now();
     Historique::signalerEchec(ctx_.messages, etat, Historique::kFichierHistorique,
                               Historique::ecrireHistorique(Historique::inscriptionJoueurs(etat, maintenant)));

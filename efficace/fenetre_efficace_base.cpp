@@ -669,6 +669,8 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
 
 void FenetreEfficaceBase::agiter(QLabel *image, QPointF &position)
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     position += secousse(ctx_.random, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }

@@ -37,6 +37,8 @@ void placerRect(QWidget *w, const QRectF &r) { placer(w, r.left(), r.top(), r.wi
 Form_Affichage::Form_Affichage(AppContext &contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), ctx_(contexte)
 {
+    // Made for the whole class: the sizes of one pupil's settings do not apply here.
+    const ApparenceNaturelle naturelle;
     setObjectName(QStringLiteral("Form_Affichage"));
     setWindowTitle(QStringLiteral("Chiffrix-Présentation"));
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
@@ -226,6 +228,7 @@ void Form_Affichage::resizeEvent(QResizeEvent *evenement)
 
 void Form_Affichage::disposer()
 {
+    const ApparenceNaturelle naturelle;
     disposition_ = disposerAffichage(pixelsEnTwips(width()), pixelsEnTwips(height()));
     const DispositionAffichage &d = disposition_;
     placerRect(Label_Titre, d.labelTitre);
@@ -256,6 +259,7 @@ void Form_Affichage::disposer()
 // the question is shown smaller (a shorter question gets the chosen size back).
 void Form_Affichage::ajusterHauteurs()
 {
+    const ApparenceNaturelle naturelle;
     const auto hauteurTexte = [](QLabel *label) {
         return label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
     };

@@ -86,6 +86,7 @@ void Form_Rapide::Activation()
     // The clock follows the state of the game, whatever the password dialog changed.
     ctx_.parametres.Tag.clear();
     const Reprise reprise = Activation_Module(ctx_, partieLancee_, labelTitre_, this);
+    partie_.accorderTemps(ctx_.etat.accessibilite.temps); // of the players named last
     const auto &noms = ctx_.etat.Nom_Joueur;
     labelJoueurs_->setText(noms[2].isEmpty()
                                ? QStringLiteral("Joueur : ") + noms[1]
@@ -583,6 +584,8 @@ void Form_Rapide::closeEvent(QCloseEvent *evenement)
 
 void Form_Rapide::agiter(QLabel *image)
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     const QPointF pas = secousse(ctx_.random, Arrondi::PartieEntiere);
     QPointF &position = image == image1_ ? positionImage1_ : positionImage2_;
     position += pas;

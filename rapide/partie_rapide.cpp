@@ -65,11 +65,12 @@ PartieRapide::Tic PartieRapide::tic(bool duel, bool chrono, int delai, int temps
             return Tic::JoueurVirtuel;
         return Tic::Rien;
     }
-    if (!chrono || dixiemes_ < 10 * delai)
+    const std::optional<qint64> millisecondes = Accessibilite::delaiAccorde(delai, tempsAccorde_);
+    if (!chrono || !millisecondes || qint64{dixiemes_} * 100 < *millisecondes)
         return Tic::Rien;
     // Too late: neither right nor wrong, but the time allowed counts in the mean (none when the
     // teacher set a negative one).
-    moyenne(1, std::max(delai, 0));
+    moyenne(1, static_cast<double>(std::max<qint64>(*millisecondes, 0)) / 1000.0);
     etat_ = Etat::Jugee;
     return Tic::TropTard;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rapide/regles_rapide.h"
+#include "shell/accessibilite.h"
 
 #include <array>
 
@@ -50,8 +51,11 @@ public:
     // The question could not be drawn: back to the rules.
     void questionImpossible();
 
-    // 100 ms of the question clock. `delai`: seconds allowed to one player; `tempsOrdinateur`:
-    // seconds of the virtual player of a duel (0: none).
+    // The time the pupil is granted: a multiple of `delai` at each tick, or no limit at all.
+    void accorderTemps(ReglagesAccessibilite::Temps temps) { tempsAccorde_ = temps; }
+
+    // 100 ms of the question clock. `delai`: seconds allowed to one player (times the time
+    // granted); `tempsOrdinateur`: seconds of the virtual player of a duel (0: none), never lengthened.
     Tic tic(bool duel, bool chrono, int delai, int tempsOrdinateur);
     // Seconds added to the clock of the question asked (a refused quit costs time).
     void ajouterSecondes(int secondes);
@@ -77,4 +81,5 @@ private:
     int premierChoix_ = 0;
     int secondChoix_ = 0;
     Rapide::Duel dernierDuel_;
+    ReglagesAccessibilite::Temps tempsAccorde_ = ReglagesAccessibilite::Temps::X1;
 };

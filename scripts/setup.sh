@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev libfontconfig-dev"
-TEST_PACKAGES="ccache xvfb xdotool openbox poppler-utils clang clang-format libclang-rt-dev desktop-file-utils appstream file lintian"
+TEST_PACKAGES="ccache xvfb xdotool openbox poppler-utils clang clang-format libclang-rt-dev desktop-file-utils appstream file lintian python3-pyatspi at-spi2-core dbus"
 PACKAGE_PACKAGES="dpkg-dev file"  # ./package.sh: dpkg-shlibdeps, and CPack's look at the binaries
 
 as_root() {

@@ -1,5 +1,7 @@
 #include "segmira/fonts.h"
 
+#include <QFontInfo>
+
 namespace segmira {
 
 QStringList fontSubstitutes()
@@ -16,12 +18,14 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QString::fromLatin1(Police_Lecon), fontSubstitutes());
 }
 
-QFont lessonFont(double points, bool bold)
+QFont lessonFont(double points, bool bold, const Apparence &apparence)
 {
     installFontSubstitutions();
     QFont f(QString::fromLatin1(Police_Lecon));
-    f.setPointSizeF(points);
+    f.setPointSizeF(points * apparence.echelle());
     f.setBold(bold);
+    if (apparence.espace)
+        f.setWordSpacing(0.16 * QFontInfo(f).pixelSize());
     return f;
 }
 

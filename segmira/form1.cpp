@@ -36,7 +36,7 @@ Form1::Form1(SegmiraWindows &windows) : LessonWindow(windows, textes::Titre_Form
 
 void Form1::Timer1_Timer()
 {
-    if (Timer1->interval() == 1000)
+    if (Timer1->interval() == 1000 && !contraste())
         Label1->setTextColor(Vert_Clair);
 }
 

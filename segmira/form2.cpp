@@ -73,7 +73,7 @@ void Form2::creerGrille()
         addLabel(QString::fromLatin1(n.objet), n.texte, n.twips, Taille_Nom_Axe, Jaune);
 
     const QColor couleurCroix = QApplication::palette().color(QPalette::HighlightedText);
-    const QFont policeCroix = lessonFont(Taille_Croix, true);
+    const QFont policeCroix = police(Taille_Croix, true);
     marqueurs_.resize(Nombre_Marqueurs);
     for (int x = Coordonnee_Mini; x <= Coordonnee_Maxi; ++x) {
         for (int y = Coordonnee_Mini; y <= Coordonnee_Maxi; ++y) {
@@ -95,7 +95,8 @@ void Form2::creerGrille()
 void Form2::creerTrace()
 {
     Label2_0 = addLabel(QStringLiteral("Label2_0"), textes::Label2_0, QRect(8640, 360, 3015, 615), 13.5);
-    Label2_0->setBackgroundColor(Orange);
+    if (!contraste())
+        Label2_0->setBackgroundColor(Orange);
     Label2_1 = addLabel(QStringLiteral("Label2_1"), textes::Label2_1, QRect(9240, 1320, 2535, 735), 12, Blanc);
 
     // Read right to left, the row says (x ، y).
@@ -184,7 +185,8 @@ void Form2::paintLines(QPainter &painter)
 {
     for (const QList<Trait> &liste : {Traits_Grille(), Traits_Cadre_Milieu()}) {
         for (const Trait &t : liste) {
-            painter.setPen(QPen(t.couleur, t.epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(contraste() ? QColor(Qt::white) : t.couleur, t.epaisseur, Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin));
             painter.drawLine(twips().point(t.ligne.p1()), twips().point(t.ligne.p2()));
         }
     }

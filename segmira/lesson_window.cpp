@@ -1,6 +1,7 @@
 #include "segmira/lesson_window.h"
 
 #include "segmira/fonts.h"
+#include "segmira/segmira_windows.h"
 #include "segmira/text_widgets.h"
 
 #include <QAbstractButton>
@@ -10,30 +11,36 @@
 namespace segmira {
 
 LessonWindow::LessonWindow(SegmiraWindows &windows, const QString &title, QSize clientTwips)
-    : QWidget(nullptr), windows_(windows), twips_(Twips::of(this))
+    : QWidget(nullptr), windows_(windows), twips_(Twips::of(this, windows.apparence().echelle()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
-    setFont(lessonFont());
+    setFont(police(Taille_Par_Defaut));
     setWindowTitle(title);
     resize(twips_.size(clientTwips));
 }
 
 void LessonWindow::setBackground(const QColor &from, const QColor &to)
 {
-    from_ = from;
-    to_ = to;
+    from_ = contraste() ? QColor(Qt::black) : from;
+    to_ = contraste() ? QColor(Qt::black) : to;
     update();
 }
+
+bool LessonWindow::contraste() const { return windows_.apparence().contraste; }
+
+QFont LessonWindow::police(double points, bool bold) const { return lessonFont(points, bold, windows_.apparence()); }
 
 TextLabel *LessonWindow::addLabel(const QString &name, const QString &text, const QRect &twips, double points,
                                   const QColor &color)
 {
     auto *label = new TextLabel(text, this);
     label->setObjectName(name);
-    label->setFont(lessonFont(points));
+    label->setFont(police(points));
     label->setGeometry(twips_.rect(twips));
-    if (color.isValid())
+    if (contraste())
+        label->setTextColor(Qt::white);
+    else if (color.isValid())
         label->setTextColor(color);
     return label;
 }
@@ -43,9 +50,9 @@ TextButton *LessonWindow::addButton(const QString &name, const QString &text, co
 {
     auto *button = new TextButton(text, this);
     button->setObjectName(name);
-    button->setFont(lessonFont(points));
+    button->setFont(police(points));
     button->setGeometry(twips_.rect(twips));
-    if (color.isValid())
+    if (color.isValid() && !contraste())
         button->setButtonColor(color);
     return button;
 }
@@ -54,7 +61,7 @@ QLineEdit *LessonWindow::addTextBox(const QString &name, const QRect &twips, dou
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setFont(lessonFont(points));
+    box->setFont(police(points));
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(twips_.rect(twips));
     return box;

@@ -22,8 +22,12 @@ public:
     const Twips &twips() const { return twips_; }
     SegmiraWindows &windows() const { return windows_; }
 
-    // A decorative background: a diagonal gradient between two colours, or one colour.
+    // A decorative background: a diagonal gradient between two colours, or one colour. Black in
+    // strong contrast, where every text is white and buttons keep the system's colours.
     void setBackground(const QColor &from, const QColor &to);
+    bool contraste() const;
+    // The lesson's font at the pupil's text size and spacing.
+    QFont police(double points, bool bold = false) const;
 
 protected:
     TextLabel *addLabel(const QString &name, const QString &text, const QRect &twips, double points,

@@ -11,13 +11,14 @@
 
 int main(int argc, char **argv)
 {
-    if (const auto statut = segmira::executerLigneDeCommande(argc, argv, SEGMIRA_VERSION))
+    segmira::Apparence apparence;
+    if (const auto statut = segmira::executerLigneDeCommande(argc, argv, SEGMIRA_VERSION, apparence))
         return *statut;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Segmira"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     segmira::installFontSubstitutions();
-    QApplication::setFont(segmira::lessonFont(9.75)); // the message boxes
+    QApplication::setFont(segmira::lessonFont(9.75, false, apparence)); // the message boxes
 
     // Qt's own texts (the OK of the message boxes) in Arabic, when the translation is there.
     QTranslator qtArabic;
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtArabic);
 
     segmira::QtMessenger messenger;
-    segmira::SegmiraWindows windows(messenger, QLocale::system().decimalPoint());
+    segmira::SegmiraWindows windows(messenger, QLocale::system().decimalPoint(), apparence);
     windows.showForm1();
     return app.exec();
 }

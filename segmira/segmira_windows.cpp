@@ -23,8 +23,8 @@ template <typename Form> Form *showWindow(QPointer<Form> &pointer, SegmiraWindow
 
 } // namespace
 
-SegmiraWindows::SegmiraWindows(Messenger &messenger, QString decimalSeparator)
-    : messenger_(messenger), separator_(std::move(decimalSeparator))
+SegmiraWindows::SegmiraWindows(Messenger &messenger, QString decimalSeparator, Apparence apparence)
+    : messenger_(messenger), separator_(std::move(decimalSeparator)), apparence_(apparence)
 {
 }
 

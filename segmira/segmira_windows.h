@@ -2,6 +2,8 @@
 // reach each other through it; it also hands them the message seam and the decimal separator.
 #pragma once
 
+#include "segmira/apparence.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -14,7 +16,7 @@ class Messenger;
 
 class SegmiraWindows {
 public:
-    SegmiraWindows(Messenger &messenger, QString decimalSeparator);
+    SegmiraWindows(Messenger &messenger, QString decimalSeparator, Apparence apparence = {});
     ~SegmiraWindows(); // destroys the windows still open
     SegmiraWindows(const SegmiraWindows &) = delete;
     SegmiraWindows &operator=(const SegmiraWindows &) = delete;
@@ -31,10 +33,12 @@ public:
 
     Messenger &messenger() const { return messenger_; }
     const QString &decimalSeparator() const { return separator_; }
+    const Apparence &apparence() const { return apparence_; }
 
 private:
     Messenger &messenger_;
     QString separator_;
+    Apparence apparence_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;

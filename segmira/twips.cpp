@@ -9,13 +9,19 @@ namespace {
 constexpr double Twips_Par_Pouce = 1440.0;
 }
 
-Twips::Twips(double dpiX, double dpiY) : dpiX_(dpiX > 0 ? dpiX : 96.0), dpiY_(dpiY > 0 ? dpiY : 96.0) {}
+Twips::Twips(double dpiX, double dpiY, double echelle)
+    : dpiX_(dpiX > 0 ? dpiX : 96.0), dpiY_(dpiY > 0 ? dpiY : 96.0), echelle_(echelle > 0 ? echelle : 1.0)
+{
+}
 
-Twips Twips::of(const QWidget *widget) { return Twips(widget->logicalDpiX(), widget->logicalDpiY()); }
+Twips Twips::of(const QWidget *widget, double echelle)
+{
+    return Twips(widget->logicalDpiX(), widget->logicalDpiY(), echelle);
+}
 
-int Twips::x(int twips) const { return qRound(twips * dpiX_ / Twips_Par_Pouce); }
+int Twips::x(int twips) const { return qRound(twips * echelle_ * dpiX_ / Twips_Par_Pouce); }
 
-int Twips::y(int twips) const { return qRound(twips * dpiY_ / Twips_Par_Pouce); }
+int Twips::y(int twips) const { return qRound(twips * echelle_ * dpiY_ / Twips_Par_Pouce); }
 
 QPoint Twips::point(QPoint twips) const { return {x(twips.x()), y(twips.y())}; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/accessibilite.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -32,6 +34,7 @@ struct EtatPartage {
     qint16 Toujours_Visible = 0;
     QString Nom_Professeur = QStringLiteral("ton professeur");
     QString Fichier_Reponses;
+    ReglagesAccessibilite accessibilite;     // of the players named last (both, in a duel)
     bool echecEnregistrementSignale = false; // a record not written was told once this run
     Tags tags;
 };

@@ -10,9 +10,23 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+ApparenceTexte apparence;
+
+// Fonts follow the text size. The geometry follows it too, a little more (hinted glyphs grow a
+// pixel here and there faster than the size), and by 35 % more for spaced text, which is about
+// that much wider: what fitted at 100 % still fits.
+double echelleTexte() { return apparence.pourcent / 100.0; }
+constexpr double kMargeAgrandi = 1.06;
+constexpr double kEspaceEnPlus = 1.35;
+double echelle()
+{
+    return echelleTexte() * (apparence.pourcent > 100 ? kMargeAgrandi : 1.0) * (apparence.espace ? kEspaceEnPlus : 1.0);
+}
 
 double ppp()
 {
@@ -43,13 +57,28 @@ QString familleInstallee(const QString &famille)
 
 } // namespace
 
-int twips(double valeur) { return static_cast<int>(std::lround(valeur * ppp() / 1440.0)); }
+void definirApparenceTexte(ApparenceTexte nouvelle)
+{
+    nouvelle.pourcent = std::clamp(nouvelle.pourcent, 100, 200);
+    apparence = nouvelle;
+}
 
-double pixelsEnTwips(int pixels) { return pixels * 1440.0 / ppp(); }
+ApparenceTexte apparenceTexte() { return apparence; }
+
+ApparenceNaturelle::ApparenceNaturelle() : avant_(apparence) { apparence = ApparenceTexte{}; }
+
+ApparenceNaturelle::~ApparenceNaturelle() { apparence = avant_; }
+
+int twips(double valeur) { return static_cast<int>(std::lround(valeur * echelle() * ppp() / 1440.0)); }
+
+double pixelsEnTwips(int pixels) { return pixels * 1440.0 / (ppp() * echelle()); }
 
 QRect rectTwips(double gauche, double haut, double largeur, double hauteur)
 {
-    return QRect(twips(gauche), twips(haut), twips(largeur), twips(hauteur));
+    // Edges rounded, not sizes: boxes that touch in twips touch in pixels, whatever the scale.
+    const int x = twips(gauche);
+    const int y = twips(haut);
+    return QRect(x, y, twips(gauche + largeur) - x, twips(haut + hauteur) - y);
 }
 
 void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur)
@@ -62,7 +91,12 @@ void tailleClient(QWidget *fenetre, double largeur, double hauteur) { fenetre->r
 QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
 {
     QFont f(familleInstallee(famille));
-    f.setPointSizeF(points);
+    f.setPointSizeF(points * echelleTexte());
+    if (apparence.espace) {
+        const double em = f.pointSizeF() * ppp() / 72.0; // pixels
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.12 * em);
+        f.setWordSpacing(0.16 * em);
+    }
     f.setBold(gras);
     f.setItalic(italique);
     f.setUnderline(souligne);
@@ -71,6 +105,7 @@ QFont police(const QString &famille, double points, bool gras, bool italique, bo
 
 std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum)
 {
+    minimum *= echelleTexte();
     // Every character takes at least a pixel of a line: a text of megabytes is not measured.
     QFont plusPetite = police;
     plusPetite.setPointSizeF(minimum);
@@ -93,7 +128,7 @@ bool ajusterPolice(QLabel *label, const QFont &police, double minimum)
 {
     const auto points = tailleQuiTient(label->text(), police, label->contentsRect().size(), label->wordWrap(), minimum);
     QFont ajustee = police;
-    ajustee.setPointSizeF(points.value_or(minimum));
+    ajustee.setPointSizeF(points.value_or(minimum * echelleTexte()));
     label->setFont(ajustee);
     return points.has_value();
 }

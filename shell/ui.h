@@ -10,7 +10,31 @@
 class QLabel;
 class QWidget;
 
-// Geometry in twips (1440 per inch) converted with the screen's logical DPI.
+// How the pupil wants texts: their size in per cent (geometry and fonts alike) and their spacing
+// (letters 0.12 em, words 0.16 em apart; the geometry then grows by 35 % more). Windows made afterwards follow it;
+// those already made keep what they were made with. One value for the whole program, like the screen's DPI.
+struct ApparenceTexte {
+    int pourcent = 100;
+    bool espace = false;
+    bool operator==(const ApparenceTexte &) const = default;
+};
+void definirApparenceTexte(ApparenceTexte apparence);
+ApparenceTexte apparenceTexte();
+
+// What a window made for the whole class (the projection) is drawn with: the natural sizes, without
+// the pupil's, while this object lives.
+class ApparenceNaturelle {
+public:
+    ApparenceNaturelle();
+    ~ApparenceNaturelle();
+    ApparenceNaturelle(const ApparenceNaturelle &) = delete;
+    ApparenceNaturelle &operator=(const ApparenceNaturelle &) = delete;
+
+private:
+    ApparenceTexte avant_;
+};
+
+// Geometry in twips (1440 per inch) converted with the screen's logical DPI and the text size.
 int twips(double valeur);
 double pixelsEnTwips(int pixels);
 QRect rectTwips(double gauche, double haut, double largeur, double hauteur);
@@ -19,8 +43,9 @@ void placer(QWidget *controle, double gauche, double haut, double largeur, doubl
 void tailleClient(QWidget *fenetre, double largeur, double hauteur);
 
 // A font asked for by the name the windows give; substitutions map it to a font of this machine.
+// `points` at the pupil's text size, with the pupil's spacing.
 QFont police(const QString &famille, double points, bool gras = false, bool italique = false, bool souligne = false);
-// The largest size, from `police`'s own down to `minimum` points by half points, at which `texte`
+// The largest size, from `police`'s own down to `minimum` points (at the text size) by half points, at which `texte`
 // fits a box of `taille` pixels (wrapped at its words when `retour`); nothing when even the
 // minimum does not fit.
 std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum);

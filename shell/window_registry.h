@@ -25,6 +25,7 @@ enum class WindowId {
     A_Propos,
     Affichage,
     Bilan,
+    Accessibilite,
 };
 
 class WindowRegistry {

@@ -460,6 +460,8 @@ void Form_Tatonner::appuyerEntree()
 
 void Form_Tatonner::sauterBoutonJouer()
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     const int place = static_cast<int>(std::floor(ctx_.random.draw() * 3));
     if (ctx_.random.draw() * 2 > 1)
         boutonJouer_->move(twips(kPlacesBoutonJouer[place]), twips(kHautBoutonJouer));
@@ -467,6 +469,8 @@ void Form_Tatonner::sauterBoutonJouer()
 
 void Form_Tatonner::agiterImage(QLabel *image, QPointF &position)
 {
+    if (!ctx_.etat.accessibilite.animations)
+        return; // the pupil asked for no motion
     position += secousse(ctx_.random, Arrondi::Plancher);
     image->move(twips(position.x()), twips(position.y()));
 }

@@ -1,6 +1,7 @@
 #include "app/form_chiffrix.h"
 #include "bilan/form_bilan.h"
 #include "dialogs/form_a_propos.h"
+#include "dialogs/form_accessibilite.h"
 #include "dialogs/form_aide.h"
 #include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
@@ -225,6 +226,8 @@ void TestAccessibilite::fenetres_data()
     QTest::newRow("about") << Fabrique([](TestContext &t) { return new Form_A_Propos(t.ctx); }) << false;
     QTest::newRow("projection") << Fabrique([](TestContext &t) { return new Form_Affichage(t.ctx); }) << false;
     QTest::newRow("class overview") << Fabrique([](TestContext &t) { return new Form_Bilan(t.ctx); }) << false;
+    QTest::newRow("accessibility settings")
+        << Fabrique([](TestContext &t) { return new Form_Accessibilite(t.ctx); }) << false;
 }
 
 // Every control a pupil or teacher can reach has a name a screen reader says, and Tab reaches

@@ -66,6 +66,7 @@ private slots:
     void refusee_data();
     void refusee();
     void aide();
+    void accessibilite();
 };
 
 void TestLigneDeCommande::dansLaClasse_data()
@@ -83,6 +84,7 @@ void TestLigneDeCommande::dansLaClasse_data()
          {"--fiche", "24", "--quizz", "Tables.qiz", "--niveau", "3", "--texte", "fiche.txt", "--correction"},
          "fiche.txt",
          "Fiche n°"},
+        {"accessibility", {"--accessibilite", "Léa", "--temps", "x2"}, "Accessibilite.ini", "Temps accordé : × 2"},
     };
     const QList<std::pair<const char *, QStringList>> dossiers{{"--classe", {"--classe"}},
                                                                {"--dossier-classe", {"--dossier-classe", "classe"}}};
@@ -152,6 +154,16 @@ void TestLigneDeCommande::refusee_data()
                                            << "--quizz FICHIER.qiz va avec le module 24";
     QTest::newRow("quiz file for a Rapide sheet")
         << fiche + QStringList{"--quizz", "Tables.qiz"} << "--quizz FICHIER.qiz va avec le module 24";
+    const QStringList lea{"--accessibilite", "Léa"};
+    QTest::newRow("accessibility without a pupil")
+        << QStringList{"--accessibilite", " ", "--temps", "X2"} << "--accessibilite attend le nom d'un élève";
+    QTest::newRow("time factor") << lea + QStringList{"--temps", "X4"} << "--temps attend X1, X1.5";
+    QTest::newRow("time with a comma") << lea + QStringList{"--temps", "X1,5"} << "--temps attend X1, X1.5";
+    QTest::newRow("text size") << lea + QStringList{"--taille", "175"} << "--taille attend 100, 125, 150 ou 200";
+    QTest::newRow("spacing") << lea + QStringList{"--espace", "1"} << "--espace attend oui ou non";
+    QTest::newRow("animations") << lea + QStringList{"--animations", "off"} << "--animations attend oui ou non";
+    QTest::newRow("accessibility detail alone")
+        << QStringList{"--taille", "150"} << "--taille ne sert qu'avec --accessibilite";
     QTest::newRow("nowhere to write") << QStringList{"--classe", "--fiche", "11", "--niveau", "1"}
                                       << "--fiche attend --pdf FICHIER.pdf ou --texte FICHIER.txt";
 }
@@ -179,6 +191,33 @@ void TestLigneDeCommande::aide()
     QCOMPARE(sortie.statut, 0);
     // A sheet made at level 0 or with edited parameters needs them again to be made again.
     QVERIFY(sortie.texte().contains("Une fiche faite au niveau 0 ou après un changement des paramètres ne se refait"));
+}
+
+// Each call changes what it names and keeps the rest; with no setting, it only tells them.
+void TestLigneDeCommande::accessibilite()
+{
+    Poste poste;
+    const auto lire = [&] {
+        const SortieProgramme sortie = chiffrix({"--accessibilite", "Léa/2=[b]"});
+        return sortie.statut == 0 ? sortie.texte().trimmed() : QStringLiteral("statut %1").arg(sortie.statut);
+    };
+    QCOMPARE(lire(), QStringLiteral("Léa/2=[b] : Temps accordé : × 1, taille du texte : 100 %, texte espacé : non, "
+                                    "animations : oui"));
+    QVERIFY(!QFile::exists(poste.chemin("terminal/Accessibilite.ini")));
+    QCOMPARE(chiffrix({"--accessibilite", "Léa/2=[b]", "--taille", "150", "--temps", "SANS-LIMITE"}).statut, 0);
+    QCOMPARE(chiffrix({"--accessibilite", "Léa/2=[b]", "--espace", "oui", "--animations", "NON"}).statut, 0);
+    QCOMPARE(chiffrix({"--accessibilite", "Tom", "--taille", "200"}).statut, 0);
+    QCOMPARE(lire(), QStringLiteral("Léa/2=[b] : Temps accordé : sans limite, taille du texte : 150 %, "
+                                    "texte espacé : oui, animations : non"));
+
+    // A folder in the file's place: told, nothing written, exit status 1.
+    QVERIFY(QDir().mkpath(poste.chemin("classe/Accessibilite.ini")));
+    const SortieProgramme refus = chiffrix(
+        {"--dossier-classe", "../classe", "--accessibilite", "Tom", "--taille", "125"});
+    QCOMPARE(refus.statut, 1);
+    QVERIFY2(QString::fromUtf8(refus.erreurs).contains("Accessibilite.ini ne peut pas être lu"),
+             refus.erreurs.constData());
+    QVERIFY(QFileInfo(poste.chemin("classe/Accessibilite.ini")).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestLigneDeCommande)

@@ -1,4 +1,5 @@
 #include "app/form_chiffrix.h"
+#include "dialogs/form_accessibilite.h"
 #include "efficace/form_efficace.h"
 #include "projection/form_affichage.h"
 #include "quizz/form_quizz.h"
@@ -104,6 +105,7 @@ void TestMnemoniques::uneTouchePourUnControle_data()
     QTest::newRow("quiz") << Fabrique([](AppContext &c) { return new Form_Quizz(c); });
     QTest::newRow("Tatonner") << Fabrique([](AppContext &c) { return new Form_Tatonner(c); });
     QTest::newRow("projection") << Fabrique([](AppContext &c) { return new Form_Affichage(c); });
+    QTest::newRow("accessibility settings") << Fabrique([](AppContext &c) { return new Form_Accessibilite(c); });
 }
 
 // Two controls of one window with the same Alt+letter: the letter only moves the focus between

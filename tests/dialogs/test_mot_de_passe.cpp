@@ -305,6 +305,11 @@ void TestMotDePasse::dialogue_data()
                                        << "pivot" << QStringList{kIncorrect} << dialogueSeul << "42";
     QTest::newRow("PARAMETRES, last hour's code") << "PARAMETRES"
                                                   << "0513" << QStringList{kIncorrect} << dialogueSeul << "42";
+    QTest::newRow("ACCESSIBILITE, password")
+        << "ACCESSIBILITE"
+        << "pivert" << QStringList() << QStringList{"Form_Mot_De_Passe", "Form_Accessibilite"} << "42";
+    QTest::newRow("ACCESSIBILITE, wrong") << "ACCESSIBILITE"
+                                          << "pivo" << QStringList{kIncorrect} << dialogueSeul << "42";
     QTest::newRow("TOTAL EFFICACE, password") << "TOTAL EFFICACE"
                                               << "Pivert" << QStringList() << dialogueSeul << "75";
     QTest::newRow("TOTAL EFFICACE, wrong") << "TOTAL EFFICACE"
@@ -333,6 +338,7 @@ void TestMotDePasse::dialogue()
         w->setObjectName(QStringLiteral("Form_Parametres"));
         return w;
     });
+    tc.windows.add(WindowId::Accessibilite, figurant(QStringLiteral("Form_Accessibilite")));
     FenetreTotal efficace(QStringLiteral("42"));
     tc.etat.tags.Form_Mot_De_Passe = tag;
     tc.etat.tags.demandeurMotDePasse = &efficace;

@@ -2,9 +2,12 @@
 #include "app/enregistrement.h"
 #include "app/form_chiffrix.h"
 #include "dialogs/form_noms_joueurs.h"
+#include "shell/accessibilite.h"
 #include "shell/en_attente.h"
+#include "shell/etat_partage.h"
 #include "shell/historique.h"
 #include "shell/platform/textfiles.h"
+#include "shell/ui.h"
 #include "support/test_context.h"
 
 #include <QCheckBox>
@@ -296,6 +299,7 @@ private slots:
     void nomsCollesRendusSurs_data();
     void nomsCollesRendusSurs();
     void liensRefusesEtNommes();
+    void reglagesDAccessibilite();
 };
 
 void TestNomsJoueurs::casLimites_data()
@@ -459,6 +463,31 @@ void TestNomsJoueurs::ouvertAuDemarrageEtGarde()
     QTest::mouseClick(banc.principale->Bouton_Nom_Joueur(2), Qt::LeftButton);
     QCOMPARE(banc.t.modalWindows.last(), premier.data());
     QCOMPARE(banc.t.etat.tags.Form_Noms_Joueurs, QString("2"));
+}
+
+// At O.K. the pupils named bring their own settings from the class folder: in a duel the larger
+// text and the longer time; a pupil with none keeps nothing of the pupil before.
+void TestNomsJoueurs::reglagesDAccessibilite()
+{
+    using Temps = ReglagesAccessibilite::Temps;
+    Banc banc; // in its own class folder
+    const ReglagesAccessibilite lea{Temps::X3, 125, false, true};
+    QVERIFY(Accessibilite::ecrire(QStringLiteral("Léa"), lea));
+    QVERIFY(Accessibilite::ecrire(QStringLiteral("Tom"), {Temps::X1_5, 200, true, false}));
+    const auto nommer = [&](const QString &nom1, const QString &nom2) {
+        banc.ouvrir([&](Form_Noms_Joueurs &d) {
+            taper(d.Text(1), nom1);
+            taper(d.Text(2), nom2);
+            QTest::mouseClick(d.Bouton_OK(), Qt::LeftButton);
+        });
+        return banc.t.etat.accessibilite;
+    };
+    QVERIFY(nommer(QStringLiteral("Léa"), {}) == lea);
+    QVERIFY(nommer(QStringLiteral("Tom"), QStringLiteral("Léa")) ==
+            (ReglagesAccessibilite{Temps::X3, 200, true, false}));
+    QVERIFY(apparenceTexte() == (ApparenceTexte{200, true})); // for the windows made from now on
+    QVERIFY(nommer(QStringLiteral("Zoé"), {}) == ReglagesAccessibilite{});
+    QVERIFY(apparenceTexte() == ApparenceTexte{});
 }
 
 QTEST_MAIN(TestNomsJoueurs)

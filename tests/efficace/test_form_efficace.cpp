@@ -71,6 +71,7 @@ private slots:
     void radicandeEtCompteurDansLeursCases();
     void menuMaitre();
     void imagesQuiBougent();
+    void imagesImmobilesSansAnimations();
     void aucuneToucheSousLaRegle();
     void clavierRenduApresUneFiche_data();
     void clavierRenduApresUneFiche();
@@ -747,6 +748,23 @@ void TestFormEfficace::imagesQuiBougent()
     QCOMPARE(b.f->Image1()->pos(), rectTwips(350, 370, 1, 1).topLeft());
     QApplication::sendEvent(b.f->Image1(), &survol);
     QCOMPARE(b.f->Image2()->pos(), rectTwips(8160, 480, 1, 1).topLeft());
+}
+
+// A pupil who asked for no motion: the pictures stay where they are.
+void TestFormEfficace::imagesImmobilesSansAnimations()
+{
+    BancEfficace b;
+    b.entrer(1);
+    b.t.etat.accessibilite.animations = false;
+    b.t.random.feed({0.0, 0.9999, 0.5, 0.5});
+    const QPoint avant1 = b.f->Image1()->pos();
+    const QPoint avant2 = b.f->Image2()->pos();
+    QMouseEvent survol(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b.f->Image2(), &survol);
+    QApplication::sendEvent(b.f->Image1(), &survol);
+    QCOMPARE(b.f->Image1()->pos(), avant1);
+    QCOMPARE(b.f->Image2()->pos(), avant2);
+    QCOMPARE(b.t.random.remaining(), std::size_t{4}); // no draw for a motion
 }
 
 // While the rules are shown no key reaches an answer box, not even after Tab; Enter plays.

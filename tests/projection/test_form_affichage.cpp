@@ -211,7 +211,6 @@ void TestFormAffichage::policeDeLaQuestion()
     b.f->resize(1920, 1080);
     b.f->disposer(); // a hidden window gets its resize event only when shown
     QCOMPARE(question->font().pointSizeF(), 72.0);
-    const int ecartDessin = reponse->y() - question->y();
     for (int fois = 1; fois <= 32; ++fois) {
         b.touche(Qt::Key_F7);
         QCOMPARE(question->font().pointSizeF(), std::max(72.0 - 2 * fois, 12.0));

@@ -50,6 +50,8 @@ private slots:
     void reponseFausseEtQuestionRatee();
     void felicitationSelonLeTemps();
     void tropTard();
+    void tempsAccorde_data();
+    void tempsAccorde();
     void sansChronometre();
     void relireLaRegle();
     void verdicts_data();
@@ -445,6 +447,39 @@ void TestFormRapide::tropTard()
     QCOMPARE(w.Temps()->text(), QStringLiteral("0"));
     QVERIFY(w.Timer1()->isActive());
     QVERIFY(!QFile::exists(kReponses));
+}
+
+void TestFormRapide::tempsAccorde_data()
+{
+    QTest::addColumn<ReglagesAccessibilite::Temps>("temps");
+    QTest::addColumn<double>("secondes"); // until too late, for a limit of 10 s; 0: never
+    QTest::newRow("x 3") << ReglagesAccessibilite::Temps::X3 << 30.0;
+    QTest::newRow("x 1.5") << ReglagesAccessibilite::Temps::X1_5 << 15.0;
+    QTest::newRow("no limit") << ReglagesAccessibilite::Temps::SansLimite << 0.0;
+}
+
+// The time granted to the pupil named last lengthens the question's limit; the lateness counts it.
+void TestFormRapide::tempsAccorde()
+{
+    QFETCH(ReglagesAccessibilite::Temps, temps);
+    QFETCH(double, secondes);
+    Partie p;
+    Form_Rapide &w = *p.w;
+    p.t.etat.accessibilite.temps = temps;
+    w.Activation(); // the same module and pupil: the game goes on
+    p.nouvelleQuestion(7, 6);
+    p.tables(3, 4);
+    p.attendre(secondes > 0 ? secondes - 0.1 : 3600);
+    QVERIFY(p.t.messages.shown.isEmpty());
+    if (secondes > 0) {
+        p.attendre(0.1);
+        QCOMPARE(p.t.messages.texts(), QStringList{QStringLiteral("Trop tard. Le résultat était : 42")});
+        QCOMPARE(w.Temps_Moyen(1)->text(), QString::number(secondes, 'f', 1).replace('.', ','));
+    } else {
+        p.taper(QStringLiteral("42"));
+        QCOMPARE(p.t.messages.texts(), QStringList{QStringLiteral("Limite, mais juste..")});
+        QCOMPARE(w.Rep_OK(1)->text(), QStringLiteral("1"));
+    }
 }
 
 void TestFormRapide::sansChronometre()

@@ -108,6 +108,9 @@ private slots:
     void delaiNegatif();
     void duel();
     void joueurVirtuel();
+    void tempsAccorde_data();
+    void tempsAccorde();
+    void joueurVirtuelGardeSonTemps();
 };
 
 void TestPartieRapide::transitions_data()
@@ -338,6 +341,59 @@ void TestPartieRapide::joueurVirtuel()
     QCOMPARE(p.choisir(21, 2), PartieRapide::Choix::Premier);
     // Player 2 has answered: the virtual player waits with player 1.
     QCOMPARE(p.tic(true, true, 10, 3), PartieRapide::Tic::Rien);
+}
+
+using Temps = ReglagesAccessibilite::Temps;
+
+void TestPartieRapide::tempsAccorde_data()
+{
+    QTest::addColumn<int>("delai");
+    QTest::addColumn<Temps>("temps");
+    QTest::addColumn<int>("tics"); // ticks of 100 ms until too late; 0: never
+    QTest::addColumn<double>("moyenne");
+    QTest::newRow("x 1") << 5 << Temps::X1 << 50 << 5.0;
+    QTest::newRow("x 1.5, half seconds") << 7 << Temps::X1_5 << 105 << 10.5;
+    QTest::newRow("x 2") << 5 << Temps::X2 << 100 << 10.0;
+    QTest::newRow("x 3") << 5 << Temps::X3 << 150 << 15.0;
+    QTest::newRow("x 5") << 5 << Temps::X5 << 250 << 25.0;
+    QTest::newRow("x 10") << 10 << Temps::X10 << 1000 << 100.0;
+    QTest::newRow("x 10 of the largest limit") << 32767 << Temps::X10 << 3276700 << 327670.0;
+    QTest::newRow("no limit") << 5 << Temps::SansLimite << 0 << 0.0;
+    QTest::newRow("no limit, negative limit") << -5 << Temps::SansLimite << 0 << 0.0;
+    QTest::newRow("negative limit, x 10") << -5 << Temps::X10 << 1 << 0.0;
+}
+
+// The pupil's granted time lengthens the one limit of a game alone; its lateness counts that time.
+void TestPartieRapide::tempsAccorde()
+{
+    QFETCH(int, delai);
+    QFETCH(Temps, temps);
+    QFETCH(int, tics);
+    QFETCH(double, moyenne);
+    PartieRapide p;
+    p.accorderTemps(temps);
+    p.jouer();
+    const int maxi = tics > 0 ? tics : 4'000'000;
+    int n = 0;
+    PartieRapide::Tic dernier = PartieRapide::Tic::Rien;
+    while (n < maxi && dernier == PartieRapide::Tic::Rien) {
+        dernier = p.tic(false, true, delai, 0);
+        ++n;
+    }
+    QCOMPARE(dernier, tics > 0 ? PartieRapide::Tic::TropTard : PartieRapide::Tic::Rien);
+    QCOMPARE(n, maxi);
+    QCOMPARE(p.etat(), tics > 0 ? Etat::Jugee : Etat::Question);
+    QCOMPARE(p.score(1).tempsMoyen, moyenne);
+}
+
+void TestPartieRapide::joueurVirtuelGardeSonTemps()
+{
+    PartieRapide p;
+    p.accorderTemps(Temps::X10);
+    p.jouer();
+    for (int t = 0; t < 29; ++t)
+        QCOMPARE(p.tic(true, true, 10, 3), PartieRapide::Tic::Rien);
+    QCOMPARE(p.tic(true, true, 10, 3), PartieRapide::Tic::JoueurVirtuel);
 }
 
 QTEST_APPLESS_MAIN(TestPartieRapide)

@@ -10,6 +10,11 @@ class QWidget;
 // control of the panel. Empty when nothing is wrong.
 QStringList defautsDuPanneauDeRegle(const QWidget &fenetre, const QStringList &resteVisibles);
 
+// Every visible text of `fenetre` (labels, buttons, check boxes, group titles) that its control
+// cuts (a label that wraps, wrapped at its words), and every visible control that leaves the
+// window or its group, as "name: why (measures)"; empty when all is seen whole.
+QStringList textesCoupes(const QWidget &fenetre);
+
 // Every visible text of `fenetre` (labels, buttons, group titles) whose colour does not read on
 // what is behind it, as "name: ratio", with the ratio it has; empty when all read.
 QStringList textesIlisibles(const QWidget &fenetre);
