@@ -8,6 +8,8 @@
 #include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
 #include "efficace/form_efficace.h"
+#include "faits/form_journaux.h"
+#include "faits/form_mes_tables.h"
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
@@ -44,4 +46,8 @@ void registerWindows(WindowRegistry &windows)
     windows.add(WindowId::Bilan, [](AppContext &c) { return new Form_Bilan(c); });
     windows.add(
         WindowId::A_Propos, [](AppContext &c) { return new Form_A_Propos(c); }, true);
+    windows.add(
+        WindowId::Mes_Tables, [](AppContext &c) { return new Form_Mes_Tables(c); }, true);
+    windows.add(
+        WindowId::Journaux_Faits, [](AppContext &c) { return new Form_Journaux_Faits(c); }, true);
 }

@@ -96,6 +96,8 @@ void Form_Mot_De_Passe::deverrouiller()
         changerTotal();
     else if (action == TagMotDePasse::Parametres)
         ctx_.windows.show(WindowId::Parametres, true);
+    else if (action == TagMotDePasse::Journaux_Faits)
+        ctx_.windows.show(WindowId::Journaux_Faits, true);
     else
         ctx_.messages.message(QStringLiteral("ERREUR : Form_Mot_De_Passe.Tag inconnu ou inexistant"), Icone::Erreur);
 }

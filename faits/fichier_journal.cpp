@@ -32,9 +32,8 @@ std::vector<ReponseFait> lireJournalOctets(const QByteArray &octets)
         qsizetype fin = octets.indexOf('\n', debut);
         if (fin < 0)
             fin = octets.size();
-        const QString ligne = QString::fromUtf8(octets.constData() + debut, fin - debut);
-        if (auto reponse = lireLigneJournal(ligne))
-            reponses.push_back(std::move(*reponse));
+        if (const auto c = lireChampsJournal(QByteArrayView(octets).sliced(debut, fin - debut)))
+            reponses.push_back(reponseFait(*c));
         debut = fin + 1;
     }
     return reponses;

@@ -1,9 +1,12 @@
 #include "faits/tables.h"
 
+#include "shell/platform/textfiles.h"
+
 #include <QDir>
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace Tables {
 
@@ -116,17 +119,132 @@ QList<BilanFait> bilanFaits(const ReponsesParFait &parFait, qint64 fluenceMillis
     return faits;
 }
 
+namespace {
+
+// One fact's answers as they are read, oldest first.
+struct Suivi {
+    int reponses = 0;
+    int justes = 0;
+    bool derniereJuste = false;
+    std::vector<qint64> tempsJustes;
+    std::vector<qint64> joursFluides; // Julian days, each once when the lines are in time order
+
+    void ajouter(const ChampsJournal &c, qint64 fluence)
+    {
+        ++reponses;
+        derniereJuste = c.juste;
+        if (!c.juste)
+            return;
+        ++justes;
+        tempsJustes.push_back(c.millisecondes);
+        const qint64 jour = c.jour.toJulianDay();
+        if (c.millisecondes <= fluence && (joursFluides.empty() || joursFluides.back() != jour))
+            joursFluides.push_back(jour);
+    }
+
+    BilanFait bilan(const QString &question)
+    {
+        BilanFait b;
+        b.question = question;
+        b.reponses = reponses;
+        b.justes = justes;
+        std::sort(joursFluides.begin(), joursFluides.end());
+        b.joursReussis = static_cast<int>(std::unique(joursFluides.begin(), joursFluides.end()) - joursFluides.begin());
+        if (!tempsJustes.empty()) {
+            std::sort(tempsJustes.begin(), tempsJustes.end());
+            const std::size_t milieu = tempsJustes.size() / 2;
+            b.tempsMedian = tempsJustes.size() % 2 ? tempsJustes[milieu]
+                                                   : (tempsJustes[milieu - 1] + tempsJustes[milieu]) / 2;
+        }
+        b.etat = reponses == 0         ? EtatFait::JamaisVu
+                 : !derniereJuste      ? EtatFait::ARevoir
+                 : b.joursReussis >= 2 ? EtatFait::Acquis
+                                       : EtatFait::EnCours;
+        return b;
+    }
+};
+
+// Module 11 draws factors up to 13: such facts are kept by their factors, any other text by itself.
+constexpr int kFacteurRapide = 16;
+
+std::optional<int> petitNombre(QByteArrayView texte)
+{
+    if (texte.isEmpty() || texte.size() > 2 || (texte.size() == 2 && texte[0] == '0'))
+        return std::nullopt;
+    int n = 0;
+    for (const char c : texte) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The place of "a x b" among the facts kept by their factors.
+std::optional<int> indexRapide(QByteArrayView question)
+{
+    const qsizetype x = question.indexOf(" x ");
+    if (x < 0)
+        return std::nullopt;
+    const auto a = petitNombre(question.first(x));
+    const auto b = petitNombre(question.sliced(x + 3));
+    if (!a || !b || *a >= kFacteurRapide || *b >= kFacteurRapide)
+        return std::nullopt;
+    return *a * kFacteurRapide + *b;
+}
+
+} // namespace
+
+Eleve eleveDuJournal(const QString &nom, const QByteArray &octets, qint64 fluenceMillisecondes)
+{
+    std::vector<Suivi> parFacteurs(kFacteurRapide * kFacteurRapide);
+    std::map<QString, Suivi> autres;
+    qsizetype debut = 0;
+    while (debut < octets.size()) {
+        qsizetype fin = octets.indexOf('\n', debut);
+        if (fin < 0)
+            fin = octets.size();
+        const auto c = lireChampsJournal(QByteArrayView(octets).sliced(debut, fin - debut));
+        debut = fin + 1;
+        if (!c || c->module != kModule)
+            continue;
+        if (const auto i = indexRapide(c->question))
+            parFacteurs[*i].ajouter(*c, fluenceMillisecondes);
+        else
+            autres[QString::fromUtf8(c->question)].ajouter(*c, fluenceMillisecondes);
+    }
+
+    Eleve eleve;
+    eleve.nom = nom;
+    for (int i = 0; i < kFacteurRapide * kFacteurRapide; ++i) {
+        if (parFacteurs[i].reponses == 0)
+            continue;
+        const int a = i / kFacteurRapide;
+        const int b = i % kFacteurRapide;
+        eleve.faits << parFacteurs[i].bilan(question(a, b));
+        if (a >= 1 && a <= kCote && b >= 1 && b <= kCote)
+            eleve.grille.etats[a - 1][b - 1] = eleve.faits.back().etat;
+    }
+    for (auto &[texte, suivi] : autres)
+        eleve.faits << suivi.bilan(texte);
+    std::sort(eleve.faits.begin(), eleve.faits.end(), avant);
+    return eleve;
+}
+
+Eleve lireEleve(const QString &chemin, const QString &nom, qint64 fluenceMillisecondes)
+{
+    const TextFiles::ReadResult lu = TextFiles::readRegularFile(chemin, kTailleMaxiJournal);
+    return eleveDuJournal(nom, lu.ok() ? lu.bytes : QByteArray(), fluenceMillisecondes);
+}
+
 QList<Eleve> lireClasse(const QString &dossierClasse, qint64 fluenceMillisecondes)
 {
     QList<Eleve> eleves;
     const QDir faits(QDir(dossierClasse).filePath(kDossierFaits));
     const QStringList fichiers = faits.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden,
                                                  QDir::Name | QDir::IgnoreCase);
-    for (const QString &fichier : fichiers) {
-        const ReponsesParFait parFait = reponsesParFait(lireJournal(faits.filePath(fichier)));
-        eleves << Eleve{fichier.chopped(4), grille(parFait, fluenceMillisecondes),
-                        bilanFaits(parFait, fluenceMillisecondes)};
-    }
+    for (const QString &fichier : fichiers)
+        eleves << lireEleve(faits.filePath(fichier), fichier.chopped(4), fluenceMillisecondes);
     return eleves;
 }
 

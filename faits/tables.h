@@ -39,6 +39,7 @@ Grille grille(const ReponsesParFait &parFait, qint64 fluenceMillisecondes);
 
 // What one pupil did on one fact, for the teacher's file.
 struct BilanFait {
+    bool operator==(const BilanFait &) const = default;
     QString question;
     int reponses = 0;
     int justes = 0;
@@ -55,6 +56,11 @@ struct Eleve {
     Grille grille;
     QList<BilanFait> faits;
 };
+// One pupil from the bytes of their journal, gathered line by line without keeping the answers: the
+// same figures as grille() and bilanFaits() over the answers of lireJournalOctets(), much faster.
+Eleve eleveDuJournal(const QString &nom, const QByteArray &octets, qint64 fluenceMillisecondes);
+// The same from the journal's file (nothing when it cannot be read, see lireJournal).
+Eleve lireEleve(const QString &chemin, const QString &nom, qint64 fluenceMillisecondes);
 QList<Eleve> lireClasse(const QString &dossierClasse, qint64 fluenceMillisecondes);
 
 // A fact of the grid across the class.

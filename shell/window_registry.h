@@ -25,6 +25,8 @@ enum class WindowId {
     A_Propos,
     Affichage,
     Bilan,
+    Mes_Tables,
+    Journaux_Faits,
 };
 
 class WindowRegistry {

@@ -5,6 +5,8 @@
 #include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
 #include "efficace/form_efficace.h"
+#include "faits/form_journaux.h"
+#include "faits/form_mes_tables.h"
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
@@ -124,6 +126,8 @@ void TestAccessibilite::fenetres_data()
     QTest::newRow("about") << Fabrique([](TestContext &t) { return new Form_A_Propos(t.ctx); });
     QTest::newRow("projection") << Fabrique([](TestContext &t) { return new Form_Affichage(t.ctx); });
     QTest::newRow("class overview") << Fabrique([](TestContext &t) { return new Form_Bilan(t.ctx); });
+    QTest::newRow("my tables") << Fabrique([](TestContext &t) { return new Form_Mes_Tables(t.ctx); });
+    QTest::newRow("facts journals") << Fabrique([](TestContext &t) { return new Form_Journaux_Faits(t.ctx); });
 }
 
 // Every control a pupil or teacher can reach has a name a screen reader says, and Tab reaches

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,25 @@ private slots:
         QCOMPARE(tom[1].question, QStringLiteral("8 x 7"));
         QCOMPARE(tom[1].tempsMedian, std::nullopt);
         QCOMPARE(tom[1].etat, EtatFait::ARevoir);
+    }
+
+    // The fast reading of a journal gives what its answers give, fact by fact.
+    void lectureRapideCommeLesReponses()
+    {
+        QRandomGenerator hasard(30);
+        QByteArray octets;
+        const QStringList questions{"7 x 8", "8 x 7", "0 x 13", "13 x 13", "07 x 8", "7 x 8 ", "16 x 2", "-3 x 4", "a"};
+        for (int i = 0; i < 3000; ++i) {
+            ReponseFait reponse = r(1 + hasard.bounded(20), questions[hasard.bounded(int(questions.size()))],
+                                    hasard.bounded(3) != 0, hasard.bounded(6000), 10 + hasard.bounded(3));
+            reponse.quand = reponse.quand.addSecs(hasard.bounded(36000));
+            octets += ligneJournal(reponse).toUtf8() + (hasard.bounded(50) ? "\r\n" : ";\r\n");
+        }
+        const ReponsesParFait parFait = reponsesParFait(lireJournalOctets(octets));
+        const Tables::Eleve eleve = Tables::eleveDuJournal("Léa", octets, 3000);
+        QCOMPARE(eleve.grille.etats, Tables::grille(parFait, 3000).etats);
+        QCOMPARE(eleve.faits, Tables::bilanFaits(parFait, 3000));
+        QCOMPARE(eleve.faits.size(), 9); // "a" and "16 x 2" too: every text module 11 answered
     }
 
     void facteursDUneQuestion()

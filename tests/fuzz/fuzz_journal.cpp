@@ -1,7 +1,9 @@
 // libFuzzer target: any bytes given as a pupil's facts journal are read without fault, every answer
-// read is a whole one, and it is written back as one line that reads back and is then written the same.
+// read is a whole one, it is written back as one line that reads back and is then written the same,
+// and the fast reading of the tables agrees with the answers read.
 #include "faits/etat_fait.h"
 #include "faits/fichier_journal.h"
+#include "faits/tables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
             std::abort();
     }
     if (total != reponses.size())
+        std::abort();
+    // The fast reading of the tables gives what the answers give.
+    const ReponsesParFait parFait = reponsesParFait(reponses);
+    const Tables::Eleve eleve = Tables::eleveDuJournal(QStringLiteral("x"), octets, 3000);
+    if (eleve.grille.etats != Tables::grille(parFait, 3000).etats || eleve.faits != Tables::bilanFaits(parFait, 3000))
         std::abort();
     return 0;
 }
