@@ -67,6 +67,7 @@ OngletTables::OngletTables(QWidget *parent) : QWidget(parent)
     grille_->setRowCount(Tables::kCote);
     grille_->setSelectionMode(QAbstractItemView::NoSelection);
     grille_->verticalHeader()->show();
+    grille_->setCornerButtonEnabled(false);
     QStringList nombres;
     for (int i = 1; i <= Tables::kCote; ++i)
         nombres << QString::number(i);

@@ -103,6 +103,7 @@ void Form_Mes_Tables::creerGrille()
     grille_->setSelectionMode(
         QAbstractItemView::NoSelection); // a selection would hide the colour: a frame shows the cell
     grille_->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move in it
+    grille_->setCornerButtonEnabled(false);
     QStringList nombres;
     for (int i = 1; i <= Tables::kCote; ++i)
         nombres << QString::number(i);
@@ -129,9 +130,11 @@ void Form_Mes_Tables::creerGrille()
         }
     }
     grille_->setCurrentCell(0, 0);
+    // Headers of a fixed size: the grid's size is known before it is shown, every column in view.
+    grille_->verticalHeader()->setFixedWidth(kCellule);
+    grille_->horizontalHeader()->setFixedHeight(kCellule * 3 / 4);
     const int cadre = 2 * grille_->frameWidth();
-    grille_->setFixedSize(grille_->verticalHeader()->sizeHint().width() + Tables::kCote * kCellule + cadre,
-                          grille_->horizontalHeader()->sizeHint().height() + Tables::kCote * kCellule + cadre);
+    grille_->setFixedSize((Tables::kCote + 1) * kCellule + cadre, kCellule * 3 / 4 + Tables::kCote * kCellule + cadre);
 }
 
 QWidget *Form_Mes_Tables::creerLegende()
