@@ -130,11 +130,16 @@ void Form_Mes_Tables::creerGrille()
         }
     }
     grille_->setCurrentCell(0, 0);
-    // Headers of a fixed size: the grid's size is known before it is shown, every column in view.
+    // Headers and cells of a fixed size: the grid's size is known before it is shown, every column in view.
     grille_->verticalHeader()->setFixedWidth(kCellule);
     grille_->horizontalHeader()->setFixedHeight(kCellule * 3 / 4);
+    for (int i = 0; i < Tables::kCote; ++i) {
+        grille_->horizontalHeader()->resizeSection(i, kCellule);
+        grille_->verticalHeader()->resizeSection(i, kCellule);
+    }
     const int cadre = 2 * grille_->frameWidth();
-    grille_->setFixedSize((Tables::kCote + 1) * kCellule + cadre, kCellule * 3 / 4 + Tables::kCote * kCellule + cadre);
+    grille_->setFixedSize(kCellule + grille_->horizontalHeader()->length() + cadre,
+                          kCellule * 3 / 4 + grille_->verticalHeader()->length() + cadre);
 }
 
 QWidget *Form_Mes_Tables::creerLegende()
