@@ -68,22 +68,25 @@ OngletTables::OngletTables(QWidget *parent) : QWidget(parent)
     grille_->setSelectionMode(QAbstractItemView::NoSelection);
     grille_->verticalHeader()->show();
     grille_->setCornerButtonEnabled(false);
+    grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // ten columns in the width given
+    grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList nombres;
     for (int i = 1; i <= Tables::kCote; ++i)
         nombres << QString::number(i);
     grille_->setHorizontalHeaderLabels(nombres);
     grille_->setVerticalHeaderLabels(nombres);
 
-    ratees_ = tableau(this, QStringLiteral("Table_Plus_Ratees"), QStringLiteral("Tables les plus manquées"),
-                      {QStringLiteral("Table"), QStringLiteral("Élèves à revoir"), QStringLiteral("Réponses manquées"),
-                       QStringLiteral("Réponses")});
+    ratees_ = tableau(
+        this, QStringLiteral("Table_Plus_Ratees"), QStringLiteral("Tables les plus manquées"),
+        {QStringLiteral("Table"), QStringLiteral("À revoir"), QStringLiteral("Manquées"), QStringLiteral("Réponses")});
+    ratees_->horizontalHeader()->setStretchLastSection(true);
 
     etat_ = new QLabel(this);
     etat_->setObjectName(QStringLiteral("Label_Etat_Tables"));
     etat_->setWordWrap(true);
 
     auto *legende = new QLabel(
-        QStringLiteral("Chaque case : élèves qui ont acquis la table / élèves qui doivent la revoir."), this);
+        QStringLiteral("Chaque case : élèves qui ont acquis la table/élèves qui doivent la revoir."), this);
     legende->setWordWrap(true);
     auto *colonneGrille = new QWidget(this);
     auto *dansGrille = new QVBoxLayout(colonneGrille);
@@ -91,10 +94,20 @@ OngletTables::OngletTables(QWidget *parent) : QWidget(parent)
     dansGrille->addWidget(grille_, 1);
     dansGrille->addWidget(legende);
 
+    auto *legendeRatees = new QLabel(
+        QStringLiteral("À revoir : élèves qui doivent la revoir ; manquées : réponses fausses ou trop tardives."),
+        this);
+    legendeRatees->setWordWrap(true);
+    auto *colonneRatees = new QWidget(this);
+    auto *dansRatees = new QVBoxLayout(colonneRatees);
+    dansRatees->setContentsMargins(0, 0, 0, 0);
+    dansRatees->addWidget(ratees_, 1);
+    dansRatees->addWidget(legendeRatees);
+
     auto *ligne = new QHBoxLayout;
     ligne->addWidget(cadre(this, QStringLiteral("Élèves"), eleves_), 2);
-    ligne->addWidget(cadre(this, QStringLiteral("Grille de la classe"), colonneGrille), 4);
-    ligne->addWidget(cadre(this, QStringLiteral("Les plus manquées"), ratees_), 3);
+    ligne->addWidget(cadre(this, QStringLiteral("Grille de la classe"), colonneGrille), 6);
+    ligne->addWidget(cadre(this, QStringLiteral("Les plus manquées"), colonneRatees), 3);
     auto *page = new QVBoxLayout(this);
     page->addLayout(ligne, 1);
     page->addWidget(etat_);
@@ -122,7 +135,7 @@ void OngletTables::afficher(const QList<Tables::Eleve> &eleves)
     for (int a = 0; a < Tables::kCote; ++a) {
         for (int b = 0; b < Tables::kCote; ++b) {
             const Tables::FaitClasse &f = classe.grille[a][b];
-            auto *cellule = new QTableWidgetItem(QStringLiteral("%1 / %2").arg(f.acquis).arg(f.aRevoir));
+            auto *cellule = new QTableWidgetItem(QStringLiteral("%1/%2").arg(f.acquis).arg(f.aRevoir));
             cellule->setTextAlignment(Qt::AlignCenter);
             cellule->setData(Qt::AccessibleTextRole, QStringLiteral("%1 : %2 acquis, %3 à revoir")
                                                          .arg(Tables::question(f.a, f.b))

@@ -6,7 +6,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace Tables {
 
@@ -243,8 +245,20 @@ QList<Eleve> lireClasse(const QString &dossierClasse, qint64 fluenceMilliseconde
     const QDir faits(QDir(dossierClasse).filePath(kDossierFaits));
     const QStringList fichiers = faits.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden,
                                                  QDir::Name | QDir::IgnoreCase);
-    for (const QString &fichier : fichiers)
-        eleves << lireEleve(faits.filePath(fichier), fichier.chopped(4), fluenceMillisecondes);
+    // The journals are read side by side, one thread per processor: each is read on its own.
+    eleves.resize(fichiers.size());
+    std::atomic<qsizetype> suivant = 0;
+    const auto lire = [&] {
+        for (qsizetype i = suivant++; i < fichiers.size(); i = suivant++)
+            eleves[i] = lireEleve(faits.filePath(fichiers[i]), fichiers[i].chopped(4), fluenceMillisecondes);
+    };
+    std::vector<std::thread> fils;
+    const qsizetype nbFils = std::min<qsizetype>(fichiers.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (qsizetype i = 1; i < nbFils; ++i)
+        fils.emplace_back(lire);
+    lire();
+    for (std::thread &fil : fils)
+        fil.join();
     return eleves;
 }
 
