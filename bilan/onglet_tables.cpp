@@ -59,6 +59,7 @@ OngletTables::OngletTables(QWidget *parent) : QWidget(parent)
     eleves_ = tableau(this, QStringLiteral("Table_Eleves_Tables"), QStringLiteral("Tables acquises par élève"),
                       {QStringLiteral("Élève"), QStringLiteral("Acquises")});
     eleves_->setSortingEnabled(true);
+    eleves_->sortByColumn(0, Qt::AscendingOrder);
 
     grille_ = tableau(
         this, QStringLiteral("Grille_Classe"),
@@ -79,7 +80,8 @@ OngletTables::OngletTables(QWidget *parent) : QWidget(parent)
     ratees_ = tableau(
         this, QStringLiteral("Table_Plus_Ratees"), QStringLiteral("Tables les plus manquées"),
         {QStringLiteral("Table"), QStringLiteral("À revoir"), QStringLiteral("Manquées"), QStringLiteral("Réponses")});
-    ratees_->horizontalHeader()->setStretchLastSection(true);
+    ratees_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ratees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     etat_ = new QLabel(this);
     etat_->setObjectName(QStringLiteral("Label_Etat_Tables"));
@@ -106,8 +108,8 @@ OngletTables::OngletTables(QWidget *parent) : QWidget(parent)
 
     auto *ligne = new QHBoxLayout;
     ligne->addWidget(cadre(this, QStringLiteral("Élèves"), eleves_), 2);
-    ligne->addWidget(cadre(this, QStringLiteral("Grille de la classe"), colonneGrille), 6);
-    ligne->addWidget(cadre(this, QStringLiteral("Les plus manquées"), colonneRatees), 3);
+    ligne->addWidget(cadre(this, QStringLiteral("Grille de la classe"), colonneGrille), 5);
+    ligne->addWidget(cadre(this, QStringLiteral("Les plus manquées"), colonneRatees), 4);
     auto *page = new QVBoxLayout(this);
     page->addLayout(ligne, 1);
     page->addWidget(etat_);
