@@ -9,6 +9,8 @@
 #include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
 #include "efficace/form_efficace.h"
+#include "faits/form_journaux.h"
+#include "faits/form_mes_tables.h"
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
@@ -47,4 +49,8 @@ void registerWindows(WindowRegistry &windows)
         WindowId::A_Propos, [](AppContext &c) { return new Form_A_Propos(c); }, true);
     windows.add(
         WindowId::Accessibilite, [](AppContext &c) { return new Form_Accessibilite(c); }, true);
+    windows.add(
+        WindowId::Mes_Tables, [](AppContext &c) { return new Form_Mes_Tables(c); }, true);
+    windows.add(
+        WindowId::Journaux_Faits, [](AppContext &c) { return new Form_Journaux_Faits(c); }, true);
 }

@@ -294,6 +294,10 @@ void Form_Chiffrix::creerMenus()
     fichier->setObjectName(QStringLiteral("Mnu_Fichier"));
     QAction *quitter = fichier->addAction(QStringLiteral("Quitter"), this, &Form_Chiffrix::questionQuitter);
     quitter->setObjectName(QStringLiteral("SbMnu_Quitter"));
+    QAction *mesTables = new QAction(QStringLiteral("&Mes tables..."), fichier);
+    mesTables->setObjectName(QStringLiteral("SbMnu_Mes_Tables"));
+    connect(mesTables, &QAction::triggered, this, [this] { ctx_.windows.show(WindowId::Mes_Tables, true); });
+    fichier->insertAction(quitter, mesTables);
     quitter->setShortcut(Qt::Key_F8);
 
     QMenu *enseignant = menuBar()->addMenu(QStringLiteral("&Enseignant"));
@@ -349,6 +353,14 @@ void Form_Chiffrix::creerMenus()
                         ctx_.windows.show(WindowId::Mot_De_Passe, true);
                     })
         ->setObjectName(QStringLiteral("SbMnu_Accessibilite"));
+    // The pupils' facts journals and the fluency time: behind the teacher's password.
+    enseignant
+        ->addAction(QStringLiteral("&Journaux des tables..."), this,
+                    [this] {
+                        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Journaux_Faits;
+                        ctx_.windows.show(WindowId::Mot_De_Passe, true);
+                    })
+        ->setObjectName(QStringLiteral("SbMnu_Journaux_Faits"));
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Mnu_Aide"));

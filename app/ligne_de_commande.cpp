@@ -3,6 +3,7 @@
 
 #include "app/fiche_en_ligne.h"
 #include "bilan/csv_bilan.h"
+#include "bilan/csv_fluence.h"
 #include "dialogs/fichier_joueurs.h"
 #include "dialogs/mot_de_passe.h"
 #include "projection/verification_interros.h"
@@ -91,6 +92,8 @@ int verifierDossier(const Demande &demande)
         return verifierDossierEnLigne(QDir::currentPath(), false);
     return verifierDossierEnLigne(Folders::dossierClasse(), true);
 }
+
+int fluenceEnLigne(const Demande &demande) { return Bilan::fluenceEnLigne(demande.valeur("--fluence")); }
 
 int bilanEnLigne(const Demande &demande)
 {
@@ -252,6 +255,12 @@ const Option kOptions[] = {
      .aide = "compter aussi l'historique précédent (resultat.old)",
      .genre = Genre::Precision,
      .commande = "--bilan"},
+    {.nom = "--fluence",
+     .argument = "FICHIER.csv",
+     .aide = "écrire ce que chaque élève sait de chaque table, pour le tableur (code 1 sans journal)",
+     .genre = Genre::Commande,
+     .executer = fluenceEnLigne,
+     .dansLaClasse = true},
     {.nom = "--fiche",
      .argument = "MODULE",
      .aide = "écrire une fiche d'exercices : MODULE 1 à 6 (Efficace), 11 à 16 (Rapide) ou 24 (quizz)",

@@ -3,6 +3,7 @@
 
 #include "bilan/csv_bilan.h"
 #include "bilan/graphique_bilan.h"
+#include "bilan/onglet_tables.h"
 #include "shell/app_context.h"
 #include "shell/modules.h"
 #include "shell/platform/clock.h"
@@ -25,6 +26,7 @@
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -133,7 +135,7 @@ void Form_Bilan::creerControles()
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form_Bilan::montrerChoix);
     QComboBox *choixTri = creerChoixTri(table_, this);
-    ajouterFiltre(QStringLiteral("&Trier par :"), choixTri);
+    ajouterFiltre(QStringLiteral("T&rier par :"), choixTri);
     QWidget::setTabOrder(au_, choixTri);
 
     QWidget *graphique = nullptr;
@@ -186,11 +188,21 @@ void Form_Bilan::creerControles()
 
     // Tab follows the page from top to bottom: the box below the lists comes after them.
     QWidget::setTabOrder(ratees_, caseAncien_);
+    auto *parties = new QWidget(this);
+    auto *pageParties = new QVBoxLayout(parties);
+    pageParties->setContentsMargins(0, 0, 0, 0);
+    pageParties->addLayout(filtres);
+    pageParties->addWidget(partage, 1);
+    pageParties->addWidget(etat_);
+    ongletTables_ = new OngletTables(this);
+    auto *onglets = new QTabWidget(this);
+    onglets->setObjectName(QStringLiteral("Onglets_Bilan"));
+    onglets->setAccessibleName(QStringLiteral("Parties ou tables"));
+    onglets->addTab(parties, QStringLiteral("&Parties"));
+    onglets->addTab(ongletTables_, QStringLiteral("&Tables"));
 
     auto *page = new QVBoxLayout(this);
-    page->addLayout(filtres);
-    page->addWidget(partage, 1);
-    page->addWidget(etat_);
+    page->addWidget(onglets, 1);
     page->addLayout(boutons);
 }
 
@@ -250,6 +262,7 @@ void Form_Bilan::rafraichir()
                         QStringLiteral("fichiers illisibles ignorés"));
     etat_->setText(etat.join(QStringLiteral(" ; ")) + QLatin1Char('.'));
     appliquerFiltre();
+    ongletTables_->rafraichir(QStringLiteral("."));
 }
 
 void Form_Bilan::remplirChoix(QComboBox *choix, const QString &tous, const QStringList &noms)

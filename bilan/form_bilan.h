@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class OngletTables;
 class PrintFlow;
 class QCheckBox;
 class QImage;
@@ -34,6 +35,7 @@ public:
     Bilan::Filtre filtre() const;
     // The row of the model shown in the chart, or nothing.
     std::optional<Bilan::LigneBilan> ligneChoisie() const;
+    OngletTables *ongletTables() const { return ongletTables_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -62,6 +64,7 @@ private:
     Bilan::VueGraphique *graphique_ = nullptr; // none when the chart module is missing
     QListWidget *ratees_ = nullptr;
     QLabel *etat_ = nullptr;
+    OngletTables *ongletTables_ = nullptr;
     QDate premier_;
     QDate dernier_;
     bool charge_ = false;

@@ -98,6 +98,8 @@ void Form_Mot_De_Passe::deverrouiller()
         ctx_.windows.show(WindowId::Parametres, true);
     else if (action == TagMotDePasse::Accessibilite)
         ctx_.windows.show(WindowId::Accessibilite, true);
+    else if (action == TagMotDePasse::Journaux_Faits)
+        ctx_.windows.show(WindowId::Journaux_Faits, true);
     else
         ctx_.messages.message(QStringLiteral("ERREUR : Form_Mot_De_Passe.Tag inconnu ou inexistant"), Icone::Erreur);
 }

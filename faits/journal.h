@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -26,6 +27,22 @@ QString champJournal(const QString &texte);
 
 // The journal line of an answer, without its line end.
 QString ligneJournal(const ReponseFait &reponse);
+
+// The fields of a journal line read straight from its UTF-8 bytes (with or without its line end),
+// without a copy: the one reading of a line that every reader of the journals shares.
+struct ChampsJournal {
+    QDate jour;
+    QTime heure;
+    int module = 0;
+    QByteArrayView question;
+    QByteArrayView attendu;
+    QByteArrayView tapee;
+    bool juste = false;
+    qint64 millisecondes = 0;
+};
+std::optional<ChampsJournal> lireChampsJournal(QByteArrayView ligne);
+
+ReponseFait reponseFait(const ChampsJournal &champs);
 
 // An answer read back from a journal line (with or without its line end); nothing for a line
 // that is not one (wrong count of fields, a date, module, 0/1 or time that does not read).

@@ -3,6 +3,7 @@
 
 #include "levels/niveaux.h"
 #include "rapide/dessins_rapide.h"
+#include "rapide/journal_rapide.h"
 #include "shell/activation.h"
 #include "shell/app_context.h"
 #include "shell/clavier.h"
@@ -11,6 +12,7 @@
 #include "shell/historique.h"
 #include "shell/tabulation.h"
 #include "shell/ui.h"
+#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,7 +73,7 @@ QString nom(const QString &tableau, int index) { return tableau + QLatin1Char('_
 
 Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte),
-      questions_(contexte.random, contexte.decimalSeparator)
+      questions_(contexte.random, contexte.decimalSeparator), journal_(std::make_unique<JournalRapide>(contexte.clock))
 {
     setObjectName(QStringLiteral("Form_Rapide"));
     setWindowTitle(QStringLiteral("Maths à Zoum... [Rapide]"));
@@ -92,6 +94,7 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     creerDuel();
     creerRegle();
     creerMenu();
+    creerBoutonMesTables();
     ordonnerTabulation();
 
     new KeyFilter(this, [this](QKeyEvent *touche) { return toucheFenetre(touche); });
@@ -102,6 +105,8 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     afficherNiveau(ctx_.etat.Niveau_Actuel, commentaireNiveau(ctx_.etat.Niveau_Actuel));
     centrerSurEcran(this);
 }
+
+Form_Rapide::~Form_Rapide() = default;
 
 // Tab follows the page as it is read: the rules button and the question at the top, the help on
 // the right above the bottom row, then the bottom row from left to right.
@@ -482,4 +487,23 @@ void Form_Rapide::creerMenu()
     mnuMaitre_->addSeparator();
     ajouter(QStringLiteral("SbMnu_Voir_Reponses"), QStringLiteral("Voir les réponses"),
             [this] { Historique::consulterReponses(ctx_.launcher, ctx_.etat); });
+}
+
+// The pupil's grid of the tables, from their facts journal: offered in module 11 to one player, beside
+// the game (the rules panel covers it), never while a question waits for its answer.
+void Form_Rapide::creerBoutonMesTables()
+{
+    boutonMesTables_ = creerBouton(this, QStringLiteral("Bouton_Mes_Tables"), QStringLiteral("&Mes tables"),
+                                   QStringLiteral("Clique ici pour voir les tables que tu connais."));
+    placer(boutonMesTables_, 7680, 4050, 1455, 450);
+    boutonMesTables_->setAccessibleName(QStringLiteral("Mes tables"));
+    boutonMesTables_->hide();
+    connect(boutonMesTables_, &QPushButton::clicked, this,
+            [this] { autourDUneBoite([this] { ctx_.windows.show(WindowId::Mes_Tables, true); }); });
+}
+
+void Form_Rapide::montrerBoutonMesTables()
+{
+    boutonMesTables_->setVisible(module() == 11 && !duel() && !partie_.regleAffichee());
+    boutonMesTables_->setEnabled(partie_.etat() != PartieRapide::Etat::Question);
 }

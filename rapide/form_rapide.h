@@ -12,7 +12,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class JournalRapide;
 class WindowActivation;
 class QAction;
 class QCheckBox;
@@ -32,6 +34,7 @@ class Form_Rapide : public QDialog, public FenetreModule {
     Q_OBJECT
 public:
     explicit Form_Rapide(AppContext &contexte, QWidget *parent = nullptr);
+    ~Form_Rapide() override; // writes the answers still on their way to the journals
 
     // Draws a question and puts it on show. Returns false when the parameters make a question
     // impossible (the teacher has then been told which to change). The course of the game is the
@@ -44,6 +47,8 @@ public:
     const QuestionsRapides &questions() const { return questions_; }
     // The game on show: its state, scores, counts and times.
     const PartieRapide &partie() const { return partie_; }
+    // The answers of one-player games, on their way to the pupils' facts journals.
+    JournalRapide &journal() { return *journal_; }
     QuestionsRapides &questions() { return questions_; }
 
     void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
@@ -114,6 +119,7 @@ public:
     QPushButton *Bouton_Fichier() const { return boutonFichier_; }
     QPushButton *Bouton_Affichage() const { return boutonAffichage_; }
     QPushButton *Bouton_Relire_Regle() const { return boutonRelireRegle_; }
+    QPushButton *Bouton_Mes_Tables() const { return boutonMesTables_; }
     QGroupBox *Frame_Regle() const { return frameRegle_; }
     QLabel *Label_Regle(int i) const { return labelRegle_[i]; }
     QLabel *label_Conseil() const { return labelConseil_; }
@@ -159,6 +165,8 @@ private:
     void creerDuel();
     void creerRegle();
     void creerMenu();
+    void creerBoutonMesTables();
+    void montrerBoutonMesTables();
     void ordonnerTabulation();
 
     bool toucheFenetre(QKeyEvent *touche);
@@ -195,6 +203,7 @@ private:
     QString jugerUnJoueur(double attendu);
     QString jugerDuel();
     void ecrireLigneReponse(const QString &ligne);
+    void noterJournal(const QString &tapee, bool juste);
     void erreurEcriture(const QString &fichier, const EnAttente::Resultat &resultat);
     void tropTard();
     void cliquerChrono();
@@ -218,6 +227,7 @@ private:
     PartieLancee partieLancee_;
     QuestionsRapides questions_;
     PartieRapide partie_;
+    std::unique_ptr<JournalRapide> journal_;
     WindowActivation *activation_ = nullptr;
     QTimer *timer1_ = nullptr;
 
@@ -266,6 +276,7 @@ private:
     QPushButton *boutonFichier_ = nullptr;
     QPushButton *boutonAffichage_ = nullptr;
     QPushButton *boutonRelireRegle_ = nullptr;
+    QPushButton *boutonMesTables_ = nullptr;
     QGroupBox *frameRegle_ = nullptr;
     std::array<QLabel *, 4> labelRegle_{};
     QLabel *labelConseil_ = nullptr;

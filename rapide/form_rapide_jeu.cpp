@@ -4,6 +4,7 @@
 #include "levels/appliquer_niveau.h"
 #include "projection/ecriture_interro.h"
 #include "rapide/fiches_rapide.h"
+#include "rapide/journal_rapide.h"
 #include "rapide/regles_rapide.h"
 #include "shell/activation.h"
 #include "shell/app_context.h"
@@ -153,6 +154,7 @@ void Form_Rapide::montrerEtat()
     reponse_->setEnabled(etat == PartieRapide::Etat::Question && !duel());
     afficherScores();
     montrerTouchesDuel();
+    montrerBoutonMesTables();
     montrerCouleurs();
     horloge();
     donnerFocus();
@@ -215,8 +217,10 @@ void Form_Rapide::Recommencer_Partie()
 
 void Form_Rapide::poserQuestion()
 {
-    if (Question_Suivante())
+    if (Question_Suivante()) {
+        journal_->questionPosee();
         montrerEtat();
+    }
 }
 
 void Form_Rapide::passerALaSuite()
@@ -305,6 +309,7 @@ void Form_Rapide::Timer1_Timer()
 
 void Form_Rapide::tropTard()
 {
+    noterJournal({}, false);
     montrerEtat();
     imageResultat_->setPixmap(imageTropTard_->pixmap());
     annoncer(Rapide::messageTropTard(Resultat_Attendu()));
@@ -345,6 +350,7 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
     const QString tape = reponse_->text();
     const QString attenduTexte = Nombres::general(attendu, ctx_.decimalSeparator);
     const bool juste = Rapide::estJuste(Rapide::lireReponse(tape), attendu);
+    noterJournal(tape, juste);
     partie_.repondre(juste);
     montrerEtat();
     if (juste) {
@@ -373,6 +379,17 @@ void Form_Rapide::ecrireLigneReponse(const QString &ligne)
     const EnAttente::Resultat resultat = Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes);
     if (!resultat)
         erreurEcriture(ctx_.etat.Fichier_Reponses, resultat);
+}
+
+// The pupil's facts journal keeps every answer of a one-player game (a duel's are choices among four).
+void Form_Rapide::noterJournal(const QString &tapee, bool juste)
+{
+    if (duel())
+        return;
+    const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.decimalSeparator);
+    journal_->noter(ctx_.etat.Nom_Joueur[1], module(),
+                    texteQuestionRapide(nb1_->text(), operation_->text(), nb2_->text(), texteUnite_->text()),
+                    Nombres::general(attendu, ctx_.decimalSeparator), tapee, juste);
 }
 
 void Form_Rapide::erreurEcriture(const QString &fichier, const EnAttente::Resultat &resultat)

@@ -8,4 +8,5 @@ namespace TagMotDePasse {
 inline const QString Parametres = QStringLiteral("PARAMETRES");         // the settings
 inline const QString Total_Efficace = QStringLiteral("TOTAL EFFICACE"); // a new points total
 inline const QString Accessibilite = QStringLiteral("ACCESSIBILITE");   // the pupils' accessibility settings
+inline const QString Journaux_Faits = QStringLiteral("JOURNAUX");       // the pupils' facts journals
 } // namespace TagMotDePasse

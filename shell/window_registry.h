@@ -26,6 +26,8 @@ enum class WindowId {
     Affichage,
     Bilan,
     Accessibilite,
+    Mes_Tables,
+    Journaux_Faits,
 };
 
 class WindowRegistry {

@@ -6,6 +6,8 @@
 #include "dialogs/form_mot_de_passe.h"
 #include "dialogs/form_noms_joueurs.h"
 #include "efficace/form_efficace.h"
+#include "faits/form_journaux.h"
+#include "faits/form_mes_tables.h"
 #include "levels/form_niveau.h"
 #include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
@@ -175,7 +177,9 @@ QStringList fautesDeTabulation(QWidget *fenetre)
     for (QWidget *w : fenetre->findChildren<QWidget *>()) {
         const bool visible = atteignable(w) && (w->focusPolicy() & Qt::TabFocus) && !partieDUnControle(w) &&
                              !optionDUnGroupe(w) && !recouvert(fenetre, w);
-        if (visible && !chaine.contains(w))
+        // A control that hands its focus on (the tabs of a tab widget) is reached through it.
+        const bool atteint = chaine.contains(w) || (w->focusProxy() && chaine.contains(w->focusProxy()));
+        if (visible && !atteint)
             fautes << QStringLiteral("manquée : ") + decrire(w);
     }
     for (QWidget *w : chaine) {
@@ -228,6 +232,8 @@ void TestAccessibilite::fenetres_data()
     QTest::newRow("class overview") << Fabrique([](TestContext &t) { return new Form_Bilan(t.ctx); }) << false;
     QTest::newRow("accessibility settings")
         << Fabrique([](TestContext &t) { return new Form_Accessibilite(t.ctx); }) << false;
+    QTest::newRow("my tables") << Fabrique([](TestContext &t) { return new Form_Mes_Tables(t.ctx); }) << false;
+    QTest::newRow("facts journals") << Fabrique([](TestContext &t) { return new Form_Journaux_Faits(t.ctx); }) << false;
 }
 
 // Every control a pupil or teacher can reach has a name a screen reader says, and Tab reaches

@@ -8,6 +8,7 @@
 #include "shell/lancement.h"
 #include "shell/platform/textfiles.h"
 #include "shell/reglages.h"
+#include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
 #include "support/test_context.h"
 
@@ -110,6 +111,7 @@ private slots:
     void listeQuizzSansCasse();
     void surbrillanceSousLaSouris();
     void dossierDeLaClasse();
+    void tablesEtJournaux();
     void dossierDeLaClasseInutilisable();
     void etatDuDossierAuClavier();
     void enregistrementsGardesAjoutesApresLesNoms();
@@ -436,6 +438,19 @@ void TestFormChiffrix::dossierDeLaClasse()
     QCOMPARE(b.t.messages.shown.size(), 1);
     QCOMPARE(b.t.messages.shown[0].icon, Icone::Information);
     QVERIFY(b.t.messages.last().contains("« " + partage + " »"));
+}
+
+// "Mes tables" for the player; the journals for the teacher, behind the password.
+void TestFormChiffrix::tablesEtJournaux()
+{
+    Banc b;
+    b.t.windows.add(WindowId::Mes_Tables, figurant(QStringLiteral("Form_Mes_Tables")), true);
+    b.t.windows.add(WindowId::Mot_De_Passe, figurant(QStringLiteral("Form_Mot_De_Passe")), true);
+    b.fenetre->findChild<QAction *>("SbMnu_Mes_Tables")->trigger();
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Mes_Tables"});
+    b.fenetre->findChild<QAction *>("SbMnu_Journaux_Faits")->trigger();
+    QCOMPARE(b.t.modalNames, (QStringList{"Form_Mes_Tables", "Form_Mot_De_Passe"}));
+    QCOMPARE(b.t.etat.tags.Form_Mot_De_Passe, TagMotDePasse::Journaux_Faits);
 }
 
 void TestFormChiffrix::dossierDeLaClasseInutilisable()

@@ -43,7 +43,11 @@ public:
                                     Historique::partieAvecTotal(QStringLiteral("Additions..."), quand, etat, "60"));
         QDir::setCurrent(avant);
         const QString exemples = QFINDTESTDATA("../../assets/samples/Tables.qiz").section(QLatin1Char('/'), 0, -2);
-        return historique && QFile::copy(exemples + "/Tables.qiz", dossier + "/Tables.qiz") &&
+        QFile journal(dossier + "/Faits/Léa.txt"); // a pupil's facts journal, for --fluence
+        const QByteArray ligne = "2026-03-05T09:07:00;11;7 x 8;56;56;1;2310\r\n";
+        const bool faits = QDir(dossier).mkdir("Faits") && journal.open(QIODevice::WriteOnly) &&
+                           journal.write(ligne) == ligne.size() && journal.flush();
+        return historique && faits && QFile::copy(exemples + "/Tables.qiz", dossier + "/Tables.qiz") &&
                QFile::copy(exemples + "/interros.txt", dossier + "/interros.txt");
     }
 
@@ -77,6 +81,7 @@ void TestLigneDeCommande::dansLaClasse_data()
     const QList<std::tuple<const char *, QStringList, QString, QString>> commandes{
         {"bilan", {"--bilan", "bilan.csv"}, "bilan.csv", ""},
         {"bilan, older history", {"--bilan", "bilan.csv", "--avec-resultat-old"}, "bilan.csv", ""},
+        {"facts", {"--fluence", "tables.csv"}, "tables.csv", ""},
         {"interros", {"--verifier-interros", "interros.txt"}, "", "interros.txt"},
         {"quiz", {"--verifier-quizz", "Tables.qiz"}, "", "Tables.qiz"},
         {"sheet to PDF", {"--fiche", "11", "--niveau", "2", "--pdf", "fiche.pdf"}, "fiche.pdf", "Fiche n°"},

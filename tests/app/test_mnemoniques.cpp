@@ -1,6 +1,9 @@
 #include "app/form_chiffrix.h"
+#include "bilan/form_bilan.h"
 #include "dialogs/form_accessibilite.h"
 #include "efficace/form_efficace.h"
+#include "faits/form_journaux.h"
+#include "faits/form_mes_tables.h"
 #include "projection/form_affichage.h"
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
@@ -106,6 +109,9 @@ void TestMnemoniques::uneTouchePourUnControle_data()
     QTest::newRow("Tatonner") << Fabrique([](AppContext &c) { return new Form_Tatonner(c); });
     QTest::newRow("projection") << Fabrique([](AppContext &c) { return new Form_Affichage(c); });
     QTest::newRow("accessibility settings") << Fabrique([](AppContext &c) { return new Form_Accessibilite(c); });
+    QTest::newRow("my tables") << Fabrique([](AppContext &c) { return new Form_Mes_Tables(c); });
+    QTest::newRow("facts journals") << Fabrique([](AppContext &c) { return new Form_Journaux_Faits(c); });
+    QTest::newRow("class overview") << Fabrique([](AppContext &c) { return new Form_Bilan(c); });
 }
 
 // Two controls of one window with the same Alt+letter: the letter only moves the focus between

@@ -176,13 +176,13 @@ void TestFormBilan::triParColonne()
     QCOMPARE(tri->currentText(), QString("Parties, décroissant")); // it follows the header
 }
 
-// The same order from the keyboard: Alt+T reaches the choice, the arrows pick an order.
+// The same order from the keyboard: Alt+R reaches the choice, the arrows pick an order.
 void TestFormBilan::triAuClavier()
 {
     Banc b;
     b.fenetre->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(b.fenetre.get()));
-    QTest::keyClick(b.fenetre.get(), Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(b.fenetre.get(), Qt::Key_R, Qt::AltModifier);
     auto *tri = b.fenetre->findChild<QComboBox *>("Choix_Tri");
     QCOMPARE(QApplication::focusWidget(), tri);
     for (int i = 0; i < 6; ++i) // past the pupils' and the modules' orders, to the games' decreasing one

@@ -314,6 +314,11 @@ void TestMotDePasse::dialogue_data()
                                               << "Pivert" << QStringList() << dialogueSeul << "75";
     QTest::newRow("TOTAL EFFICACE, wrong") << "TOTAL EFFICACE"
                                            << "" << QStringList{kIncorrect} << dialogueSeul << "42";
+    QTest::newRow("JOURNAUX, password") << "JOURNAUX"
+                                        << "pivert" << QStringList()
+                                        << QStringList{"Form_Mot_De_Passe", "Form_Journaux_Faits"} << "42";
+    QTest::newRow("JOURNAUX, wrong") << "JOURNAUX"
+                                     << "pivot" << QStringList{kIncorrect} << dialogueSeul << "42";
     QTest::newRow("other tag, password") << "AUTRE"
                                          << "pivert" << QStringList{kTagInconnu} << dialogueSeul << "42";
     QTest::newRow("empty tag, password") << ""
@@ -339,6 +344,7 @@ void TestMotDePasse::dialogue()
         return w;
     });
     tc.windows.add(WindowId::Accessibilite, figurant(QStringLiteral("Form_Accessibilite")));
+    tc.windows.add(WindowId::Journaux_Faits, figurant(QStringLiteral("Form_Journaux_Faits")), true);
     FenetreTotal efficace(QStringLiteral("42"));
     tc.etat.tags.Form_Mot_De_Passe = tag;
     tc.etat.tags.demandeurMotDePasse = &efficace;
