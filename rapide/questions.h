@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class Parametres_Exercice;
 class Random;
@@ -46,6 +48,14 @@ public:
     // The next question: the last missed one again (four times in ten, never straight after it,
     // never in module 16), or a new draw for the module. `nb1Affiche` is the first number on show.
     Resultat suivante(int module, const Parametres_Exercice &parametres, int niveau, const QString &nb1Affiche);
+
+    // Every fact the tables' draw (module 11) can give with these parameters, as {first factor,
+    // second factor}; empty when the parameters make it impossible. The draw keeps to the same bounds.
+    static std::vector<std::pair<int, int>> faitsDesTables(const Parametres_Exercice &parametres, QChar separateur);
+    // A fact of the tables as the question shows it: "7 x 8".
+    static QString texteTable(int a, int b, QChar separateur);
+    // A fact of the tables chosen by the caller on show as a new question, with its proposals.
+    void poserTable(int a, int b);
 
     // A wrong answer in a one-player game: the question on show may come back later.
     void retenirRatee(double attendu) { Question_Ratee = {Nb1(), Nb2(), Operation(), attendu}; }
