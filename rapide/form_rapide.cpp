@@ -271,13 +271,20 @@ void Form_Rapide::creerBas()
     placerCase(caseChrono_, 0, 5880, 1575, 255);
     connect(caseChrono_, &QCheckBox::clicked, this, &Form_Rapide::cliquerChrono);
 
+    caseRevisions_ = new QCheckBox(QStringLiteral("Ré&visions (F6)"), this);
+    caseRevisions_->setObjectName(QStringLiteral("Case_Revisions"));
+    caseRevisions_->setAccessibleName(QStringLiteral("Révisions (F6)"));
+    caseRevisions_->setToolTip(QStringLiteral("Clique ici pour réviser les tables que tu ne sais pas encore..."));
+    placerCase(caseRevisions_, 1620, 5880, 1230, 255);
+    connect(caseRevisions_, &QCheckBox::clicked, this, &Form_Rapide::cliquerRevisions);
+
     caseValidation_ = new QCheckBox(QStringLiteral("Validation automatique (F8)"), this);
     caseValidation_->setObjectName(QStringLiteral("Case_Validation_Auto"));
     caseValidation_->setToolTip(QStringLiteral("CLique ici pour appuyer ou non sur [ENTREE] pour chaque résultat..."));
     caseValidation_->setChecked(true);
     placerCase(caseValidation_, 0, 6120, 2295, 255);
     connect(caseValidation_, &QCheckBox::clicked, this, &Form_Rapide::cliquerValidation);
-    for (QCheckBox *c : {caseChrono_, caseValidation_})
+    for (QCheckBox *c : {caseChrono_, caseRevisions_, caseValidation_})
         c->setAutoFillBackground(true);
 
     boutonNiveau_ = creerBouton(this, QStringLiteral("Bouton_Niveau"), QStringLiteral("&Niveau (F2) :"),

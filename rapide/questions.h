@@ -56,6 +56,8 @@ public:
     static QString texteTable(int a, int b, QChar separateur);
     // A fact of the tables chosen by the caller on show as a new question, with its proposals.
     void poserTable(int a, int b);
+    // No question can be asked, for this cause.
+    void rendreImpossible(Impossibilite cause) { impossibilite_ = cause; }
 
     // A wrong answer in a one-player game: the question on show may come back later.
     void retenirRatee(double attendu) { Question_Ratee = {Nb1(), Nb2(), Operation(), attendu}; }
