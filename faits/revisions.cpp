@@ -5,24 +5,50 @@
 #include <QHash>
 
 #include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// The facts by their text. QHash's seeded string hash costs about a microsecond a look-up here,
+// which a year's journal (tens of thousands of answers read at each game's start) makes felt.
+struct HachageTexte {
+    std::size_t operator()(const QString &texte) const { return qHash(texte, 0); }
+};
+
+} // namespace
 
 Revisions::Revisions(std::span<const ReponseFait> journal, std::vector<QString> faits, QDate aujourdhui,
                      qint64 fluenceMillisecondes, Random &hasard)
     : faits_(std::move(faits)), suivis_(faits_.size()), fluence_(fluenceMillisecondes), hasard_(hasard)
 {
-    QHash<QString, int> index;
+    std::unordered_map<QString, int, HachageTexte> index;
     for (int i = 0; i < static_cast<int>(faits_.size()); ++i)
-        index.insert(faits_[i], i);
-    for (const ReponseFait &reponse : journal) {
-        if (reponse.module != kModule)
+        index.emplace(faits_[i], i);
+    // Each answer's fact, found once; then each fact's answers copied in one allocation.
+    std::vector<int> faitDe(journal.size(), -1);
+    std::vector<int> nombres(faits_.size(), 0);
+    for (std::size_t r = 0; r < journal.size(); ++r) {
+        if (journal[r].module != kModule)
             continue;
-        const auto trouve = index.constFind(reponse.question);
-        if (trouve != index.constEnd())
-            suivis_[*trouve].reponses.push_back(reponse);
+        const auto trouve = index.find(journal[r].question);
+        if (trouve != index.end())
+            ++nombres[faitDe[r] = trouve->second];
     }
-    for (Suivi &suivi : suivis_) {
+    for (std::size_t f = 0; f < suivis_.size(); ++f)
+        suivis_[f].reponses.reserve(nombres[f] + kNbQuestions);
+    for (std::size_t r = 0; r < journal.size(); ++r) {
+        if (faitDe[r] >= 0)
+            suivis_[faitDe[r]].reponses.push_back(journal[r]);
+    }
+    for (int i = 0; i < static_cast<int>(suivis_.size()); ++i) {
+        Suivi &suivi = suivis_[i];
         suivi.etat = etatFait(suivi.reponses, fluence_);
-        suivi.acquisAuDebut = suivi.etat == EtatFait::Acquis;
+        const auto aujourdhuiDebut = std::find_if(suivi.reponses.begin(), suivi.reponses.end(),
+                                                  [&](const ReponseFait &r) { return r.quand.date() >= aujourdhui; });
+        suivi.acquisAvantAujourdhui = etatFait(std::span(suivi.reponses.begin(), aujourdhuiDebut), fluence_) ==
+                                      EtatFait::Acquis;
+        if (suivi.etat == EtatFait::Acquis && !suivi.acquisAvantAujourdhui)
+            nouveauxAcquis_.append(faits_[i]);
     }
     ouverture(aujourdhui);
     // The opening stands for the first fact to learn: the known facts follow it.
@@ -187,11 +213,11 @@ void Revisions::noter(const ReponseFait &reponse)
     suivi.etat = etatFait(suivi.reponses, fluence_);
     if (!reponse.juste)
         programmerRetour(fait, nbPosees());
-    if (suivi.etat == EtatFait::Acquis && !suivi.acquisAuDebut && !nouveauxAcquis_.contains(faits_[fait]))
+    if (suivi.etat == EtatFait::Acquis && !suivi.acquisAvantAujourdhui && !nouveauxAcquis_.contains(faits_[fait]))
         nouveauxAcquis_.append(faits_[fait]);
 }
 
-QStringList Revisions::acquisDansLaPartie() const
+QStringList Revisions::acquisAujourdhui() const
 {
     QStringList acquis;
     for (const QString &question : nouveauxAcquis_) {

@@ -47,14 +47,15 @@ public:
     const std::vector<QString> &faits() const { return faits_; }
     EtatFait etat(int fait) const { return suivis_[fait].etat; }
     int nbPosees() const { return static_cast<int>(posees_.size()); }
-    // The facts acquired in this game that were not acquired before it, in the order they were.
-    QStringList acquisDansLaPartie() const;
+    // The facts acquired today (in this game or an earlier one of the day) that were not acquired
+    // before today and still are: the earlier games' first, then this game's in the order they were.
+    QStringList acquisAujourdhui() const;
 
 private:
     struct Suivi {
         std::vector<ReponseFait> reponses; // oldest first
         EtatFait etat = EtatFait::JamaisVu;
-        bool acquisAuDebut = false;
+        bool acquisAvantAujourdhui = false;
         int derniereQuestion = 0; // the number of its last question in this game; 0: not asked
         bool nouveauDansLaPartie = false;
     };
@@ -82,7 +83,7 @@ private:
     std::vector<int> posees_;
     int ordinaires_ = 0; // questions asked outside the opening and the returns
     int nouveaux_ = 0;
-    QStringList nouveauxAcquis_; // who became acquired in this game, perhaps lost again since
+    QStringList nouveauxAcquis_; // who became acquired today, perhaps lost again since
 };
 
 // The end-of-game line of a practice game: "2 tables de plus acquises aujourd'hui : 7 x 8, 6 x 9".

@@ -58,4 +58,4 @@ void RevisionsRapide::noter(const QString &tapee, bool juste, qint64 millisecond
     enAttente_.reset();
 }
 
-QString RevisionsRapide::bilan() const { return plan_ ? texteAcquisDuJour(plan_->acquisDansLaPartie()) : QString(); }
+QString RevisionsRapide::bilan() const { return plan_ ? texteAcquisDuJour(plan_->acquisAujourdhui()) : QString(); }

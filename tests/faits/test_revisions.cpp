@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(std::set<int>(partie.questions.begin(), partie.questions.end()).size(), std::size_t(20));
         for (EtatFait e : partie.etats)
             QCOMPARE(e, EtatFait::Acquis);
-        QVERIFY(revisions.acquisDansLaPartie().isEmpty());
+        QVERIFY(revisions.acquisAujourdhui().isEmpty());
     }
 
     // Other modules' answers and facts outside the draw do not count.
@@ -217,13 +217,15 @@ private slots:
         QCOMPARE(revisions.etat(1), EtatFait::JamaisVu);
     }
 
-    // What moved: the facts acquired by this game, not those lost again within it.
-    void acquisDansLaPartie()
+    // What moved today: the facts acquired by this game or an earlier one of the day, not those
+    // acquired before today nor those lost again.
+    void acquisAujourdhui()
     {
-        const std::vector<QString> faits{"7 x 8", "6 x 9", "3 x 4"};
-        std::vector<ReponseFait> lignes;
+        const std::vector<QString> faits{"7 x 8", "6 x 9", "3 x 4", "2 x 5", "9 x 9"};
+        std::vector<ReponseFait> lignes{reponse("9 x 9", jour(8), true)}; // acquired yesterday
         for (const QString &f : faits)
             lignes.push_back(reponse(f, jour(9), true));
+        lignes.push_back(reponse("2 x 5", QDateTime(kAujourdhui, QTime(8, 0)), true)); // an earlier game today
         SeededRandom hasard(5);
         Revisions revisions(lignes, faits, kAujourdhui, 3000, hasard);
         // Each fact answered right becomes acquired; "3 x 4" is missed from its second time on.
@@ -233,8 +235,9 @@ private slots:
             const bool juste = faits[fait] != "3 x 4" || ++fois[fait] == 1;
             revisions.noter(reponse(faits[fait], QDateTime(kAujourdhui, QTime(14, 0, n)), juste));
         }
-        const QStringList acquis = revisions.acquisDansLaPartie();
-        QCOMPARE(QSet<QString>(acquis.begin(), acquis.end()), (QSet<QString>{"7 x 8", "6 x 9"}));
+        const QStringList acquis = revisions.acquisAujourdhui();
+        QCOMPARE(acquis.first(), QStringLiteral("2 x 5"));
+        QCOMPARE(QSet<QString>(acquis.begin(), acquis.end()), (QSet<QString>{"2 x 5", "7 x 8", "6 x 9"}));
     }
 
     void texteDesAcquis()
