@@ -264,19 +264,20 @@ void Form_Rapide::placerTempsMoyen(int joueur, double haut)
 
 void Form_Rapide::creerBas()
 {
+    caseRevisions_ = new QCheckBox(QStringLiteral("Ré&visions (F6)"), this);
+    caseRevisions_->setObjectName(QStringLiteral("Case_Revisions"));
+    caseRevisions_->setAccessibleName(QStringLiteral("Révisions (F6)"));
+    caseRevisions_->setToolTip(QStringLiteral("Clique ici pour réviser les tables que tu ne sais pas encore..."));
+    // Above the chronometer's box, under the score: the three options in one column, read top down.
+    placerCase(caseRevisions_, 0, 5615, 1575, 255);
+    connect(caseRevisions_, &QCheckBox::clicked, this, &Form_Rapide::cliquerRevisions);
+
     caseChrono_ = new QCheckBox(QStringLiteral("Chronomètre (F7)"), this);
     caseChrono_->setObjectName(QStringLiteral("Case_Chrono"));
     caseChrono_->setToolTip(QStringLiteral("Clique ici pour supprimer ou remettre le chronomètre..."));
     caseChrono_->setChecked(true);
     placerCase(caseChrono_, 0, 5880, 1575, 255);
     connect(caseChrono_, &QCheckBox::clicked, this, &Form_Rapide::cliquerChrono);
-
-    caseRevisions_ = new QCheckBox(QStringLiteral("Ré&visions (F6)"), this);
-    caseRevisions_->setObjectName(QStringLiteral("Case_Revisions"));
-    caseRevisions_->setAccessibleName(QStringLiteral("Révisions (F6)"));
-    caseRevisions_->setToolTip(QStringLiteral("Clique ici pour réviser les tables que tu ne sais pas encore..."));
-    placerCase(caseRevisions_, 1620, 5880, 1230, 255);
-    connect(caseRevisions_, &QCheckBox::clicked, this, &Form_Rapide::cliquerRevisions);
 
     caseValidation_ = new QCheckBox(QStringLiteral("Validation automatique (F8)"), this);
     caseValidation_->setObjectName(QStringLiteral("Case_Validation_Auto"));

@@ -71,9 +71,9 @@ void TestRevisionsRapide::partieAuClavier()
     const std::set<QString> enCours = ecrireJournal();
     QVERIFY(!enCours.empty());
     QVERIFY(!w.Case_Revisions()->isHidden());
-    // Tab goes from the chronometer's box to this one, then to the validation's.
-    QCOMPARE(w.Case_Chrono()->nextInFocusChain(), w.Case_Revisions());
-    QCOMPARE(w.Case_Revisions()->nextInFocusChain(), w.Case_Validation_Auto());
+    // Tab goes from this box to the chronometer's, then to the validation's, as they are read.
+    QCOMPARE(w.Case_Revisions()->nextInFocusChain(), w.Case_Chrono());
+    QCOMPARE(w.Case_Chrono()->nextInFocusChain(), w.Case_Validation_Auto());
 
     // F6 checks the box; the game starts anew on its rules, Enter plays.
     p.touche(Qt::Key_F6);
