@@ -7,7 +7,7 @@
 
 QString RevisionsRapide::titre() { return QStringLiteral("Révisions - Tables de Multiplication"); }
 
-void RevisionsRapide::commencer(std::vector<ReponseFait> journal, const Parametres_Exercice &parametres,
+void RevisionsRapide::commencer(const std::vector<ReponseFait> &journal, const Parametres_Exercice &parametres,
                                 QChar separateur, const QDateTime &maintenant, qint64 fluenceMillisecondes,
                                 Random &hasard)
 {
@@ -17,8 +17,7 @@ void RevisionsRapide::commencer(std::vector<ReponseFait> journal, const Parametr
     faits.reserve(tables_.size());
     for (const auto &[a, b] : tables_)
         faits.push_back(QuestionsRapides::texteTable(a, b, separateur));
-    journal_ = std::move(journal);
-    plan_.emplace(journal_, std::move(faits), maintenant.date(), fluenceMillisecondes, hasard);
+    plan_.emplace(journal, std::move(faits), maintenant.date(), fluenceMillisecondes, hasard);
     enAttente_.reset();
 }
 

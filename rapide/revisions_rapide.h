@@ -26,7 +26,7 @@ public:
     void activer(bool oui) { active_ = oui; }
 
     // A new game: the facts of the tables' draw at these parameters, the states from `journal`.
-    void commencer(std::vector<ReponseFait> journal, const Parametres_Exercice &parametres, QChar separateur,
+    void commencer(const std::vector<ReponseFait> &journal, const Parametres_Exercice &parametres, QChar separateur,
                    const QDateTime &maintenant, qint64 fluenceMillisecondes, Random &hasard);
     // The same from the pupil's journal and the fluency time of the class folder.
     void commencer(const QString &dossierClasse, const QString &eleve, const Parametres_Exercice &parametres,
@@ -43,7 +43,6 @@ private:
     bool active_ = false;
     QChar separateur_ = u'.';
     std::vector<std::pair<int, int>> tables_;
-    std::vector<ReponseFait> journal_;
     std::optional<Revisions> plan_;
     std::optional<int> enAttente_; // the fact on show, not answered yet
 };
