@@ -112,8 +112,8 @@ Form_Rapide::~Form_Rapide() = default;
 // the right above the bottom row, then the bottom row from left to right.
 void Form_Rapide::ordonnerTabulation()
 {
-    const std::initializer_list<QWidget *> ordre{boutonRelireRegle_, reponse_,      boutonAide_,   caseChrono_,
-                                                 caseValidation_,    boutonNiveau_, boutonQuitter_};
+    const std::initializer_list<QWidget *> ordre{boutonRelireRegle_, reponse_,        boutonAide_,   caseRevisions_,
+                                                 caseChrono_,        caseValidation_, boutonNiveau_, boutonQuitter_};
     for (auto w = ordre.begin(); std::next(w) != ordre.end(); ++w)
         QWidget::setTabOrder(*w, *std::next(w));
 }
@@ -281,6 +281,14 @@ void Form_Rapide::placerTempsMoyen(int joueur, double haut)
 
 void Form_Rapide::creerBas()
 {
+    caseRevisions_ = new QCheckBox(QStringLiteral("Ré&visions (F6)"), this);
+    caseRevisions_->setObjectName(QStringLiteral("Case_Revisions"));
+    caseRevisions_->setAccessibleName(QStringLiteral("Révisions (F6)"));
+    caseRevisions_->setToolTip(QStringLiteral("Clique ici pour réviser les tables que tu ne sais pas encore..."));
+    // Above the chronometer's box, under the score: the three options in one column, read top down.
+    placerCase(caseRevisions_, 0, 5615, 1575, 255);
+    connect(caseRevisions_, &QCheckBox::clicked, this, &Form_Rapide::cliquerRevisions);
+
     caseChrono_ = new QCheckBox(QStringLiteral("Chronomètre (F7)"), this);
     caseChrono_->setObjectName(QStringLiteral("Case_Chrono"));
     caseChrono_->setToolTip(QStringLiteral("Clique ici pour supprimer ou remettre le chronomètre..."));
@@ -294,7 +302,7 @@ void Form_Rapide::creerBas()
     caseValidation_->setChecked(true);
     placerCase(caseValidation_, 0, 6120, 2295, 255);
     connect(caseValidation_, &QCheckBox::clicked, this, &Form_Rapide::cliquerValidation);
-    for (QCheckBox *c : {caseChrono_, caseValidation_})
+    for (QCheckBox *c : {caseChrono_, caseRevisions_, caseValidation_})
         c->setAutoFillBackground(true);
 
     boutonNiveau_ = creerBouton(this, QStringLiteral("Bouton_Niveau"), QStringLiteral("&Niveau (F2) :"),

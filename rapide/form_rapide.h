@@ -2,6 +2,7 @@
 
 #include "rapide/partie_rapide.h"
 #include "rapide/questions.h"
+#include "rapide/revisions_rapide.h"
 #include "shell/en_attente.h"
 #include "shell/fenetre_module.h"
 #include "shell/lancement.h"
@@ -109,6 +110,8 @@ public:
     QLabel *Image_Trop_Tard() const { return imageTropTard_; }
     QCheckBox *Case_Chrono() const { return caseChrono_; }
     QCheckBox *Case_Validation_Auto() const { return caseValidation_; }
+    // "Révisions (F6)": module 11's questions from the pupil's facts journal (one player only).
+    QCheckBox *Case_Revisions() const { return caseRevisions_; }
     QPushButton *Bouton_Niveau() const { return boutonNiveau_; }
     QLabel *Niveau() const { return niveau_; }
     QLabel *Commentaire_Niveau() const { return commentaireNiveau_; }
@@ -193,6 +196,9 @@ private:
     void donnerFocus();
     // The model asks a question: draw it (back to the rules when none can be drawn).
     void poserQuestion();
+    // The question drawn (or not) on show, as Question_Suivante does.
+    void effacerQuestion();
+    bool montrerQuestion(QuestionsRapides::Resultat resultat);
     // After a judgement: the next question, or the end of the game.
     void passerALaSuite();
     void Fin_De_Partie();
@@ -208,6 +214,12 @@ private:
     void tropTard();
     void cliquerChrono();
     void cliquerValidation();
+    // The practice game of module 11 (rapide/revisions_rapide.h).
+    void cliquerRevisions();
+    void montrerCaseRevisions();
+    bool enRevisions() const;
+    void commencerRevisions();
+    QString titrePartie() const;
     void basculerModeMaitre();
     void montrerBoutonsMaitre();
     void niveau();
@@ -266,6 +278,8 @@ private:
     QLabel *imageTropTard_ = nullptr;
     QCheckBox *caseChrono_ = nullptr;
     QCheckBox *caseValidation_ = nullptr;
+    QCheckBox *caseRevisions_ = nullptr;
+    RevisionsRapide revisions_;
     QPushButton *boutonNiveau_ = nullptr;
     QLabel *niveau_ = nullptr;
     QLabel *commentaireNiveau_ = nullptr;

@@ -35,6 +35,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const QString kTexteMessage = QStringLiteral("Il n'y a pas le bon nombre de chiffres. Tu dois te tromper...");
@@ -113,6 +115,7 @@ void Form_Rapide::Activation()
     if (!duel())
         textesRegleUnJoueur();
     texteUnite_->setVisible(regleDuModule().avecUnite && !duel());
+    montrerCaseRevisions();
     montrerBoutonsMaitre();
     montrerEtat();
     frameRegle_->update();
@@ -217,7 +220,16 @@ void Form_Rapide::Recommencer_Partie()
 
 void Form_Rapide::poserQuestion()
 {
-    if (Question_Suivante()) {
+    bool posee = false;
+    if (!enRevisions()) {
+        posee = Question_Suivante();
+    } else {
+        if (partie_.numero() == 1)
+            commencerRevisions();
+        effacerQuestion();
+        posee = montrerQuestion(revisions_.poser(questions_));
+    }
+    if (posee) {
         journal_->questionPosee();
         montrerEtat();
     }
@@ -267,12 +279,20 @@ void Form_Rapide::annoncer(const QString &texte) { ::annoncer(reponse_, texte); 
 
 bool Form_Rapide::Question_Suivante()
 {
+    effacerQuestion();
+    return montrerQuestion(questions_.suivante(module(), ctx_.parametres, lancement().niveau, questions_.Nb1()));
+}
+
+void Form_Rapide::effacerQuestion()
+{
     message_->clear();
     message_->hide();
     remettreDuel();
     questions_.effacerPropositions();
+}
 
-    const auto resultat = questions_.suivante(module(), ctx_.parametres, lancement().niveau, questions_.Nb1());
+bool Form_Rapide::montrerQuestion(QuestionsRapides::Resultat resultat)
+{
     if (resultat == QuestionsRapides::Resultat::Impossible) {
         boite(messageImpossibilite(questions_.impossibilite(), ctx_.parametres), Icone::Erreur);
         partie_.questionImpossible();
@@ -310,6 +330,8 @@ void Form_Rapide::Timer1_Timer()
 void Form_Rapide::tropTard()
 {
     noterJournal({}, false);
+    if (enRevisions())
+        revisions_.noter({}, false, std::llround(partie_.temps() * 1000), ctx_.clock.now());
     montrerEtat();
     imageResultat_->setPixmap(imageTropTard_->pixmap());
     annoncer(Rapide::messageTropTard(Resultat_Attendu()));
@@ -351,6 +373,8 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
     const QString attenduTexte = Nombres::general(attendu, ctx_.decimalSeparator);
     const bool juste = Rapide::estJuste(Rapide::lireReponse(tape), attendu);
     noterJournal(tape, juste);
+    if (enRevisions())
+        revisions_.noter(tape, juste, std::llround(t * 1000), ctx_.clock.now());
     partie_.repondre(juste);
     montrerEtat();
     if (juste) {
@@ -437,10 +461,9 @@ void Form_Rapide::Fin_De_Partie()
                                        QString::number(s.points)};
     };
     const QDateTime maintenant = ctx_.clock.now();
-    const QStringList record = duel()
-                                   ? Historique::duelRapide(titreModule(module()), maintenant, ctx_.etat, score(1),
-                                                            score(2))
-                                   : Historique::partieRapide(titreModule(module()), maintenant, ctx_.etat, score(1));
+    const QStringList record = duel() ? Historique::duelRapide(titreModule(module()), maintenant, ctx_.etat, score(1),
+                                                               score(2))
+                                      : Historique::partieRapide(titrePartie(), maintenant, ctx_.etat, score(1));
     const EnAttente::Resultat resultat = Historique::ecrireHistorique(record);
     if (!resultat)
         erreurEcriture(Historique::kFichierHistorique, resultat);
@@ -451,6 +474,8 @@ void Form_Rapide::Fin_De_Partie()
     if (!duel()) {
         const int justes = partie_.score(1).justes;
         verdict = Rapide::verdictUnJoueur(justes, QString::number(justes), ctx_.etat.Nom_Professeur);
+        if (enRevisions())
+            verdict += QStringLiteral("\n\n") + revisions_.bilan();
     } else {
         for (int i = 1; i <= 2; ++i) {
             const int justes = partie_.score(i).justes;
@@ -499,6 +524,10 @@ bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
         if (!(mods & Qt::ShiftModifier))
             break;
         Interro_Projetee();
+        return true;
+    case Qt::Key_F6:
+        if (caseRevisions_->isVisibleTo(this))
+            caseRevisions_->click();
         return true;
     case Qt::Key_F7:
         caseChrono_->click();
@@ -713,4 +742,34 @@ void Form_Rapide::Interro_Projetee()
             enonceRapide(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), label2_->text()),
             solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.decimalSeparator), texteUnite_->text())};
     });
+}
+
+bool Form_Rapide::enRevisions() const { return revisions_.active() && !duel() && module() == Revisions::kModule; }
+
+QString Form_Rapide::titrePartie() const { return enRevisions() ? RevisionsRapide::titre() : titreModule(module()); }
+
+// Offered to one player in module 11 only; elsewhere it is off.
+void Form_Rapide::montrerCaseRevisions()
+{
+    const bool offerte = !duel() && module() == Revisions::kModule;
+    caseRevisions_->setVisible(offerte);
+    if (!offerte && caseRevisions_->isChecked()) {
+        caseRevisions_->setChecked(false);
+        revisions_.activer(false);
+    }
+}
+
+// Another way of drawing the questions: the game starts anew, on its rules.
+void Form_Rapide::cliquerRevisions()
+{
+    revisions_.activer(caseRevisions_->isChecked());
+    partie_.nouvellePartie(true);
+    questions_.oublierRatee();
+    montrerEtat();
+}
+
+void Form_Rapide::commencerRevisions()
+{
+    revisions_.commencer(QStringLiteral("."), ctx_.etat.Nom_Joueur[1], ctx_.parametres, ctx_.decimalSeparator,
+                         ctx_.clock.now(), ctx_.random);
 }

@@ -114,19 +114,73 @@ QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametr
     return Resultat::Nouvelle;
 }
 
+namespace {
+
+// The tables' draw: a first factor 0 to 10 and a second one between 0 and the "Table maxi", each
+// the nearest whole number to a uniform draw, kept when their sum is above the "Somme Mini".
+constexpr double kPremierFacteurMaxi = 10;
+
+struct BornesTables {
+    double table;
+    double somme;
+    // The largest sum that can be drawn is 10 + the largest table (0 when the table is negative).
+    bool possibles() const { return somme < kPremierFacteurMaxi + std::max(table, 0.0); }
+    bool retenus(double a, double b) const { return a + b > somme; }
+};
+
+BornesTables bornesTables(const Parametres_Exercice &parametres, QChar separateur)
+{
+    return {static_cast<double>(Nombres::strict32(parametres.Table_Maxi(), separateur)),
+            static_cast<double>(Nombres::strict16(parametres.Somme_Mini, separateur))};
+}
+
+} // namespace
+
+std::vector<std::pair<int, int>> QuestionsRapides::faitsDesTables(const Parametres_Exercice &parametres,
+                                                                  QChar separateur)
+{
+    const BornesTables bornes = bornesTables(parametres, separateur);
+    std::vector<std::pair<int, int>> faits;
+    if (!bornes.possibles())
+        return faits;
+    const int table = static_cast<int>(bornes.table);
+    for (int a = 0; a <= kPremierFacteurMaxi; ++a) {
+        for (int b = std::min(table, 0); b <= std::max(table, 0); ++b) {
+            if (bornes.retenus(a, b))
+                faits.emplace_back(a, b);
+        }
+    }
+    return faits;
+}
+
+QString QuestionsRapides::texteTable(int a, int b, QChar separateur)
+{
+    return Nombres::general(a, separateur) + QStringLiteral(" x ") + Nombres::general(b, separateur);
+}
+
+void QuestionsRapides::poserTable(int a, int b)
+{
+    impossibilite_ = Impossibilite::Aucune;
+    nb1_ = general(a);
+    operation_ = QStringLiteral("x");
+    nb2_ = general(b);
+    texteUnite_.clear();
+    attendu_ = static_cast<double>(a) * b;
+    effacerPropositions();
+    finirPropositions();
+}
+
 bool QuestionsRapides::tables(const Parametres_Exercice &parametres, int niveau, Brouillon &q)
 {
-    const double table = Nombres::strict32(parametres.Table_Maxi(), separateur_);
-    const double somme = Nombres::strict16(parametres.Somme_Mini, separateur_);
-    // The largest sum that can be drawn is 10 + the largest table (0 when the table is negative).
-    if (somme >= 10 + std::max(table, 0.0)) {
+    const BornesTables bornes = bornesTables(parametres, separateur_);
+    if (!bornes.possibles()) {
         impossibilite_ = Impossibilite::Somme_Mini;
         return false;
     }
     for (int essai = 0; essai < kEssaisMaxi; ++essai) {
-        const double a = proche(10);
-        const double b = proche(table);
-        if (a + b <= somme)
+        const double a = proche(kPremierFacteurMaxi);
+        const double b = proche(bornes.table);
+        if (!bornes.retenus(a, b))
             continue;
         const double e = a * b;
         q.operation = QStringLiteral("x");

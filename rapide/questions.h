@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class Parametres_Exercice;
 class Random;
@@ -48,6 +50,16 @@ public:
     Resultat suivante(int module, const Parametres_Exercice &parametres, int niveau, const QString &nb1Affiche);
     // Whether `module` has a draw of its own here (a module without one has no question).
     static bool tireLesQuestionsDe(int module) { return generateurDuModule(module) != nullptr; }
+
+    // Every fact the tables' draw (module 11) can give with these parameters, as {first factor,
+    // second factor}; empty when the parameters make it impossible. The draw keeps to the same bounds.
+    static std::vector<std::pair<int, int>> faitsDesTables(const Parametres_Exercice &parametres, QChar separateur);
+    // A fact of the tables as the question shows it: "7 x 8".
+    static QString texteTable(int a, int b, QChar separateur);
+    // A fact of the tables chosen by the caller on show as a new question, with its proposals.
+    void poserTable(int a, int b);
+    // No question can be asked, for this cause.
+    void rendreImpossible(Impossibilite cause) { impossibilite_ = cause; }
 
     // A wrong answer in a one-player game: the question on show may come back later.
     void retenirRatee(double attendu) { Question_Ratee = {Nb1(), Nb2(), Operation(), attendu}; }

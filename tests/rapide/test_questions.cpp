@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -79,6 +81,8 @@ private slots:
     void parametresImpossibles();
     void messageImpossibilite();
     void tresGrandesValeurs();
+    void faitsDesTables_data();
+    void faitsDesTables();
 };
 
 void TestQuestions::tirageParModule_data()
@@ -371,6 +375,54 @@ void TestQuestions::tresGrandesValeurs()
     q.effacerPropositions();
     QCOMPARE(q.suivante(16, p, 4, QString()), Resultat::Nouvelle);
     QVERIFY(q.Texte_Unite().endsWith(QStringLiteral("m³")));
+}
+
+void TestQuestions::faitsDesTables_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("somme");
+    QTest::addColumn<int>("nbFaits");
+    QTest::newRow("niveau 1") << "7"
+                              << "0" << 87;
+    QTest::newRow("niveau 2") << "10"
+                              << "6" << 93;
+    QTest::newRow("niveau 4") << "13"
+                              << "12" << 66;
+    QTest::newRow("table négative") << "-3"
+                                    << "-2" << 41;
+    QTest::newRow("un seul fait") << "7"
+                                  << "16" << 1;
+    QTest::newRow("impossible") << "7"
+                                << "17" << 0;
+}
+
+// The facts listed for the practice are exactly those the tables' draw gives.
+void TestQuestions::faitsDesTables()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, somme);
+    QFETCH(int, nbFaits);
+    Parametres_Exercice p;
+    p.setTable_Maxi(table);
+    p.Somme_Mini = somme;
+    const auto faits = QuestionsRapides::faitsDesTables(p, QLatin1Char(','));
+    QCOMPARE(int(faits.size()), nbFaits);
+    if (nbFaits == 0)
+        return; // the draw's refusal is checked by parametresImpossibles
+    const std::set<std::pair<int, int>> liste(faits.begin(), faits.end());
+    QCOMPARE(liste.size(), faits.size());
+
+    HasardFixe hasard;
+    QuestionsRapides q(hasard, QLatin1Char(','));
+    std::set<std::pair<int, int>> tires;
+    for (int i = 0; i < 5000; ++i) {
+        QCOMPARE(q.suivante(11, p, 1, QString()), Resultat::Nouvelle);
+        const std::pair<int, int> fait{q.Nb1().toInt(), q.Nb2().toInt()};
+        QVERIFY2(liste.contains(fait), qPrintable(q.Nb1() + " x " + q.Nb2()));
+        QCOMPARE(QuestionsRapides::texteTable(fait.first, fait.second, QLatin1Char(',')), q.Nb1() + " x " + q.Nb2());
+        tires.insert(fait);
+    }
+    QCOMPARE(tires, liste);
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)
