@@ -208,7 +208,7 @@ void Form_Chiffrix::creerControles()
         creerBoutonModule(frameEfficace_, QStringLiteral("Bouton_Efficace_"), n);
         lettres_[n] = creerLettre(frameEfficace_, QStringLiteral("Label_Efficace_%1").arg(n), QString(module->lettre));
     }
-    placer(lettres_[1], 0, 360, 495, 375);
+    placer(lettres_[1], 0, 360, 495, 420);
 
     frameTatonner_ = creerFrame(QStringLiteral("Frame_Tatonner"), QStringLiteral("Tâtonner..."));
     for (const Module *module : modulesDeFamille(Famille::Tatonner)) {
@@ -220,7 +220,7 @@ void Form_Chiffrix::creerControles()
     frameQuizz_ = creerFrame(QStringLiteral("Frame_Quizz"), QStringLiteral("Quizz"));
     boutonQuizz_ = creerBoutonModule(frameQuizz_, QStringLiteral("Bouton_Quizz_"), 24);
     lettres_[24] = creerLettre(frameQuizz_, QStringLiteral("Label_Rapide_3"), QStringLiteral("Q"));
-    placer(lettres_[24], 0, 360, 495, 375);
+    placer(lettres_[24], 0, 360, 495, 420);
     fileQuizz_ = new QListWidget(frameQuizz_);
     fileQuizz_->setObjectName(QStringLiteral("File_Quizz"));
     fileQuizz_->setAccessibleName(QStringLiteral("Liste des quizz"));
@@ -713,7 +713,7 @@ void Form_Chiffrix::disposer()
         if (numero == 24)
             continue;
         const QRect bouton = boutons_[numero]->geometry();
-        lettre->setGeometry(0, bouton.top(), twips(495), twips(375));
+        lettre->setGeometry(0, bouton.top(), twips(495), twips(420)); // the letter's whole line
     }
     update();
 }

@@ -324,7 +324,7 @@ void Form_Rapide::creerBas()
 
     boutonQuitter_ = creerBouton(this, QStringLiteral("Bouton_Quitter"), QStringLiteral("Quitter (ESC)"),
                                  QStringLiteral("Au revoir..."));
-    placer(boutonQuitter_, 7440, 5880, 2085, 495);
+    placer(boutonQuitter_, 7440, 5880, 2055, 495); // its right edge on the window's
     connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Rapide::Quitter);
 
     boutonRelireRegle_ = creerBouton(this, QStringLiteral("Bouton_Relire_Regle"), QStringLiteral("Relire la règle..."));
@@ -342,10 +342,10 @@ void Form_Rapide::creerBoutonsMaitre()
     boutonAffichage_ = creerBouton(this, QStringLiteral("Bouton_Affichage"), QStringLiteral("Interro (Shift+ F5)"));
     // In the strip added below the window in teacher mode: they cover nothing the pupil reads.
     const double haut = kHauteurFenetre + kMargeBandeMaitre;
-    placer(boutonFiche_, 120, haut, 1935, 375);
-    placer(boutonFiche4_, 2175, haut, 1935, 375);
-    placer(boutonFichier_, 4230, haut, 1845, 375);
-    placer(boutonAffichage_, 6195, haut, 1815, 375);
+    placer(boutonFiche_, 120, haut, 2160, 375);
+    placer(boutonFiche4_, 2400, haut, 1935, 375);
+    placer(boutonFichier_, 4455, haut, 1845, 375);
+    placer(boutonAffichage_, 6420, haut, 1815, 375);
     connect(boutonFiche_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche);
     connect(boutonFiche4_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche_4_Niveaux);
     connect(boutonFichier_, &QPushButton::clicked, this, &Form_Rapide::Generer_Fichier_Texte);

@@ -1,6 +1,7 @@
 #include "shell/ui.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -55,12 +56,31 @@ QString familleInstallee(const QString &famille)
     return famille;
 }
 
+// Message boxes, input boxes and pop-up menus size themselves to their text: they take the text
+// size and spacing too, from the program's own default font.
+void appliquerAuxBoites()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    static const QFont base = QApplication::font();
+    QFont f = base;
+    f.setPointSizeF(base.pointSizeF() * echelleTexte());
+    if (apparence.espace) {
+        const double em = f.pointSizeF() * ppp() / 72.0; // pixels
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.12 * em);
+        f.setWordSpacing(0.16 * em);
+    }
+    for (const char *classe : {"QMessageBox", "QInputDialog", "QMenu"})
+        QApplication::setFont(f, classe);
+}
+
 } // namespace
 
 void definirApparenceTexte(ApparenceTexte nouvelle)
 {
     nouvelle.pourcent = std::clamp(nouvelle.pourcent, 100, 200);
     apparence = nouvelle;
+    appliquerAuxBoites();
 }
 
 ApparenceTexte apparenceTexte() { return apparence; }

@@ -21,6 +21,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include <functional>
@@ -55,6 +58,7 @@ private slots:
     void fenetres_data();
     void fenetres();
     void projectionGardeSesTailles();
+    void boitesEtMenus();
 };
 
 void TestTaillesTexte::fenetres_data()
@@ -156,6 +160,25 @@ void TestTaillesTexte::projectionGardeSesTailles()
     QVERIFY(naturelles.size() > 5);
     QCOMPARE(mesurer({200, true}), naturelles);
     QCOMPARE(apparenceTexte(), (ApparenceTexte{200, true})); // the pupil's size is back after it
+}
+
+// Message boxes, input boxes and pop-up menus size themselves: they follow the size and spacing.
+void TestTaillesTexte::boitesEtMenus()
+{
+    // The font of its class reaches a widget when it is polished, as it is shown.
+    const auto taille = [](QWidget &&w) {
+        w.ensurePolished();
+        return w.font();
+    };
+    const double naturelle = taille(QMessageBox()).pointSizeF();
+    definirApparenceTexte({200, true});
+    const QFont boite = taille(QMessageBox());
+    QCOMPARE(boite.pointSizeF(), 2 * naturelle);
+    QVERIFY(boite.letterSpacing() > 0);
+    QCOMPARE(taille(QMenu()).pointSizeF(), 2 * naturelle);
+    QCOMPARE(taille(QInputDialog()).pointSizeF(), 2 * naturelle);
+    definirApparenceTexte({});
+    QCOMPARE(taille(QMessageBox()).pointSizeF(), naturelle);
 }
 
 QTEST_MAIN(TestTaillesTexte)
