@@ -70,6 +70,7 @@ fuzz_step() {
     echo "Skipped: the fuzz runs are for CI (CI=1 ./test.sh fuzz)."
     return 0
   fi
+  ensure_packages $FUZZ_PACKAGES
   local fuzz_targets="" failed=0
   for src in tests/fuzz/fuzz_*.cpp; do fuzz_targets="$fuzz_targets $(basename "$src" .cpp)"; done
   CC=clang CXX=clang++ BUILD_TARGETS="$fuzz_targets" configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ \

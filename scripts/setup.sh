@@ -2,7 +2,8 @@
 # Sourced, not run.
 
 RUN_PACKAGES="build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-noto-core fonts-comic-neue xdg-utils qt6-charts-dev libqt6opengl6-dev libfontconfig-dev"
-TEST_PACKAGES="ccache xvfb xdotool openbox poppler-utils clang clang-format libclang-rt-dev desktop-file-utils appstream file lintian python3-pyatspi at-spi2-core dbus"
+TEST_PACKAGES="ccache xvfb xdotool openbox poppler-utils clang-format desktop-file-utils appstream file lintian python3-pyatspi at-spi2-core dbus"
+FUZZ_PACKAGES="clang libclang-rt-dev"  # the fuzz runs of ./test.sh, on CI only
 PACKAGE_PACKAGES="dpkg-dev file"  # ./package.sh: dpkg-shlibdeps, and CPack's look at the binaries
 
 as_root() {
