@@ -104,7 +104,7 @@ void TestFichierJoueurs::dernierNomLuParJoueur()
     ListesJoueurs listes;
     const auto derniers = listes.ajouter({{{"Ali", "Léa", "Ali"}, {}}});
     QCOMPARE(derniers[0], std::optional<QString>("Ali"));
-    QCOMPARE(derniers[1], std::optional<QString>());
+    QVERIFY(!derniers[1].has_value());
 }
 
 QTEST_MAIN(TestFichierJoueurs)
