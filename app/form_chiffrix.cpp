@@ -294,7 +294,7 @@ void Form_Chiffrix::creerMenus()
     fichier->setObjectName(QStringLiteral("Mnu_Fichier"));
     QAction *quitter = fichier->addAction(QStringLiteral("Quitter"), this, &Form_Chiffrix::questionQuitter);
     quitter->setObjectName(QStringLiteral("SbMnu_Quitter"));
-    QAction *mesTables = new QAction(QStringLiteral("&Mes tables..."), fichier);
+    QAction *mesTables = new QAction(QStringLiteral("Mes ta&bles..."), fichier);
     mesTables->setObjectName(QStringLiteral("SbMnu_Mes_Tables"));
     connect(mesTables, &QAction::triggered, this, [this] { ctx_.windows.show(WindowId::Mes_Tables, true); });
     fichier->insertAction(quitter, mesTables);
@@ -347,7 +347,7 @@ void Form_Chiffrix::creerMenus()
         ->setObjectName(QStringLiteral("SbMnu_Ecran_Projection"));
     enseignant->addSeparator();
     enseignant
-        ->addAction(QStringLiteral("&Accessibilité..."), this,
+        ->addAction(QStringLiteral("Accessibi&lité..."), this,
                     [this] {
                         ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Accessibilite;
                         ctx_.windows.show(WindowId::Mot_De_Passe, true);

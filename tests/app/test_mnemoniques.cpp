@@ -43,9 +43,15 @@ std::multimap<QKeySequence, QString> mnemoniques(QWidget *fenetre)
         if (etiquette->buddy())
             ajouter(etiquette->text(), etiquette->objectName());
     }
+    // A window's menu bar and the items of its menus: one letter for one thing in the whole window.
     for (auto *barre : fenetre->findChildren<QMenuBar *>()) {
-        for (QAction *menu : barre->actions())
+        for (QAction *menu : barre->actions()) {
             ajouter(menu->text(), QStringLiteral("menu"));
+            if (menu->menu()) {
+                for (QAction *article : menu->menu()->actions())
+                    ajouter(article->text(), menu->menu()->objectName());
+            }
+        }
     }
     return touches;
 }
