@@ -2,28 +2,11 @@
 #include "rapide/questions.h"
 #include "shell/catalogue.h"
 #include "shell/parametres_exercice.h"
-#include "shell/platform/random.h"
+#include "support/scripted.h"
 
 #include <QTest>
 
 #include <cmath>
-
-namespace {
-
-class HasardFixe final : public Random {
-public:
-    double draw() override
-    {
-        etat_ = etat_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(etat_ >> 11) / 9007199254740992.0;
-    }
-    void seedFromClock() override {}
-
-private:
-    quint64 etat_ = 7;
-};
-
-} // namespace
 
 // Every Rapide row of the catalogue is playable: at each of its levels, its own draw gives
 // questions whose answer is among the duel's four proposals.
@@ -38,7 +21,7 @@ private slots:
                 const QByteArray cas = module->titre.toUtf8() + " niveau " + QByteArray::number(niveau);
                 Parametres_Exercice parametres;
                 ecrireNiveau(parametres, module->numero, niveau);
-                HasardFixe hasard;
+                FixedSeedRandom hasard(7);
                 QuestionsRapides questions(hasard, QLatin1Char(','));
                 for (int i = 0; i < 50; ++i) {
                     QCOMPARE_NE(questions.suivante(module->numero, parametres, niveau, questions.Nb1()),
@@ -58,7 +41,7 @@ private slots:
     void unModuleSansTirageNaPasDeQuestion()
     {
         QVERIFY(!QuestionsRapides::tireLesQuestionsDe(1));
-        HasardFixe hasard;
+        FixedSeedRandom hasard(7);
         QuestionsRapides questions(hasard, QLatin1Char(','));
         QCOMPARE(questions.suivante(1, Parametres_Exercice{}, 1, {}), QuestionsRapides::Resultat::Impossible);
     }

@@ -12,20 +12,6 @@ namespace {
 
 using Resultat = QuestionsRapides::Resultat;
 
-// Draws that stay reproducible: a small linear congruential generator.
-class HasardFixe final : public Random {
-public:
-    double draw() override
-    {
-        etat_ = etat_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(etat_ >> 11) / 9007199254740992.0;
-    }
-    void seedFromClock() override {}
-
-private:
-    quint64 etat_ = 12345;
-};
-
 // Parameters as the level chooser writes them for (module, level).
 void niveau(Parametres_Exercice &p, int module, int n)
 {
@@ -182,7 +168,7 @@ void TestQuestions::tirageParModule()
 // is the one at Bonne_Proposition.
 void TestQuestions::uneSeuleBonneProposition()
 {
-    HasardFixe hasard;
+    FixedSeedRandom hasard;
     for (int module = 11; module <= 16; ++module) {
         for (int n = 1; n <= 4; ++n) {
             Parametres_Exercice p;
@@ -204,7 +190,7 @@ void TestQuestions::uneSeuleBonneProposition()
 void TestQuestions::unitesRestentDansLeTableau()
 {
     const QStringList prefixes{"k", "h", "da", "", "d", "c", "m"};
-    HasardFixe hasard;
+    FixedSeedRandom hasard;
     for (int n = 1; n <= 4; ++n) {
         Parametres_Exercice p;
         niveau(p, 16, n);
@@ -359,7 +345,7 @@ void TestQuestions::messageImpossibilite()
 // Values far beyond the level table, as a teacher may type them: questions are still drawn.
 void TestQuestions::tresGrandesValeurs()
 {
-    HasardFixe hasard;
+    FixedSeedRandom hasard;
     QuestionsRapides q(hasard, QLatin1Char(','));
     Parametres_Exercice p;
     p.setTable_Maxi(QStringLiteral("2147483647"));
@@ -412,7 +398,7 @@ void TestQuestions::faitsDesTables()
     const std::set<std::pair<int, int>> liste(faits.begin(), faits.end());
     QCOMPARE(liste.size(), faits.size());
 
-    HasardFixe hasard;
+    FixedSeedRandom hasard;
     QuestionsRapides q(hasard, QLatin1Char(','));
     std::set<std::pair<int, int>> tires;
     for (int i = 0; i < 5000; ++i) {

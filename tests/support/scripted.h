@@ -9,6 +9,21 @@
 #include <QStringList>
 #include <deque>
 
+// Draws that stay reproducible without a script: a small linear congruential generator.
+class FixedSeedRandom final : public Random {
+public:
+    explicit FixedSeedRandom(quint64 seed = 12345) : state_(seed) {}
+    double draw() override
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+    }
+    void seedFromClock() override {}
+
+private:
+    quint64 state_;
+};
+
 // Draws fed by the test, in order; once they run out every draw is 0.
 class ScriptedRandom final : public Random {
 public:
