@@ -151,7 +151,11 @@ Archivage nouvelleAnnee(const QString &dossierClasse)
     const QStringList noms = eleves(dossierClasse);
     if (noms.isEmpty())
         return archivage;
-    if (!faits.exists(kAncien) && !faits.mkdir(kAncien)) {
+    // The old journals stay in the class folder: a link in the place of "ancien" is not followed.
+    const QFileInfo dossierAncien(faits.filePath(kAncien));
+    const bool utilisable = dossierAncien.exists() ? dossierAncien.isDir() && !dossierAncien.isSymLink()
+                                                   : !dossierAncien.isSymLink() && faits.mkdir(kAncien);
+    if (!utilisable) {
         archivage.restes = noms;
         return archivage;
     }

@@ -117,6 +117,19 @@ private slots:
         QCOMPARE(c.lire("ancien/Tom.txt"), ligne(1, 9, "b"));
         QCOMPARE(c.lire("Reglages.ini"), QByteArray("[Fluence]\nSecondes=5\n"));
     }
+
+    // A link in the place of "ancien" would take the journals out of the class folder.
+    void nouvelleAnneeSansSuivreUnLien()
+    {
+        Classe c;
+        QTemporaryDir ailleurs;
+        QVERIFY(QFile::link(ailleurs.path(), c.chemin("ancien")));
+        QVERIFY(c.ecrire("Léa.txt", ligne(1, 9, "a")));
+        const GestionJournaux::Archivage archivage = GestionJournaux::nouvelleAnnee(c.path());
+        QCOMPARE(archivage.restes, QStringList{"Léa"});
+        QCOMPARE(c.lire("Léa.txt"), ligne(1, 9, "a"));
+        QVERIFY(QDir(ailleurs.path()).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGestionJournaux)
