@@ -4,6 +4,7 @@
 #include "efficace/points.h"
 #include "shell/activation.h"
 #include "shell/app_context.h"
+#include "shell/cadre_module.h"
 #include "shell/clavier.h"
 #include "shell/contraste.h"
 #include "shell/dessins.h"
@@ -44,8 +45,6 @@ namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
 const QColor kGrisRegle(200, 200, 200);
-constexpr double kRegleOuverte = 4935;
-constexpr double kRegleFermee = 580;
 constexpr double kLargeurRegle = 9495;
 constexpr double kTailleMinimumTotal = 10;
 
@@ -74,7 +73,33 @@ QLabel *image(QWidget *parent, const QString &nom)
 
 QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
+DispositionCadre dispositionCadre(const ModeleCadre &modele)
+{
+    DispositionCadre d;
+    d.largeur = modele.largeur;
+    d.hauteur = modele.hauteur;
+    d.hautJoueurs = 1560;
+    d.hautJouer = 3780;
+    d.relire = {45, 1485, 1695, 330};
+    d.boutonNiveau = {3120, 6000, 1335, 300};
+    d.niveau = {4560, 5955, 375, 375};
+    d.commentaireNiveau = {4920, 6000, 2700, 300};
+    d.quitter = {7680, 6000, 1845, 375};
+    return d;
+}
+
 } // namespace
+
+ActionsCadre FenetreEfficaceBase::actionsCadre()
+{
+    return {.activation = [this] { lancerActivation(); },
+            .jouer = [this] { jouer(); },
+            .relire = [this] { ouvrirRegle(); },
+            .aide = [this] { montrerDialogue(WindowId::Aide); },
+            .niveau = [this] { changerNiveau(); },
+            .parametres = [this] { montrerDialogue(WindowId::Mot_De_Passe); },
+            .quitter = [this] { quitter(); }};
+}
 
 FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre &modele, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contexte), modele_(modele),
@@ -86,7 +111,8 @@ FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(modele_.largeur), twips(modele_.hauteur));
 
-    creerEntete();
+    cadre_ = new CadreModule(this, ctx_, dispositionCadre(modele_), actionsCadre());
+    cadre_->creerEntete(modele_.titreDesign);
     creerCompteur();
     creerCorrecteur();
     creerBas();
@@ -94,62 +120,20 @@ FenetreEfficaceBase::FenetreEfficaceBase(AppContext &contexte, const ModeleCadre
     creerMenu();
 
     new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
-    activation_ = new WindowActivation(this, [this] { lancerActivation(); });
     montrerFond(faceBouton(), Points::imageFond(Points::Fond::Gris));
     centrerSurEcran(this);
 }
 
 FenetreEfficaceBase::~FenetreEfficaceBase() = default;
 
-void FenetreEfficaceBase::creerEntete()
-{
-    auto *label1 = etiquette(this, QStringLiteral("Label1"), QStringLiteral("Mathématiques à Zoum..."),
-                             police(kTNR, 18, true, true));
-    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placer(label1, 0, 0, 5175, 615);
-
-    auto *label2 = etiquette(this, QStringLiteral("Label2"), QStringLiteral("Programme d'entrainement"),
-                             police(kTNR, 18, false, true));
-    colorer(label2, QPalette::WindowText, Qt::blue);
-    label2->adjustSize();
-    label2->move(twips(4080), twips(360));
-
-    labelTitre_ = etiquette(this, QStringLiteral("Label_Titre"), modele_.titreDesign, police(kTNR, 18, true));
-    labelTitre_->setAlignment(Qt::AlignCenter);
-    labelTitre_->setFrameShape(QFrame::Box);
-    placer(labelTitre_, 2280, 840, 5415, 495);
-
-    image1_ = image(this, QStringLiteral("Image1"));
-    image2_ = image(this, QStringLiteral("Image2"));
-    positionImage1_ = QPointF(360, 360);
-    positionImage2_ = QPointF(8160, 480);
-    placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
-    placer(image2_, positionImage2_.x(), positionImage2_.y(), 1140, 975);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_->setPixmap(dessinEquerre(image2_->size()));
-    for (QLabel *im : {image1_, image2_}) {
-        im->setMouseTracking(true);
-        im->installEventFilter(this);
-    }
-
-    labelJoueurs_ = etiquette(this, QStringLiteral("Label_Joueurs"), QStringLiteral("Joueurs : "), police(kTNR, 12));
-    labelJoueurs_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placer(labelJoueurs_, 5160, 1560, 4335, 300);
-}
-
 void FenetreEfficaceBase::creerRegle()
 {
-    frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
-    tenirHorsTabulationSous(frameRegle_);
-    frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
-    frameRegle_->setFont(police(kTNR, 13.5, true));
-    frameRegle_->setAutoFillBackground(true);
-    colorer(frameRegle_, QPalette::Window, kGrisRegle);
-    placer(frameRegle_, 0, 1440, kLargeurRegle, kRegleOuverte);
+    QGroupBox *regle = cadre_->creerRegle(13.5, 15.75);
+    colorer(regle, QPalette::Window, kGrisRegle);
 
     // One line of text each, one under the other, in the panel's height.
-    auto ligne = [this](const QString &nom, const QString &texte, double gauche, double haut, double taille) {
-        QLabel *label = etiquette(frameRegle_, nom, texte, police(kTNR, taille, true));
+    auto ligne = [regle](const QString &nom, const QString &texte, double gauche, double haut, double taille) {
+        QLabel *label = etiquette(regle, nom, texte, police(kTNR, taille, true));
         colorer(label, QPalette::WindowText, Qt::red);
         placer(label, gauche, haut, kLargeurRegle - gauche - 60, taille > 13 ? 330 : 300);
         return label;
@@ -168,20 +152,7 @@ void FenetreEfficaceBase::creerRegle()
           13.5);
     ligne(QStringLiteral("Label_Regle_Mise_a_Battre"), QStringLiteral("Sauras-tu dépasser 100 et battre le record ?"),
           2280, 3330, 13.5);
-
-    boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
-    boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
-    boutonJouer_->setFont(police(kTNR, 15.75, true));
-    boutonJouer_->setDefault(true);
-    placer(boutonJouer_, 3120, 3780, 3375, 495);
-    connect(boutonJouer_, &QPushButton::clicked, this, &FenetreEfficaceBase::jouer);
-
-    boutonRelireRegle_ = new QPushButton(QStringLiteral("Relire la règle..."), this);
-    boutonRelireRegle_->setObjectName(QStringLiteral("Bouton_Relire_Regle"));
-    colorer(boutonRelireRegle_, QPalette::ButtonText, Qt::blue);
-    placer(boutonRelireRegle_, 45, 1485, 1695, 330);
-    boutonRelireRegle_->hide();
-    connect(boutonRelireRegle_, &QPushButton::clicked, this, &FenetreEfficaceBase::ouvrirRegle);
+    cadre_->boutonJouer()->raise();
 }
 
 void FenetreEfficaceBase::creerCompteur()
@@ -271,38 +242,22 @@ void FenetreEfficaceBase::creerCorrecteur()
 
 void FenetreEfficaceBase::creerBas()
 {
+    cadre_->creerPied();
     const QFont sansSerif = police(QStringLiteral("MS Sans Serif"), 8.25);
-    boutonNiveau_ = new QPushButton(QStringLiteral("&Niveau (F2) :"), this);
-    boutonNiveau_->setObjectName(QStringLiteral("Bouton_Niveau"));
-    boutonNiveau_->setToolTip(QStringLiteral("Clique ici pour changer de niveau"));
-    placer(boutonNiveau_, 3120, 6000, 1335, 300);
-    connect(boutonNiveau_, &QPushButton::clicked, this, &FenetreEfficaceBase::changerNiveau);
-
-    niveau_ = etiquette(this, QStringLiteral("Niveau"), QStringLiteral("1"), police(kTNR, 12, true));
-    placer(niveau_, 4560, 5955, 375, 375);
-    commentaireNiveau_ = etiquette(this, QStringLiteral("Commentaire_Niveau"),
-                                   QStringLiteral("Doucement, je commence..."), sansSerif);
-    placer(commentaireNiveau_, 4920, 6000, 2700, 300);
-
-    boutonQuitter_ = new QPushButton(QStringLiteral("Quitter (ESC)"), this);
-    boutonQuitter_->setObjectName(QStringLiteral("Bouton_Quitter"));
-    boutonQuitter_->setFont(police(kTNR, 13.5, false, true));
-    boutonQuitter_->setToolTip(QStringLiteral("Au revoir..."));
-    placer(boutonQuitter_, 7680, 6000, 1845, 375);
-    connect(boutonQuitter_, &QPushButton::clicked, this, &FenetreEfficaceBase::quitter);
+    cadre_->commentaireNiveau()->setFont(sansSerif);
 
     boutonFiche_ = new QPushButton(QStringLiteral("Imprimer une fiche &papier"), this);
     boutonFiche_->setObjectName(QStringLiteral("Bouton_Fiche"));
     boutonFiche_->setFont(sansSerif);
-    placer(boutonFiche_, 120, modele_.hauteur + kMargeBandeMaitre, 2220, 375);
+    placer(boutonFiche_, 120, modele_.hauteur + CadreModule::kMargeBandeMaitre, 2220, 375);
     connect(boutonFiche_, &QPushButton::clicked, this, [this] { faireFichePapier(); });
 
     boutonFichier_ = new QPushButton(QStringLiteral("Générer un fichier &texte"), this);
     boutonFichier_->setObjectName(QStringLiteral("Bouton_Fichier"));
     boutonFichier_->setFont(sansSerif);
-    placer(boutonFichier_, 2460, modele_.hauteur + kMargeBandeMaitre, 2100, 375);
+    placer(boutonFichier_, 2460, modele_.hauteur + CadreModule::kMargeBandeMaitre, 2100, 375);
     connect(boutonFichier_, &QPushButton::clicked, this, [this] { faireFichierTexte(); });
-    montrerBoutonsMaitre(false);
+    cadre_->ajouterBoutonsMaitre({boutonFiche_, boutonFichier_});
 }
 
 void FenetreEfficaceBase::creerMenu()
@@ -326,7 +281,7 @@ void FenetreEfficaceBase::creerMenu()
 
 // --- activation -------------------------------------------------------------------------------
 
-void FenetreEfficaceBase::activer() { activation_->activate(); }
+void FenetreEfficaceBase::activer() { cadre_->activer(); }
 
 void FenetreEfficaceBase::lancerActivation()
 {
@@ -337,13 +292,7 @@ void FenetreEfficaceBase::lancerActivation()
     enActivation_ = false;
 }
 
-void FenetreEfficaceBase::afficherJoueurs()
-{
-    const auto &noms = ctx_.etat.Nom_Joueur;
-    labelJoueurs_->setText(noms[2].isEmpty()
-                               ? QStringLiteral("Joueur : ") + noms[1]
-                               : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
-}
+void FenetreEfficaceBase::afficherJoueurs() { cadre_->afficherJoueurs(); }
 
 void FenetreEfficaceBase::viderMarqueParametres() { ctx_.parametres.Tag.clear(); }
 
@@ -356,15 +305,11 @@ void FenetreEfficaceBase::redemarrerPoints()
 void FenetreEfficaceBase::finirActivation()
 {
     rendreLeClavier();
-    frameRegle_->update();
-    montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
+    cadre_->regle()->update();
+    cadre_->montrerBandeMaitre();
 }
 
-void FenetreEfficaceBase::montrerDialogue(WindowId fenetre)
-{
-    ctx_.windows.show(fenetre, true);
-    activation_->afterDialog();
-}
+void FenetreEfficaceBase::montrerDialogue(WindowId fenetre) { cadre_->montrerDialogue(fenetre); }
 
 Reponse FenetreEfficaceBase::afficherMessage(const QString &texte, Icone icone, Boutons boutons, const QString &titre)
 {
@@ -374,7 +319,7 @@ Reponse FenetreEfficaceBase::afficherMessage(const QString &texte, Icone icone, 
 void FenetreEfficaceBase::rendreLeClavier()
 {
     if (regleOuverte())
-        boutonJouer_->setFocus();
+        cadre_->boutonJouer()->setFocus();
     else if (QLineEdit *boite = premiereCase())
         boite->setFocus();
 }
@@ -405,7 +350,7 @@ void FenetreEfficaceBase::ouvrirRegle()
 {
     partie_.montrerRegle();
     afficherPartie();
-    boutonJouer_->setFocus();
+    cadre_->boutonJouer()->setFocus();
 }
 
 void FenetreEfficaceBase::jouer()
@@ -418,24 +363,9 @@ void FenetreEfficaceBase::jouer()
 
 bool FenetreEfficaceBase::regleOuverte() const { return partie_.regleAffichee(); }
 
-// The panel covers the game, not the level and quit buttons at its foot, which stay in sight and
-// clear of "Jouer maintenant !".
-void FenetreEfficaceBase::leverRegle()
-{
-    frameRegle_->raise();
-    for (QWidget *pied : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
-        pied->raise();
-}
-
 void FenetreEfficaceBase::afficherPartie()
 {
-    const bool regle = partie_.regleAffichee();
-    placer(frameRegle_, 0, 1440, kLargeurRegle, regle ? kRegleOuverte : kRegleFermee);
-    frameRegle_->setVisible(regle);
-    if (regle)
-        leverRegle();
-    boutonRelireRegle_->setVisible(!regle);
-    boutonJouer_->setEnabled(regle);
+    cadre_->montrerRegle(partie_.regleAffichee());
     montrerMise();
     montrerTotal();
     afficherJeu();
@@ -561,9 +491,7 @@ QString FenetreEfficaceBase::texteCorrecteur() const { return texteCorrecteur_->
 
 void FenetreEfficaceBase::afficherNiveau(qint16 niveau, const QString &commentaire)
 {
-    partieLancee_.changerNiveau(niveau);
-    niveau_->setText(QString::number(niveau));
-    commentaireNiveau_->setText(commentaire);
+    cadre_->afficherNiveau(niveau, commentaire);
 }
 
 void FenetreEfficaceBase::changerNiveau()
@@ -581,21 +509,6 @@ void FenetreEfficaceBase::quitter()
     ctx_.windows.show(WindowId::Chiffrix, false);
 }
 
-void FenetreEfficaceBase::basculerModeMaitre()
-{
-    ctx_.etat.Mode_Maitre = static_cast<qint16>(1 - ctx_.etat.Mode_Maitre);
-    montrerBoutonsMaitre(ctx_.etat.Mode_Maitre == 1);
-}
-
-// The teacher's buttons stand in a strip added below the window, where they cover nothing the
-// pupil reads (the correction bubble, the counter).
-void FenetreEfficaceBase::montrerBoutonsMaitre(bool visibles)
-{
-    setFixedSize(twips(modele_.largeur), twips(modele_.hauteur + (visibles ? kHauteurBandeMaitre : 0)));
-    boutonFiche_->setVisible(visibles);
-    boutonFichier_->setVisible(visibles);
-}
-
 // --- keys and mouse ---------------------------------------------------------------------------
 
 bool FenetreEfficaceBase::virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche)
@@ -611,39 +524,16 @@ bool FenetreEfficaceBase::virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touc
 bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
 {
     const int cle = touche->key();
-    const bool entree = cle == Qt::Key_Return || cle == Qt::Key_Enter;
-    if (entree && boutonJouer_->isEnabled() && regleOuverte()) {
-        jouer();
+    if ((cle == Qt::Key_Return || cle == Qt::Key_Enter) && cadre_->touche(touche))
         return true;
-    }
     // Under the rules no key reaches an answer box: the focus goes back to "Jouer maintenant !",
     // the window's shortcuts act and every other key is dropped.
     const bool versUneCaseCachee = regleOuverte() && qobject_cast<QLineEdit *>(focusWidget());
     if (versUneCaseCachee)
-        boutonJouer_->setFocus();
-    if (toucheFenetre(touche))
+        cadre_->boutonJouer()->setFocus();
+    if (toucheFenetre(touche) || cadre_->touche(touche))
         return true;
-    const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
     switch (cle) {
-    case Qt::Key_M:
-        if (mods != Qt::ControlModifier)
-            return versUneCaseCachee;
-        basculerModeMaitre();
-        return true;
-    case Qt::Key_Escape:
-        if (!touche->isAutoRepeat())
-            quitter();
-        return true;
-    case Qt::Key_F1:
-        montrerDialogue(WindowId::Aide);
-        return true;
-    case Qt::Key_F2:
-        changerNiveau();
-        return true;
-    case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
-        montrerDialogue(WindowId::Mot_De_Passe);
-        return true;
     case Qt::Key_F4:
         demanderNouveauTotal();
         return true;
@@ -667,22 +557,10 @@ bool FenetreEfficaceBase::toucheAppuyee(QKeyEvent *touche)
     }
 }
 
-void FenetreEfficaceBase::agiter(QLabel *image, QPointF &position)
-{
-    if (!ctx_.etat.accessibilite.animations)
-        return; // the pupil asked for no motion
-    position += secousse(ctx_.random, Arrondi::Plancher);
-    image->move(twips(position.x()), twips(position.y()));
-}
-
 bool FenetreEfficaceBase::eventFilter(QObject *objet, QEvent *evenement)
 {
     const QEvent::Type type = evenement->type();
-    if (type == QEvent::MouseMove && objet == image2_)
-        agiter(image1_, positionImage1_);
-    else if (type == QEvent::MouseMove && objet == image1_)
-        agiter(image2_, positionImage2_);
-    else if (type == QEvent::MouseButtonDblClick && objet == total_)
+    if (type == QEvent::MouseButtonDblClick && objet == total_)
         demanderNouveauTotal();
     else if (type == QEvent::MouseButtonPress && objet == correcteur_ && !regleOuverte() &&
              static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton)
@@ -709,7 +587,7 @@ void FenetreEfficaceBase::paintEvent(QPaintEvent *evenement)
 void FenetreEfficaceBase::showEvent(QShowEvent *evenement)
 {
     if (regleOuverte())
-        leverRegle();
+        cadre_->montrerRegle(true);
     rendreLisible(this);
     QWidget::showEvent(evenement);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "efficace/partie_efficace.h"
+#include "shell/cadre_module.h"
 #include "shell/fenetre_module.h"
 #include "shell/lancement.h"
 #include "shell/platform/messages.h"
@@ -13,7 +14,6 @@
 #include <array>
 #include <optional>
 
-class WindowActivation;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -48,15 +48,15 @@ struct ModeleCadre {
     bool voirReponsesVisible = false; // also governs the separator above it
 };
 
-// The frame of the Efficace and quiz windows.
+// The base of the Efficace and quiz windows: the written calculations with stakes and points.
 //
-// It owns every control the two windows share: the headings and their two pictures that shift
-// under the mouse, the title and players labels, the rules panel (`Frame_Regle`, `Bouton_Jouer`,
-// `Bouton_Relire_Regle`), the stakes and points device (`Scroll_Mise`, `Mise`, `Total`,
-// `commentaire`, the counter and its bubble, the window's background), the corrector
-// (`Correcteur`, `Texte_Correcteur` on its bubble), the level labels and button, the quit button,
-// the teacher buttons and the right-click teacher menu `Mnu_Maitre`; and the keys of both windows
-// (Ctrl+M, Esc, F1 to F6, F9, Enter on the rules panel).
+// On the module frame all four module windows share (shell/cadre_module.h: header, rules panel
+// `Frame_Regle` with `Bouton_Jouer` and `Bouton_Relire_Regle`, level and quit buttons, teacher's
+// strip, Ctrl+M, Esc, F1 to F3, Enter on the rules panel), it adds what the two windows share: the
+// stakes and points device (`Scroll_Mise`, `Mise`, `Total`, `commentaire`, the counter and its
+// bubble, the window's background), the corrector (`Correcteur`, `Texte_Correcteur` on its
+// bubble), the rules' lines, the worksheet buttons and the right-click teacher menu `Mnu_Maitre`;
+// and their keys (F4 to F6, F9).
 //
 // A window plugs in by deriving from it:
 // - pass its ModeleCadre to the constructor, then create its own game controls as children of
@@ -109,49 +109,44 @@ public:
     // Leaving and level.
     void quitter();              // as `Bouton_Quitter` and Esc
     void changerNiveau();        // as `Bouton_Niveau` and F2
-    void basculerModeMaitre();   // Ctrl+M
     void demanderNouveauTotal(); // F4 and double click on `Total`
 
     // FenetreModule
-    void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
+    void lancer(const Lancement &lancement) override { cadre_->lancer(lancement); }
     void afficherNiveau(qint16 niveau, const QString &commentaire) override;
     // The module, level, players and source of the game on show.
-    const Lancement &lancement() const override { return partieLancee_.lancement(); }
-    int module() const { return partieLancee_.module(); }
+    const Lancement &lancement() const override { return cadre_->lancement(); }
+    int module() const { return cadre_->module(); }
     // The game's title in the history and the quit question: the module's, or the quiz file's name.
     virtual QString titrePartie() const;
     // FenetreAvecTotal: an empty text or one that is not a number is refused.
     QString texteTotal() const override;
     void changerTotal(const QString &texte) override;
 
-    QLabel *Label_Titre() const { return labelTitre_; }
-    QLabel *Label_Joueurs() const { return labelJoueurs_; }
+    QLabel *Label_Titre() const { return cadre_->titre(); }
+    QLabel *Label_Joueurs() const { return cadre_->joueurs(); }
     QLabel *Total() const { return total_; }
     QLabel *Mise() const { return mise_; }
     QScrollBar *Scroll_Mise() const { return scrollMise_; }
     QLabel *commentaire() const { return commentaire_; }
     QLabel *Texte_Correcteur() const { return texteCorrecteur_; }
     QLabel *Correcteur() const { return correcteur_; }
-    QLabel *Niveau() const { return niveau_; }
-    QLabel *Commentaire_Niveau() const { return commentaireNiveau_; }
-    QGroupBox *Frame_Regle() const { return frameRegle_; }
+    QLabel *Niveau() const { return cadre_->niveau(); }
+    QLabel *Commentaire_Niveau() const { return cadre_->commentaireNiveau(); }
+    QGroupBox *Frame_Regle() const { return cadre_->regle(); }
     QLabel *Label_Regle(int i) const { return labelsRegle_.at(static_cast<std::size_t>(i)); }
     QLabel *Label_Regle_Attention() const { return regleAttention_; }
-    QPushButton *Bouton_Jouer() const { return boutonJouer_; }
-    QPushButton *Bouton_Relire_Regle() const { return boutonRelireRegle_; }
-    QPushButton *Bouton_Niveau() const { return boutonNiveau_; }
-    QPushButton *Bouton_Quitter() const { return boutonQuitter_; }
+    QPushButton *Bouton_Jouer() const { return cadre_->boutonJouer(); }
+    QPushButton *Bouton_Relire_Regle() const { return cadre_->boutonRelire(); }
+    QPushButton *Bouton_Niveau() const { return cadre_->boutonNiveau(); }
+    QPushButton *Bouton_Quitter() const { return cadre_->boutonQuitter(); }
     QPushButton *Bouton_Fiche() const { return boutonFiche_; }
     QPushButton *Bouton_Fichier() const { return boutonFichier_; }
-    QLabel *Image1() const { return image1_; }
-    QLabel *Image2() const { return image2_; }
+    QLabel *Image1() const { return cadre_->image1(); }
+    QLabel *Image2() const { return cadre_->image2(); }
     QMenu *Mnu_Maitre() const { return menuMaitre_; }
 
 protected:
-    // The strip below the window that holds the teacher's buttons in teacher mode (twips).
-    static constexpr double kHauteurBandeMaitre = 495;
-    static constexpr double kMargeBandeMaitre = 60;
-
     virtual void activation() = 0;
     virtual QLineEdit *premiereCase() const = 0;
     virtual void corriger() = 0;
@@ -187,7 +182,8 @@ protected:
     bool virguleAuLieuDuPoint(QLineEdit *boite, QKeyEvent *touche);
 
     AppContext &ctx_;
-    PartieLancee partieLancee_;
+    // The frame the four module windows share: header, rules panel, level, quit, teacher's strip.
+    CadreModule *cadre_ = nullptr;
 
     void paintEvent(QPaintEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
@@ -196,7 +192,7 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    void creerEntete();
+    ActionsCadre actionsCadre();
     void creerRegle();
     void creerCompteur();
     void creerCorrecteur();
@@ -208,39 +204,22 @@ private:
     void reimprimerFiche();
     void faireFichierTexte();
     bool toucheAppuyee(QKeyEvent *touche);
-    void agiter(QLabel *image, QPointF &position);
     void montrerFond(QColor couleur, const QString &image);
     void montrerMise();
     void montrerTotal();
-    void leverRegle();
-    void montrerBoutonsMaitre(bool visibles);
 
     ModeleCadre modele_;
     PartieEfficace partie_;
-    WindowActivation *activation_ = nullptr;
     bool enActivation_ = false;
 
-    QLabel *labelTitre_ = nullptr;
-    QLabel *labelJoueurs_ = nullptr;
-    QLabel *image1_ = nullptr;
-    QLabel *image2_ = nullptr;
-    QPointF positionImage1_;
-    QPointF positionImage2_;
-    QGroupBox *frameRegle_ = nullptr;
     std::array<QLabel *, 4> labelsRegle_{};
     QLabel *regleAttention_ = nullptr;
-    QPushButton *boutonJouer_ = nullptr;
-    QPushButton *boutonRelireRegle_ = nullptr;
     QScrollBar *scrollMise_ = nullptr;
     QLabel *mise_ = nullptr;
     QLabel *total_ = nullptr;
     QLabel *commentaire_ = nullptr;
     QLabel *correcteur_ = nullptr;
     QLabel *texteCorrecteur_ = nullptr;
-    QPushButton *boutonNiveau_ = nullptr;
-    QLabel *niveau_ = nullptr;
-    QLabel *commentaireNiveau_ = nullptr;
-    QPushButton *boutonQuitter_ = nullptr;
     QPushButton *boutonFiche_ = nullptr;
     QPushButton *boutonFichier_ = nullptr;
     QMenu *menuMaitre_ = nullptr;

@@ -159,7 +159,7 @@ void Form_Efficace::appliquerPresentation(int module)
 
 void Form_Efficace::activation()
 {
-    const Reprise reprise = Activation_Module(ctx_, partieLancee_, Label_Titre(), this);
+    const Reprise reprise = cadre_->activerLancement();
     afficherJoueurs();
     ctx_.random.seedFromClock();
     appliquerPresentation(module());

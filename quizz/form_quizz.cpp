@@ -150,8 +150,8 @@ void Form_Quizz::creerQuestion()
     boutonAffichage_ = new QPushButton(QStringLiteral("Interro (Shift + F5)"), this);
     boutonAffichage_->setObjectName(QStringLiteral("Bouton_Affichage"));
     boutonAffichage_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-    placer(boutonAffichage_, 4680, modeleQuizz().hauteur + kMargeBandeMaitre, 1695, 375); // in the teacher's strip
-    boutonAffichage_->hide();
+    placer(boutonAffichage_, 4680, modeleQuizz().hauteur + CadreModule::kMargeBandeMaitre, 1695, 375);
+    cadre_->ajouterBoutonsMaitre({boutonAffichage_});
     // In the teacher's strip, Tab reaches it after the worksheet buttons beside it.
     QWidget::setTabOrder(Bouton_Fichier(), boutonAffichage_);
     connect(boutonAffichage_, &QPushButton::clicked, this, &Form_Quizz::Interro_Projetee);
@@ -178,7 +178,7 @@ void Form_Quizz::creerMenuInterro()
 void Form_Quizz::activation()
 {
     ctx_.random.seedFromClock();
-    const Reprise reprise = partieLancee_.activer(ctx_.etat);
+    const Reprise reprise = cadre_->partieLancee().activer(ctx_.etat);
     afficherJoueurs();
     Charger_Quizz();
     if (quizz_.Nb_Questions < 2) {
@@ -203,7 +203,6 @@ void Form_Quizz::activation()
         ctx_.parametres.Recommencer = false;
     }
     finirActivation();
-    boutonAffichage_->setVisible(ctx_.etat.Mode_Maitre == 1);
 }
 
 // The quit question after a file error: on Yes the module is left as with `Bouton_Quitter`.
@@ -212,7 +211,7 @@ bool Form_Quizz::quitterApresErreur()
     if (!confirmerQuitterModule(titrePartie(), [this](auto &&...boite) { return afficherMessage(boite...); }))
         return false;
     Ecrire_Historique();
-    partieLancee_.oublier(); // the file may be mended: launched again, it starts anew
+    cadre_->partieLancee().oublier(); // the file may be mended: launched again, it starts anew
     hide();
     ctx_.windows.show(WindowId::Chiffrix, false);
     return true;

@@ -69,6 +69,22 @@ void placerCase(QCheckBox *c, double gauche, double haut, double largeur, double
 
 QString nom(const QString &tableau, int index) { return tableau + QLatin1Char('_') + QString::number(index); }
 
+DispositionCadre dispositionCadre(double largeur, double hauteur)
+{
+    DispositionCadre d;
+    d.largeur = largeur;
+    d.hauteur = hauteur;
+    d.hautJoueurs = 1440;
+    // The open rules cover the whole game down to the window's foot, level and quit buttons included.
+    d.piedSurRegle = false;
+    d.boutonNiveau = {2880, 6000, 1335, 300};
+    d.niveau = {4320, 5970, 420, 330};
+    d.commentaireNiveau = {4800, 6045, 2595, 255};
+    d.quitter = {7440, 5880, 2055, 495}; // its right edge on the window's
+    d.secousse = Arrondi::PartieEntiere;
+    return d;
+}
+
 } // namespace
 
 Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
@@ -81,6 +97,14 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(kLargeurFenetre), twips(kHauteurFenetre));
 
+    cadre_ = new CadreModule(this, ctx_, dispositionCadre(kLargeurFenetre, kHauteurFenetre),
+                             {.activation = [this] { Activation(); },
+                              .jouer = [this] { Jouer(); },
+                              .relire = [this] { Montrer_Regle(); },
+                              .aide = [this] { aide(); },
+                              .niveau = [this] { niveau(); },
+                              .parametres = [this] { motDePasse(); },
+                              .quitter = [this] { Quitter(); }});
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
@@ -99,7 +123,6 @@ Form_Rapide::Form_Rapide(AppContext &contexte, QWidget *parent)
 
     new KeyFilter(this, [this](QKeyEvent *touche) { return toucheFenetre(touche); });
     reponse_->installEventFilter(this);
-    activation_ = new WindowActivation(this, [this] { Activation(); });
 
     couleurs(palette().color(QPalette::Button));
     afficherNiveau(ctx_.etat.Niveau_Actuel, commentaireNiveau(ctx_.etat.Niveau_Actuel));
@@ -112,45 +135,21 @@ Form_Rapide::~Form_Rapide() = default;
 // the right above the bottom row, then the bottom row from left to right.
 void Form_Rapide::ordonnerTabulation()
 {
-    const std::initializer_list<QWidget *> ordre{boutonRelireRegle_, reponse_,        boutonAide_,   caseRevisions_,
-                                                 caseChrono_,        caseValidation_, boutonNiveau_, boutonQuitter_};
+    const std::initializer_list<QWidget *> ordre{cadre_->boutonRelire(),
+                                                 reponse_,
+                                                 boutonAide_,
+                                                 caseRevisions_,
+                                                 caseChrono_,
+                                                 caseValidation_,
+                                                 cadre_->boutonNiveau(),
+                                                 cadre_->boutonQuitter()};
     for (auto w = ordre.begin(); std::next(w) != ordre.end(); ++w)
         QWidget::setTabOrder(*w, *std::next(w));
 }
 
 void Form_Rapide::creerEntete()
 {
-    image1_ = creerLabel(this, QStringLiteral("Image1"), {}, font());
-    image2_ = creerLabel(this, QStringLiteral("Image2"), {}, font());
-    placer(image1_, 360, 360, 1335, 1005);
-    placer(image2_, 8160, 480, 1140, 975);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_->setPixmap(dessinEquerre(image2_->size()));
-    for (QLabel *image : {image1_, image2_}) {
-        image->setScaledContents(true);
-        image->setMouseTracking(true);
-        image->installEventFilter(this);
-    }
-
-    // Text at the top of its box, clear of the slate picture below it.
-    label20_ = creerLabel(this, QStringLiteral("Label20"), QStringLiteral("Mathématiques à Zoum..."),
-                          police(kTNR, 18, true, true), Qt::AlignHCenter | Qt::AlignTop);
-    placer(label20_, 0, 0, 5175, 615);
-    label20_->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    label19_ = creerLabel(this, QStringLiteral("Label19"), QStringLiteral("Programme d'entrainement"),
-                          police(kTNR, 18, false, true), Qt::AlignCenter);
-    couleurTexte(label19_, kBleu);
-    placer(label19_, 4080, 360, 4035, 405);
-
-    labelTitre_ = creerLabel(this, QStringLiteral("Label_titre"), QStringLiteral("Etre Rapide"), police(kTNR, 18, true),
-                             Qt::AlignCenter);
-    labelTitre_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placer(labelTitre_, 2280, 840, 5415, 495);
-
-    labelJoueurs_ = creerLabel(this, QStringLiteral("Label_Joueurs"), QStringLiteral("Joueur : "), police(kTNR, 12),
-                               Qt::AlignRight | Qt::AlignVCenter);
-    placer(labelJoueurs_, 5160, 1440, 4335, 300);
+    cadre_->creerEntete(QStringLiteral("Etre Rapide"));
 
     label12_ = creerLabel(this, QStringLiteral("Label12"), QStringLiteral("Question n°"), police(kTNR, 15, true));
     nbRep_ = creerLabel(this, QStringLiteral("Nb_Rep"), QStringLiteral("1"), police(kTNR, 15, true));
@@ -305,33 +304,14 @@ void Form_Rapide::creerBas()
     for (QCheckBox *c : {caseChrono_, caseRevisions_, caseValidation_})
         c->setAutoFillBackground(true);
 
-    boutonNiveau_ = creerBouton(this, QStringLiteral("Bouton_Niveau"), QStringLiteral("&Niveau (F2) :"),
-                                QStringLiteral("Clique ici pour changer de niveau."));
-    placer(boutonNiveau_, 2880, 6000, 1335, 300);
-    connect(boutonNiveau_, &QPushButton::clicked, this, &Form_Rapide::niveau);
-
-    niveau_ = creerLabel(this, QStringLiteral("Niveau"), {}, police(kTNR, 12, true));
-    commentaireNiveau_ = creerLabel(this, QStringLiteral("Commentaire_Niveau"), {}, font());
-    for (QLabel *l : {niveau_, commentaireNiveau_})
+    cadre_->creerPied();
+    for (QLabel *l : {cadre_->niveau(), cadre_->commentaireNiveau()})
         couleurTexte(l, kOrange);
-    placer(niveau_, 4320, 5970, 420, 330);
-    placer(commentaireNiveau_, 4800, 6045, 2595, 255);
 
     boutonAide_ = creerBouton(this, QStringLiteral("Bouton_Aide"), QStringLiteral("&Aide (F1)"),
                               QStringLiteral("Clique ici si tu as besoin d'aide..."));
     placer(boutonAide_, 7680, 5040, 1455, 615);
     connect(boutonAide_, &QPushButton::clicked, this, &Form_Rapide::aide);
-
-    boutonQuitter_ = creerBouton(this, QStringLiteral("Bouton_Quitter"), QStringLiteral("Quitter (ESC)"),
-                                 QStringLiteral("Au revoir..."));
-    placer(boutonQuitter_, 7440, 5880, 2055, 495); // its right edge on the window's
-    connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Rapide::Quitter);
-
-    boutonRelireRegle_ = creerBouton(this, QStringLiteral("Bouton_Relire_Regle"), QStringLiteral("Relire la règle..."));
-    couleurTexte(boutonRelireRegle_, kBleu, QPalette::ButtonText);
-    placer(boutonRelireRegle_, 0, 1440, 1695, 330);
-    boutonRelireRegle_->hide();
-    connect(boutonRelireRegle_, &QPushButton::clicked, this, &Form_Rapide::Montrer_Regle);
 }
 
 void Form_Rapide::creerBoutonsMaitre()
@@ -341,7 +321,7 @@ void Form_Rapide::creerBoutonsMaitre()
     boutonFichier_ = creerBouton(this, QStringLiteral("Bouton_Fichier"), QStringLiteral("Générer un fichier &texte"));
     boutonAffichage_ = creerBouton(this, QStringLiteral("Bouton_Affichage"), QStringLiteral("Interro (Shift+ F5)"));
     // In the strip added below the window in teacher mode: they cover nothing the pupil reads.
-    const double haut = kHauteurFenetre + kMargeBandeMaitre;
+    const double haut = kHauteurFenetre + CadreModule::kMargeBandeMaitre;
     placer(boutonFiche_, 120, haut, 2160, 375);
     placer(boutonFiche4_, 2400, haut, 1935, 375);
     placer(boutonFichier_, 4455, haut, 1845, 375);
@@ -350,8 +330,7 @@ void Form_Rapide::creerBoutonsMaitre()
     connect(boutonFiche4_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche_4_Niveaux);
     connect(boutonFichier_, &QPushButton::clicked, this, &Form_Rapide::Generer_Fichier_Texte);
     connect(boutonAffichage_, &QPushButton::clicked, this, &Form_Rapide::Interro_Projetee);
-    for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_})
-        b->hide();
+    cadre_->ajouterBoutonsMaitre({boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_});
     for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_})
         b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 }
@@ -431,44 +410,27 @@ void Form_Rapide::creerDuel()
 
 void Form_Rapide::creerRegle()
 {
-    frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
-    tenirHorsTabulationSous(frameRegle_);
-    frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
-    frameRegle_->setFont(police(kTNR, 12, true));
-    placerRegle(4935);
+    QGroupBox *regle = cadre_->creerRegle(12, 15);
 
     const QFont f12 = police(kTNR, 12);
     const double tops[4] = {600, 960, 1320, 1680};
     for (int i = 0; i < 4; ++i) {
-        labelRegle_[i] = creerLabel(frameRegle_, nom(QStringLiteral("Label_Regle"), i), {}, f12);
+        labelRegle_[i] = creerLabel(regle, nom(QStringLiteral("Label_Regle"), i), {}, f12);
         couleurTexte(labelRegle_[i], kBleu);
         placer(labelRegle_[i], 240, tops[i], 9135, 330);
     }
-    labelConseil_ = creerLabel(frameRegle_, QStringLiteral("label_Conseil"), {}, police(kTNR, 12, true));
+    labelConseil_ = creerLabel(regle, QStringLiteral("label_Conseil"), {}, police(kTNR, 12, true));
     placer(labelConseil_, 240, 2160, 9135, 330);
     for (int i = 0; i < 2; ++i) {
-        labelObjectif_[i] = creerLabel(frameRegle_, nom(QStringLiteral("Label_Objectif"), i), {},
-                                       police(kTNR, 12, true), Qt::AlignCenter);
+        labelObjectif_[i] = creerLabel(regle, nom(QStringLiteral("Label_Objectif"), i), {}, police(kTNR, 12, true),
+                                       Qt::AlignCenter);
         placer(labelObjectif_[i], 120, i == 0 ? 2760 : 3120, 9255, 330);
     }
-    boutonJouer_ = creerBouton(frameRegle_, QStringLiteral("Bouton_Jouer"), QStringLiteral("Jouer maintenant !"));
-    boutonJouer_->setFont(police(kTNR, 15, true));
-    boutonJouer_->setDefault(true);
-    placer(boutonJouer_, 3120, 3840, 3375, 495);
-    connect(boutonJouer_, &QPushButton::clicked, this, &Form_Rapide::Jouer);
-
-    labelDemarrage_ = creerLabel(frameRegle_, QStringLiteral("Label_Demarrage_Immediat"),
+    labelDemarrage_ = creerLabel(regle, QStringLiteral("Label_Demarrage_Immediat"),
                                  QStringLiteral("(Attention, ça démarre immédiatement...)"),
                                  police(kTNR, 10.5, false, true), Qt::AlignCenter);
     placer(labelDemarrage_, 120, 4380, 9255, 300);
-    frameRegle_->setAutoFillBackground(true);
-    frameRegle_->raise();
-}
-
-void Form_Rapide::placerRegle(double hauteur)
-{
-    hauteurRegle_ = hauteur;
-    placer(frameRegle_, 0, 1440, 9495, hauteur);
+    cadre_->boutonJouer()->raise();
 }
 
 void Form_Rapide::creerMenu()

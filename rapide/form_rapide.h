@@ -3,6 +3,7 @@
 #include "rapide/partie_rapide.h"
 #include "rapide/questions.h"
 #include "rapide/revisions_rapide.h"
+#include "shell/cadre_module.h"
 #include "shell/en_attente.h"
 #include "shell/fenetre_module.h"
 #include "shell/lancement.h"
@@ -16,7 +17,6 @@
 #include <memory>
 
 class JournalRapide;
-class WindowActivation;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -52,11 +52,11 @@ public:
     JournalRapide &journal() { return *journal_; }
     QuestionsRapides &questions() { return questions_; }
 
-    void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
+    void lancer(const Lancement &lancement) override { cadre_->lancer(lancement); }
     void afficherNiveau(qint16 niveau, const QString &commentaire) override;
     // The module, level and players of the game on show.
-    const Lancement &lancement() const override { return partieLancee_.lancement(); }
-    int module() const { return partieLancee_.module(); }
+    const Lancement &lancement() const override { return cadre_->lancement(); }
+    int module() const { return cadre_->module(); }
 
     // The steps run each time the window is activated.
     void Activation();
@@ -72,19 +72,19 @@ public:
     bool duel() const;
 
     // Rules panel: expanded (taller than 4000 twips) or collapsed (below 1000).
-    bool regleDeployee() const { return hauteurRegle_ > 4000; }
-    bool regleRepliee() const { return hauteurRegle_ < 1000; }
+    bool regleDeployee() const { return cadre_->regleOuverte(); }
+    bool regleRepliee() const { return !cadre_->regleOuverte(); }
 
     qint16 Temps_Ordinateur() const { return tempsOrdinateur_; }
     int Premier_Choix() const { return partie_.premierChoix(); }
     int Second_Choix() const { return partie_.secondChoix(); }
     int Nb_Erreurs_Fichier() const { return nbErreursFichier_; }
     int Nb_Tentatives_Quitter() const { return nbTentativesQuitter_; }
-    WindowActivation *activation() const { return activation_; }
+    WindowActivation *activation() const { return cadre_->activation(); }
 
     // Controls, by their names.
-    QLabel *Label_titre() const { return labelTitre_; }
-    QLabel *Label_Joueurs() const { return labelJoueurs_; }
+    QLabel *Label_Titre() const { return cadre_->titre(); }
+    QLabel *Label_Joueurs() const { return cadre_->joueurs(); }
     QLabel *Nb_Rep() const { return nbRep_; }
     QLabel *Nb1() const { return nb1_; }
     QLabel *Operation() const { return operation_; }
@@ -112,22 +112,22 @@ public:
     QCheckBox *Case_Validation_Auto() const { return caseValidation_; }
     // "Révisions (F6)": module 11's questions from the pupil's facts journal (one player only).
     QCheckBox *Case_Revisions() const { return caseRevisions_; }
-    QPushButton *Bouton_Niveau() const { return boutonNiveau_; }
-    QLabel *Niveau() const { return niveau_; }
-    QLabel *Commentaire_Niveau() const { return commentaireNiveau_; }
+    QPushButton *Bouton_Niveau() const { return cadre_->boutonNiveau(); }
+    QLabel *Niveau() const { return cadre_->niveau(); }
+    QLabel *Commentaire_Niveau() const { return cadre_->commentaireNiveau(); }
     QPushButton *Bouton_Aide() const { return boutonAide_; }
-    QPushButton *Bouton_Quitter() const { return boutonQuitter_; }
+    QPushButton *Bouton_Quitter() const { return cadre_->boutonQuitter(); }
     QPushButton *Bouton_Fiche() const { return boutonFiche_; }
     QPushButton *Bouton_Fiche_4() const { return boutonFiche4_; }
     QPushButton *Bouton_Fichier() const { return boutonFichier_; }
     QPushButton *Bouton_Affichage() const { return boutonAffichage_; }
-    QPushButton *Bouton_Relire_Regle() const { return boutonRelireRegle_; }
+    QPushButton *Bouton_Relire_Regle() const { return cadre_->boutonRelire(); }
     QPushButton *Bouton_Mes_Tables() const { return boutonMesTables_; }
-    QGroupBox *Frame_Regle() const { return frameRegle_; }
+    QGroupBox *Frame_Regle() const { return cadre_->regle(); }
     QLabel *Label_Regle(int i) const { return labelRegle_[i]; }
     QLabel *label_Conseil() const { return labelConseil_; }
     QLabel *Label_Objectif(int i) const { return labelObjectif_[i]; }
-    QPushButton *Bouton_Jouer() const { return boutonJouer_; }
+    QPushButton *Bouton_Jouer() const { return cadre_->boutonJouer(); }
     QTimer *Timer1() const { return timer1_; }
     QMenu *Mnu_Maitre() const { return mnuMaitre_; }
     QGroupBox *Frame_Touches(int i) const { return frameTouches_[i]; }
@@ -157,8 +157,6 @@ private:
     // Client size (twips); teacher mode adds a strip below for the teacher's buttons.
     static constexpr double kLargeurFenetre = 9495;
     static constexpr double kHauteurFenetre = 6360;
-    static constexpr double kHauteurBandeMaitre = 495;
-    static constexpr double kMargeBandeMaitre = 60;
 
     void creerEntete();
     void creerQuestion();
@@ -183,7 +181,6 @@ private:
     RegleRapide regleDuModule() const;
     void montrerControlesDuel(bool montrer);
     void placerTempsMoyen(int joueur, double haut);
-    void placerRegle(double hauteur);
 
     // The window shows the model: rules panel, buttons, answer box, key frames, scores, colours
     // and the question clock all follow its state.
@@ -220,13 +217,10 @@ private:
     bool enRevisions() const;
     void commencerRevisions();
     QString titrePartie() const;
-    void basculerModeMaitre();
-    void montrerBoutonsMaitre();
     void niveau();
     void motDePasse();
     void aide();
     void triche();
-    void agiter(QLabel *image);
 
     // Runs a message or input box of this window: the question clock does not run while it is open.
     void autourDUneBoite(const std::function<void()> &montrer);
@@ -236,19 +230,12 @@ private:
     void ecrireTempsMoyen(int joueur, double moyenne);
 
     AppContext &ctx_;
-    PartieLancee partieLancee_;
+    CadreModule *cadre_ = nullptr; // header, rules panel, level and quit, teacher's strip
     QuestionsRapides questions_;
     PartieRapide partie_;
     std::unique_ptr<JournalRapide> journal_;
-    WindowActivation *activation_ = nullptr;
     QTimer *timer1_ = nullptr;
 
-    QLabel *label20_ = nullptr;
-    QLabel *label19_ = nullptr;
-    QLabel *labelTitre_ = nullptr;
-    QLabel *image1_ = nullptr;
-    QLabel *image2_ = nullptr;
-    QLabel *labelJoueurs_ = nullptr;
     QLabel *label12_ = nullptr;
     QLabel *nbRep_ = nullptr;
     QLabel *nb1_ = nullptr;
@@ -280,22 +267,15 @@ private:
     QCheckBox *caseValidation_ = nullptr;
     QCheckBox *caseRevisions_ = nullptr;
     RevisionsRapide revisions_;
-    QPushButton *boutonNiveau_ = nullptr;
-    QLabel *niveau_ = nullptr;
-    QLabel *commentaireNiveau_ = nullptr;
     QPushButton *boutonAide_ = nullptr;
-    QPushButton *boutonQuitter_ = nullptr;
     QPushButton *boutonFiche_ = nullptr;
     QPushButton *boutonFiche4_ = nullptr;
     QPushButton *boutonFichier_ = nullptr;
     QPushButton *boutonAffichage_ = nullptr;
-    QPushButton *boutonRelireRegle_ = nullptr;
     QPushButton *boutonMesTables_ = nullptr;
-    QGroupBox *frameRegle_ = nullptr;
     std::array<QLabel *, 4> labelRegle_{};
     QLabel *labelConseil_ = nullptr;
     std::array<QLabel *, 2> labelObjectif_{};
-    QPushButton *boutonJouer_ = nullptr;
     QLabel *labelDemarrage_ = nullptr;
     QMenu *mnuMaitre_ = nullptr;
     std::array<QGroupBox *, 5> frameTouches_{};
@@ -305,9 +285,6 @@ private:
     std::array<QWidget *, 8> traitsReponses_{};
     std::array<QLabel *, 3> labelTouches_{};
 
-    QPointF positionImage1_{360, 360}; // in twips: the pictures move by a few twips at a time
-    QPointF positionImage2_{8160, 480};
-    double hauteurRegle_ = 4935;
     int validationForcee_ = 0;
     int nbErreursFichier_ = 0;
     int nbTentativesQuitter_ = 0;

@@ -164,7 +164,7 @@ void Form_Rapide::Cliquer_Frame_Score(int joueur)
         ctx_.etat.tags.Form_Noms_Joueurs = Tags::kDeuxJoueurs;
     autourDUneBoite([this] { ctx_.windows.show(WindowId::Noms_Joueurs, true); });
     Afficher_Noms_Joueurs();
-    activation_->afterDialog();
+    cadre_->activation()->afterDialog();
 }
 
 bool Form_Rapide::toucheDuel(QKeyEvent *touche)

@@ -54,7 +54,7 @@ void peindre(QWidget *w, const QColor &couleur)
 
 } // namespace
 
-bool Form_Rapide::duel() const { return partieLancee_.duel(); }
+bool Form_Rapide::duel() const { return cadre_->partieLancee().duel(); }
 
 int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.decimalSeparator); }
 
@@ -65,9 +65,7 @@ void Form_Rapide::ecrireTempsMoyen(int joueur, double moyenne)
 
 void Form_Rapide::afficherNiveau(qint16 niveau, const QString &commentaire)
 {
-    partieLancee_.changerNiveau(niveau);
-    niveau_->setText(QString::number(niveau));
-    commentaireNiveau_->setText(commentaire);
+    cadre_->afficherNiveau(niveau, commentaire);
 }
 
 void Form_Rapide::autourDUneBoite(const std::function<void()> &montrer)
@@ -88,12 +86,9 @@ void Form_Rapide::Activation()
 {
     // The clock follows the state of the game, whatever the password dialog changed.
     ctx_.parametres.Tag.clear();
-    const Reprise reprise = Activation_Module(ctx_, partieLancee_, labelTitre_, this);
+    const Reprise reprise = cadre_->activerLancement();
     partie_.accorderTemps(ctx_.etat.accessibilite.temps); // of the players named last
-    const auto &noms = ctx_.etat.Nom_Joueur;
-    labelJoueurs_->setText(noms[2].isEmpty()
-                               ? QStringLiteral("Joueur : ") + noms[1]
-                               : QStringLiteral("Joueurs : ") + noms[1] + QStringLiteral(" et ") + noms[2]);
+    cadre_->afficherJoueurs();
     if (duel())
         dispositionDuel();
     else
@@ -116,9 +111,9 @@ void Form_Rapide::Activation()
         textesRegleUnJoueur();
     texteUnite_->setVisible(regleDuModule().avecUnite && !duel());
     montrerCaseRevisions();
-    montrerBoutonsMaitre();
+    cadre_->montrerBandeMaitre();
     montrerEtat();
-    frameRegle_->update();
+    cadre_->regle()->update();
 }
 
 RegleRapide Form_Rapide::regleDuModule() const
@@ -146,12 +141,7 @@ void Form_Rapide::montrerEtat()
 {
     const PartieRapide::Etat etat = partie_.etat();
     const bool regle = partie_.regleAffichee();
-    placerRegle(regle ? 4935 : 580);
-    frameRegle_->setVisible(regle);
-    if (regle)
-        frameRegle_->raise();
-    boutonRelireRegle_->setVisible(!regle);
-    boutonJouer_->setEnabled(regle);
+    cadre_->montrerRegle(regle);
     boutonRecommencer_->setVisible(etat == PartieRapide::Etat::Finie && !regle);
     boutonRecommencer_->raise();
     reponse_->setEnabled(etat == PartieRapide::Etat::Question && !duel());
@@ -188,7 +178,7 @@ void Form_Rapide::horloge()
 void Form_Rapide::donnerFocus()
 {
     if (partie_.regleAffichee())
-        boutonJouer_->setFocus();
+        cadre_->boutonJouer()->setFocus();
     else if (reponse_->isEnabled())
         reponse_->setFocus();
     else if (!boutonRecommencer_->isHidden())
@@ -252,8 +242,9 @@ void Form_Rapide::passerALaSuite()
 void Form_Rapide::couleurs(const QColor &couleur)
 {
     peindre(this, couleur);
-    for (QWidget *w : std::initializer_list<QWidget *>{frameRegle_, frameScore_[1], frameScore_[2], frameTouches_[1],
-                                                       frameTouches_[2], frameReponses_, caseChrono_, caseValidation_})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{cadre_->regle(), frameScore_[1], frameScore_[2], frameTouches_[1],
+                                          frameTouches_[2], frameReponses_, caseChrono_, caseValidation_})
         peindre(w, couleur);
 }
 
@@ -492,30 +483,14 @@ void Form_Rapide::Fin_De_Partie()
 
 bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
 {
+    if (cadre_->touche(touche))
+        return true;
     const Qt::KeyboardModifiers mods = touche->modifiers() & ~Qt::KeypadModifier;
     switch (touche->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Both Enter keys: "Jouer maintenant !" while the rules are shown, else the answer box's.
-        if (partie_.regleAffichee()) {
-            boutonJouer_->click();
-            return true;
-        }
-        return duel(); // the answer box takes it (see toucheReponse); a duel has no use for it
-    case Qt::Key_M:
-        if (mods != Qt::ControlModifier)
-            break;
-        basculerModeMaitre();
-        return true;
-    case Qt::Key_F1:
-        aide();
-        return true;
-    case Qt::Key_F2:
-        niveau();
-        return true;
-    case Qt::Key_F3:
-        motDePasse();
-        return true;
+        // Out of the rules the answer box takes it (see toucheReponse); a duel has no use for it.
+        return duel();
     case Qt::Key_F4:
         if (!boutonRecommencer_->isHidden())
             Recommencer_Partie();
@@ -538,10 +513,6 @@ bool Form_Rapide::toucheFenetre(QKeyEvent *touche)
         return true;
     case Qt::Key_F9:
         triche();
-        return true;
-    case Qt::Key_Escape:
-        if (!touche->isAutoRepeat())
-            Quitter();
         return true;
     default:
         break;
@@ -584,12 +555,6 @@ bool Form_Rapide::eventFilter(QObject *objet, QEvent *evenement)
         if (objet == reponse_)
             return toucheReponse(static_cast<QKeyEvent *>(evenement));
         break;
-    case QEvent::MouseMove:
-        if (objet == image1_)
-            agiter(image2_);
-        else if (objet == image2_)
-            agiter(image1_);
-        break;
     case QEvent::MouseButtonPress:
         for (int i = 1; i <= 2; ++i) {
             if (objet == frameScore_[i] && static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton) {
@@ -628,16 +593,6 @@ void Form_Rapide::closeEvent(QCloseEvent *evenement)
         Quitter();
 }
 
-void Form_Rapide::agiter(QLabel *image)
-{
-    if (!ctx_.etat.accessibilite.animations)
-        return; // the pupil asked for no motion
-    const QPointF pas = secousse(ctx_.random, Arrondi::PartieEntiere);
-    QPointF &position = image == image1_ ? positionImage1_ : positionImage2_;
-    position += pas;
-    image->move(twips(position.x()), twips(position.y()));
-}
-
 void Form_Rapide::triche()
 {
     if (ctx_.etat.Mode_Maitre != 1 || ctx_.etat.Mode_Triche != 1) {
@@ -673,37 +628,21 @@ void Form_Rapide::cliquerValidation()
         Verifier_Reponse();
 }
 
-void Form_Rapide::basculerModeMaitre()
-{
-    ctx_.etat.Mode_Maitre = static_cast<qint16>(1 - ctx_.etat.Mode_Maitre);
-    montrerBoutonsMaitre();
-}
-
-void Form_Rapide::montrerBoutonsMaitre()
-{
-    setFixedSize(twips(kLargeurFenetre),
-                 twips(kHauteurFenetre + (ctx_.etat.Mode_Maitre == 1 ? kHauteurBandeMaitre : 0)));
-    for (QPushButton *b : {boutonFiche_, boutonFiche4_, boutonFichier_, boutonAffichage_})
-        b->setVisible(ctx_.etat.Mode_Maitre == 1);
-}
-
 void Form_Rapide::niveau()
 {
     // The game waits on its rules; a level applied starts a new one there.
     partie_.montrerRegle();
     montrerEtat();
     ctx_.windows.show(WindowId::Niveau, true);
-    activation_->afterDialog();
+    cadre_->activation()->afterDialog();
 }
 
 void Form_Rapide::motDePasse()
 {
-    ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
-    ctx_.etat.tags.demandeurMotDePasse = this;
     timer1_->stop();
     ctx_.windows.show(WindowId::Mot_De_Passe, true);
     horloge();
-    activation_->afterDialog();
+    cadre_->activation()->afterDialog();
 }
 
 void Form_Rapide::aide() { ctx_.windows.show(WindowId::Aide_Eleve, false); }

@@ -15,7 +15,6 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 #include "shell/question_quitter.h"
-#include "shell/secousse.h"
 #include "shell/tabulation.h"
 #include "shell/tags_mot_de_passe.h"
 #include "shell/ui.h"
@@ -43,6 +42,22 @@ const QColor kRougeRegle(176, 0, 0);
 constexpr double kPlacesBoutonJouer[3] = {3120, 0, 6200};
 constexpr double kHautBoutonJouer = 3840;
 
+DispositionCadre dispositionCadre()
+{
+    DispositionCadre d;
+    d.largeur = Form_Tatonner::kLargeur;
+    d.hauteur = Form_Tatonner::kHauteur;
+    d.hautJouer = kHautBoutonJouer;
+    d.texteRelire = QStringLiteral("Relire la règle du jeu...");
+    d.relire = {1680, 240, 6015, 300};
+    d.relireDansRegle = true;
+    d.boutonNiveau = {2520, 6000, 1335, 300};
+    d.niveau = {3960, 5980, 450, 300};
+    d.commentaireNiveau = {4440, 6045, 2970, 255};
+    d.quitter = {7440, 5880, 2085, 495};
+    return d;
+}
+
 void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
 {
     QPalette palette = controle->palette();
@@ -60,6 +75,14 @@ Form_Tatonner::Form_Tatonner(AppContext &contexte, QWidget *parent)
     setWindowIcon(iconeChiffrix());
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(kLargeur), twips(kHauteur));
+    cadre_ = new CadreModule(this, ctx_, dispositionCadre(),
+                             {.activation = [this] { activation(); },
+                              .jouer = [this] { jouer(); },
+                              .relire = [this] { montrerRegle(); },
+                              .aide = [this] { ouvrirDialogue(WindowId::Aide); },
+                              .niveau = [this] { ouvrirDialogue(WindowId::Niveau); },
+                              .parametres = [this] { ouvrirDialogue(WindowId::Mot_De_Passe); },
+                              .quitter = [this] { quitter(); }});
     creerControles();
     rendreLisible(this);
     timer1_ = new QTimer(this);
@@ -67,7 +90,6 @@ Form_Tatonner::Form_Tatonner(AppContext &contexte, QWidget *parent)
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &Form_Tatonner::Timer1_Timer);
     new KeyFilter(this, [this](QKeyEvent *touche) { return toucheAppuyee(touche); });
-    activation_ = new WindowActivation(this, [this] { activation(); });
     centrerSurEcran(this);
 }
 
@@ -83,43 +105,12 @@ QLabel *Form_Tatonner::creerLabel(const QString &nom, const QString &texte, doub
 
 void Form_Tatonner::creerControles()
 {
-    creerEntete();
+    cadre_->creerEntete(QStringLiteral("Tâtonner..."));
     creerJeu();
     creerCompteurs();
-    creerBas();
+    cadre_->creerPied();
+    cadre_->niveau()->setFont(font());
     creerRegle();
-    // The level and the way out stay within reach over the open rules panel.
-    for (QWidget *dessus : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
-        dessus->raise();
-}
-
-void Form_Tatonner::creerEntete()
-{
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_ = new QLabel(this);
-    image2_->setObjectName(QStringLiteral("Image2"));
-    placer(image2_, positionImage2_.x(), positionImage2_.y(), 1140, 945);
-    image2_->setPixmap(dessinEquerre(image2_->size()));
-    for (QLabel *image : {image1_, image2_}) {
-        image->setMouseTracking(true);
-        image->installEventFilter(this);
-    }
-
-    QLabel *label20 = creerLabel(QStringLiteral("Label20"), QStringLiteral("Mathématiques à Zoum..."), 0, 0, 5175, 615);
-    label20->setFont(police(kTNR, 18, true, true));
-    label20->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QLabel *label19 = creerLabel(QStringLiteral("Label19"), QStringLiteral("Programme d'entrainement"), 4080, 360, 4080,
-                                 450);
-    label19->setFont(police(kTNR, 18, false, true));
-    colorer(label19, QPalette::WindowText, Qt::blue);
-
-    labelTitre_ = creerLabel(QStringLiteral("Label_titre"), QStringLiteral("Tâtonner..."), 2280, 840, 5415, 495);
-    labelTitre_->setFont(police(kTNR, 18, true));
-    labelTitre_->setAlignment(Qt::AlignCenter);
-    labelTitre_->setFrameShape(QFrame::Box);
 }
 
 void Form_Tatonner::creerJeu()
@@ -179,37 +170,13 @@ void Form_Tatonner::creerCompteurs()
     creerLabel(QStringLiteral("Label7"), QStringLiteral("seconde(s)"), 6480, 4440, 1300);
 }
 
-void Form_Tatonner::creerBas()
-{
-    boutonNiveau_ = new QPushButton(QStringLiteral("&Niveau (F2) :"), this);
-    boutonNiveau_->setObjectName(QStringLiteral("Bouton_Niveau"));
-    placer(boutonNiveau_, 2520, 6000, 1335, 300);
-    connect(boutonNiveau_, &QPushButton::clicked, this, [this] { ouvrirDialogue(WindowId::Niveau); });
-    niveau_ = creerLabel(QStringLiteral("Niveau"), QStringLiteral("1"), 3960, 5980, 450);
-    niveau_->setFont(font());
-    commentaireNiveau_ = creerLabel(QStringLiteral("Commentaire_Niveau"), QStringLiteral("Doucement, je commence..."),
-                                    4440, 6045, 2970, 255);
-    commentaireNiveau_->setFont(font());
-
-    boutonQuitter_ = new QPushButton(QStringLiteral("Quitter (ESC)"), this);
-    boutonQuitter_->setObjectName(QStringLiteral("Bouton_Quitter"));
-    boutonQuitter_->setFont(police(kTNR, 13.5, false, true));
-    placer(boutonQuitter_, 7440, 5880, 2085, 495);
-    connect(boutonQuitter_, &QPushButton::clicked, this, &Form_Tatonner::quitter);
-}
-
 void Form_Tatonner::creerRegle()
 {
-    frameRegle_ = new QGroupBox(QStringLiteral("Règle du jeu"), this);
-    tenirHorsTabulationSous(frameRegle_);
-    frameRegle_->setObjectName(QStringLiteral("Frame_Regle"));
-    frameRegle_->setFont(police(kTNR, 12, true));
-    frameRegle_->setAutoFillBackground(true);
-    colorer(frameRegle_, QPalette::Window, QColor(212, 208, 200));
-    placer(frameRegle_, 0, 1440, 9495, kRegleOuverte);
+    QGroupBox *regle = cadre_->creerRegle(12, 15.75);
+    colorer(regle, QPalette::Window, QColor(212, 208, 200));
 
-    const auto ligne = [this](const QString &nom, const QString &texte, double gauche, double haut) {
-        auto *label = new QLabel(texte, frameRegle_);
+    const auto ligne = [regle](const QString &nom, const QString &texte, double gauche, double haut) {
+        auto *label = new QLabel(texte, regle);
         label->setObjectName(nom);
         label->setFont(police(kTNR, 12.75));
         colorer(label, QPalette::WindowText, kRougeRegle);
@@ -233,34 +200,22 @@ void Form_Tatonner::creerRegle()
           QStringLiteral("Essaie de trouver une méthode qui te permet d'utiliser le moins d'étapes possibles..."), 240,
           3000);
 
-    boutonRelire_ = new QPushButton(QStringLiteral("Relire la règle du jeu..."), frameRegle_);
-    boutonRelire_->setObjectName(QStringLiteral("Bouton_Relire_Regle"));
-    colorer(boutonRelire_, QPalette::ButtonText, Qt::blue);
-    placer(boutonRelire_, 1680, 240, 6015, 300);
-    boutonRelire_->hide();
-    connect(boutonRelire_, &QPushButton::clicked, this, &Form_Tatonner::montrerRegle);
-
-    boutonJouer_ = new QPushButton(QStringLiteral("Jouer maintenant !"), frameRegle_);
-    boutonJouer_->setObjectName(QStringLiteral("Bouton_Jouer"));
-    boutonJouer_->setFont(police(kTNR, 15.75, true));
-    placer(boutonJouer_, kPlacesBoutonJouer[0], kHautBoutonJouer, 3375, 495);
-    boutonJouer_->setMouseTracking(true);
-    boutonJouer_->installEventFilter(this);
-    connect(boutonJouer_, &QPushButton::clicked, this, &Form_Tatonner::jouer);
+    // Before its first click, "Jouer maintenant !" jumps away from the mouse.
+    cadre_->boutonJouer()->setMouseTracking(true);
+    cadre_->boutonJouer()->installEventFilter(this);
+    cadre_->boutonJouer()->raise();
 }
 
 void Form_Tatonner::afficherNiveau(qint16 niveau, const QString &commentaire)
 {
-    partieLancee_.changerNiveau(niveau);
-    niveau_->setText(QString::number(niveau));
-    commentaireNiveau_->setText(commentaire);
+    cadre_->afficherNiveau(niveau, commentaire);
 }
 
-void Form_Tatonner::activer() { activation_->activate(); }
+void Form_Tatonner::activer() { cadre_->activer(); }
 
 void Form_Tatonner::activation()
 {
-    if (Activation_Module(ctx_, partieLancee_, labelTitre_, this) == Reprise::NouveauModule)
+    if (cadre_->activerLancement() == Reprise::NouveauModule)
         appliquerNiveau(ctx_, 1, this);
     // Whatever was asked (a restart, a new level, the settings closed), the window comes back
     // on its rules with every count at zero: the next game starts from "Jouer maintenant !".
@@ -268,26 +223,24 @@ void Form_Tatonner::activation()
     ctx_.parametres.Recommencer = false;
     jeu_.activer();
     afficherEtat();
-    boutonJouer_->setFocus();
-    frameRegle_->update();
+    cadre_->boutonJouer()->setFocus();
+    cadre_->regle()->update();
 }
 
-bool Form_Tatonner::regleOuverte() const { return frameRegle_->height() >= twips(1000); }
+bool Form_Tatonner::regleOuverte() const { return cadre_->regleOuverte(); }
 
 void Form_Tatonner::montrerRegle()
 {
     jeu_.montrerRegle();
     afficherEtat();
-    boutonJouer_->setFocus();
+    cadre_->boutonJouer()->setFocus();
 }
 
 void Form_Tatonner::afficherEtat()
 {
     const Jeu_Tatonner::Etat etat = jeu_.etat();
     const bool regle = etat == Jeu_Tatonner::Etat::Regle;
-    placer(frameRegle_, 0, 1440, 9495, regle ? kRegleOuverte : kRegleFermee);
-    boutonRelire_->setHidden(regle);
-    boutonJouer_->setEnabled(regle);
+    cadre_->montrerRegle(regle);
     // Under the rules nothing can be typed or pressed: the answer box and "Recommencer" wait.
     reponse_->setEnabled(etat == Jeu_Tatonner::Etat::Question);
     boutonOk_->setEnabled(etat == Jeu_Tatonner::Etat::Question);
@@ -404,28 +357,14 @@ void Form_Tatonner::ouvrirDialogue(WindowId fenetre)
 {
     // The activation that follows the dialog shows the rules again: the game stops now.
     montrerRegle();
-    ctx_.windows.show(fenetre, true);
-    activation_->afterDialog();
+    cadre_->montrerDialogue(fenetre);
 }
 
 bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
 {
+    if (cadre_->touche(touche))
+        return true;
     switch (touche->key()) {
-    case Qt::Key_F1:
-        ouvrirDialogue(WindowId::Aide);
-        return true;
-    case Qt::Key_F2:
-        ouvrirDialogue(WindowId::Niveau);
-        return true;
-    case Qt::Key_F3:
-        ctx_.etat.tags.Form_Mot_De_Passe = TagMotDePasse::Parametres;
-        ctx_.etat.tags.demandeurMotDePasse = this;
-        ouvrirDialogue(WindowId::Mot_De_Passe);
-        return true;
-    case Qt::Key_Escape:
-        if (!touche->isAutoRepeat())
-            quitter();
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         appuyerEntree();
@@ -443,14 +382,10 @@ bool Form_Tatonner::toucheAppuyee(QKeyEvent *touche)
     }
 }
 
-// On the rules, Enter is "Jouer maintenant !" whatever has the focus. Otherwise it clicks the
-// button that has the focus; in the answer box it submits the proposal.
+// Out of the rules, Enter clicks the button that has the focus; in the answer box it submits the
+// proposal.
 void Form_Tatonner::appuyerEntree()
 {
-    if (jeu_.etat() == Jeu_Tatonner::Etat::Regle) {
-        jouer();
-        return;
-    }
     auto *bouton = qobject_cast<QPushButton *>(focusWidget());
     if (bouton && bouton->isEnabled() && bouton->isVisibleTo(this))
         bouton->click();
@@ -464,26 +399,14 @@ void Form_Tatonner::sauterBoutonJouer()
         return; // the pupil asked for no motion
     const int place = static_cast<int>(std::floor(ctx_.random.draw() * 3));
     if (ctx_.random.draw() * 2 > 1)
-        boutonJouer_->move(twips(kPlacesBoutonJouer[place]), twips(kHautBoutonJouer));
-}
-
-void Form_Tatonner::agiterImage(QLabel *image, QPointF &position)
-{
-    if (!ctx_.etat.accessibilite.animations)
-        return; // the pupil asked for no motion
-    position += secousse(ctx_.random, Arrondi::Plancher);
-    image->move(twips(position.x()), twips(position.y()));
+        cadre_->boutonJouer()->move(twips(kPlacesBoutonJouer[place]), twips(kHautBoutonJouer));
 }
 
 bool Form_Tatonner::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::MouseMove) {
-        if (objet == boutonJouer_ && dejaJoue_ == 0)
+        if (objet == cadre_->boutonJouer() && dejaJoue_ == 0)
             sauterBoutonJouer();
-        else if (objet == image1_)
-            agiterImage(image2_, positionImage2_);
-        else if (objet == image2_)
-            agiterImage(image1_, positionImage1_);
     }
     return QWidget::eventFilter(objet, evenement);
 }

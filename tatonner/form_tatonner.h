@@ -1,16 +1,15 @@
 #pragma once
 
+#include "shell/cadre_module.h"
 #include "shell/fenetre_module.h"
 #include "shell/lancement.h"
 #include "tatonner/partie_tatonner.h"
 
-#include <QPointF>
 #include <QString>
 
 #include <QWidget>
 #include <optional>
 
-class WindowActivation;
 enum class WindowId;
 class QGroupBox;
 class QKeyEvent;
@@ -28,10 +27,10 @@ class Form_Tatonner : public QWidget, public FenetreModule {
 public:
     explicit Form_Tatonner(AppContext &contexte, QWidget *parent = nullptr);
 
-    void lancer(const Lancement &lancement) override { partieLancee_.lancer(lancement); }
+    void lancer(const Lancement &lancement) override { cadre_->lancer(lancement); }
     void afficherNiveau(qint16 niveau, const QString &commentaire) override;
-    const Lancement &lancement() const override { return partieLancee_.lancement(); }
-    int module() const { return partieLancee_.module(); }
+    const Lancement &lancement() const override { return cadre_->lancement(); }
+    int module() const { return cadre_->module(); }
 
     // The activation steps, as when the window comes to the front.
     void activer();
@@ -46,8 +45,6 @@ public:
     // Client area in twips: wide enough for "Quitter (ESC)", whose right edge is at 9525.
     static constexpr double kLargeur = 9540;
     static constexpr double kHauteur = 6390;
-    static constexpr double kRegleOuverte = 4935;
-    static constexpr double kRegleFermee = 580;
 
 public slots:
     // One second of the current game.
@@ -60,10 +57,8 @@ protected:
 
 private:
     void creerControles();
-    void creerEntete();
     void creerJeu();
     void creerCompteurs();
-    void creerBas();
     void creerRegle();
     QLabel *creerLabel(const QString &nom, const QString &texte, double gauche, double haut, double largeur,
                        double hauteur = 300);
@@ -74,7 +69,6 @@ private:
     void recommencer();
     void ouvrirDialogue(WindowId fenetre);
     void sauterBoutonJouer();
-    void agiterImage(QLabel *image, QPointF &position);
     void montrerRegle();
     // Shows the state of the game: the rules panel, the controls that act in it, the clock.
     void afficherEtat();
@@ -85,20 +79,9 @@ private:
     QString texte(double valeur) const;
 
     AppContext &ctx_;
-    PartieLancee partieLancee_;
-    WindowActivation *activation_ = nullptr;
+    CadreModule *cadre_ = nullptr; // header, rules panel, level and quit, as every module window
     Jeu_Tatonner jeu_;
     int dejaJoue_ = 0;
-    // Where each picture stands, in twips, as its moves are a few twips at a time.
-    QPointF positionImage1_{360, 360};
-    QPointF positionImage2_{8160, 480};
-
-    QLabel *labelTitre_ = nullptr;
-    QLabel *image1_ = nullptr;
-    QLabel *image2_ = nullptr;
-    QGroupBox *frameRegle_ = nullptr;
-    QPushButton *boutonRelire_ = nullptr;
-    QPushButton *boutonJouer_ = nullptr;
     QListWidget *liste_ = nullptr;
     QLineEdit *reponse_ = nullptr;
     QPushButton *boutonRecommencer_ = nullptr;
@@ -110,9 +93,5 @@ private:
     QLabel *nbEssaisMoyen_ = nullptr;
     QLabel *tempsMoyen_ = nullptr;
     QLabel *labelTemps_ = nullptr;
-    QLabel *niveau_ = nullptr;
-    QLabel *commentaireNiveau_ = nullptr;
-    QPushButton *boutonNiveau_ = nullptr;
-    QPushButton *boutonQuitter_ = nullptr;
     QTimer *timer1_ = nullptr;
 };

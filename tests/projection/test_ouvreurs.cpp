@@ -110,7 +110,7 @@ void TestOuvreurs::rapide()
     QFETCH(QString, voie);
     BancRapide b;
     Form_Rapide &w = *b.w;
-    QCOMPARE(w.Label_titre()->text(), QString("Tables de Multiplication"));
+    QCOMPARE(w.Label_Titre()->text(), QString("Tables de Multiplication"));
 
     if (voie == "bouton")
         w.Bouton_Affichage()->click();

@@ -478,8 +478,9 @@ private slots:
         b.entrer(QStringLiteral("essai.qiz"), {0.0});
         QVERIFY(!montre(b.f->Bouton_Affichage()));
         b.touche(Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(montre(b.f->Bouton_Fiche()) && montre(b.f->Bouton_Fichier()));
-        QVERIFY(!montre(b.f->Bouton_Affichage())); // follows at the next activation
+        // The three teacher's buttons come together, in the strip below the window.
+        QVERIFY(montre(b.f->Bouton_Fiche()) && montre(b.f->Bouton_Fichier()) && montre(b.f->Bouton_Affichage()));
+        QVERIFY(b.f->rect().contains(b.f->Bouton_Affichage()->geometry()));
         b.f->activer();
         QVERIFY(montre(b.f->Bouton_Affichage()));
         QCOMPARE(b.f->Bouton_Affichage()->text(), QStringLiteral("Interro (Shift + F5)"));

@@ -224,7 +224,7 @@ void TestDeroulement::nouveauModuleMontreSaRegle()
 
     lancerModule(w, p.t.etat, 11);
     QVERIFY(afficher(&w));
-    QCOMPARE(w.Label_titre()->text(), QStringLiteral("Tables de Multiplication"));
+    QCOMPARE(w.Label_Titre()->text(), QStringLiteral("Tables de Multiplication"));
     verifierPause(p);
     QCOMPARE(w.Nb_Rep()->text(), QStringLiteral("1"));
     QCOMPARE(w.Temps()->text(), QStringLiteral("0"));

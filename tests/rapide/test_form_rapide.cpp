@@ -70,7 +70,7 @@ void TestFormRapide::entreeDansLeModule()
 {
     Partie p;
     Form_Rapide &w = *p.w;
-    QCOMPARE(w.Label_titre()->text(), QStringLiteral("Tables de Multiplication"));
+    QCOMPARE(w.Label_Titre()->text(), QStringLiteral("Tables de Multiplication"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Maths à Zoum... [Tables de Multiplication]"));
     // Level 1 is applied by a plain call: the chooser is neither asked for nor shown.
     QVERIFY(p.t.etat.tags.Form_Niveau.isEmpty());
@@ -112,7 +112,7 @@ void TestFormRapide::entreeAvecLeChoixDuNiveau()
     lancerModule(w, t.etat, 13);
     w.Activation();
 
-    QCOMPARE(w.Label_titre()->text(), QStringLiteral("Les relatifs (+ et -)"));
+    QCOMPARE(w.Label_Titre()->text(), QStringLiteral("Les relatifs (+ et -)"));
     QCOMPARE(w.Niveau()->text(), QStringLiteral("1"));
     QCOMPARE(w.Commentaire_Niveau()->text(), QStringLiteral("1- Doucement, je commence..."));
     QCOMPARE(t.parametres.Valeur_Maxi, QStringLiteral("10"));

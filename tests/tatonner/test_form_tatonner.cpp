@@ -137,7 +137,7 @@ private slots:
 void TestFormTatonner::entreeDansUnModule()
 {
     Fixture f(22);
-    QCOMPARE(f.texte("Label_titre"), QStringLiteral("Racines carrées"));
+    QCOMPARE(f.texte("Label_Titre"), QStringLiteral("Racines carrées"));
     QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("Maths à Zoum... [Racines carrées]"));
     // Level 1 applied by a plain call: no level chooser is shown, no restart is left pending.
     QCOMPARE(f.t.etat.Niveau_Actuel, qint16(1));
@@ -201,7 +201,7 @@ void TestFormTatonner::jouerFermeLaRegle()
     f.jouer(tirageMystere(6000));
     QCOMPARE(f.fenetre->partie().Nb_Mystere(), 6000.0);
     QVERIFY(!f.fenetre->regleOuverte());
-    QCOMPARE(f.controle<QGroupBox>("Frame_Regle")->height(), twips(Form_Tatonner::kRegleFermee));
+    QCOMPARE(f.controle<QGroupBox>("Frame_Regle")->height(), twips(DispositionCadre{}.hauteurRegleRepliee));
     QVERIFY(!f.bouton("Bouton_Relire_Regle")->isHidden());
     QVERIFY(!f.bouton("Bouton_Jouer")->isEnabled());
     QVERIFY(f.fenetre->Timer1()->isActive());
@@ -516,7 +516,7 @@ void TestFormTatonner::moduleDUneAutreFamille()
     f.t.etat.No_Module = 11;
     f.fenetre->activer();
     QCOMPARE(f.t.etat.No_Module, qint16(21));
-    QCOMPARE(f.texte("Label_titre"), QStringLiteral("Tâtonner"));
+    QCOMPARE(f.texte("Label_Titre"), QStringLiteral("Tâtonner"));
     QVERIFY(!f.t.windows.existing(WindowId::Niveau));
     f.jouer(tirageMystere(300));
     QCOMPARE(f.texte("commentaire"), QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."));
