@@ -4,6 +4,7 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/random.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -161,28 +162,71 @@ void racine(const Parametres_Exercice &p, Random &hasard, QChar separateur, Calc
     calcul.juste2 = base;
 }
 
+// What is each module's own in the Efficace window: its draw, its opening prompt and its layout.
+struct LigneEfficace {
+    int module;
+    void (*tirer)(int module, const Parametres_Exercice &p, Random &hasard, QChar separateur, Calcul &calcul);
+    QString invite; // none for the square roots
+    Presentation presentation;
+};
+
+const LigneEfficace *ligneEfficace(int module)
+{
+    const QString attention = QStringLiteral("Attention, vérifie deux fois tes calculs...");
+    const Place large1{100, 2760, 2095};
+    const Place large2{2540, 2760, 2095};
+    const Place reponseLarge{4800, 2640, 2500};
+    const Place etroit1{600, 2760, 1095};
+    const Place etroit2{2040, 2760, 1095};
+    const Place reponseEtroite{3600, 2640, 1335};
+    const auto operationEcrite = [&](const char *legende, const char *signe) {
+        return Presentation{QString::fromUtf8(legende), attention, large1, large2, reponseLarge, 7500, 2640, 4400, 2180,
+                            QString::fromUtf8(signe),   true,      false,  false,  false,        false};
+    };
+    static const std::array<LigneEfficace, 6> lignes{{
+        {1, operation, QStringLiteral("Calcule la réponse de cette addition au brouillon,"),
+         operationEcrite("Addition n°", "+")},
+        {2, operation, QStringLiteral("Calcule la réponse de cette soustraction au brouillon,"),
+         operationEcrite("Soustraction n°", "-")},
+        {3, operation, QStringLiteral("Calcule la réponse de cette multiplication au brouillon,"),
+         operationEcrite("Multiplication n°", "x")},
+        {4,
+         [](int, const Parametres_Exercice &p, Random &hasard, QChar separateur, Calcul &calcul) {
+             division(p, hasard, separateur, calcul);
+         },
+         QStringLiteral("Calcule la réponse de cette division au brouillon,"),
+         Presentation{QStringLiteral("Division n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000,
+                      1680, QStringLiteral(":"), true, true, false, true, false}},
+        {5,
+         [](int, const Parametres_Exercice &p, Random &hasard, QChar separateur, Calcul &calcul) {
+             fraction(p, hasard, separateur, calcul);
+         },
+         QStringLiteral("Simplifie cette fraction au brouillon,"),
+         Presentation{QStringLiteral("Fraction n°"),
+                      QStringLiteral("Attention, seule une fraction simplifiée au maximum est considérée comme juste."),
+                      Place{2760, 2520, 1095}, Place{2760, 3000, 1095}, Place{4560, 2160, 1335}, 4560, 3000, 3960, 1680,
+                      QStringLiteral("/"), false, false, true, true, false}},
+        {6,
+         [](int, const Parametres_Exercice &p, Random &hasard, QChar separateur, Calcul &calcul) {
+             racine(p, hasard, separateur, calcul);
+         },
+         QString(),
+         Presentation{QStringLiteral("Racine n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000, 1680,
+                      QStringLiteral(":"), false, false, false, true, true}},
+    }};
+    for (const LigneEfficace &ligne : lignes) {
+        if (ligne.module == module)
+            return &ligne;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void tirer(int module, const Parametres_Exercice &parametres, Random &hasard, QChar separateur, Calcul &calcul)
 {
-    switch (module) {
-    case 1:
-    case 2:
-    case 3:
-        operation(module, parametres, hasard, separateur, calcul);
-        break;
-    case 4:
-        division(parametres, hasard, separateur, calcul);
-        break;
-    case 5:
-        fraction(parametres, hasard, separateur, calcul);
-        break;
-    case 6:
-        racine(parametres, hasard, separateur, calcul);
-        break;
-    default:
-        break;
-    }
+    if (const LigneEfficace *ligne = ligneEfficace(module))
+        ligne->tirer(module, parametres, hasard, separateur, calcul);
 }
 
 QString texte(double valeur, QChar separateur)
@@ -194,69 +238,15 @@ QString texte(double valeur, QChar separateur)
 
 std::optional<Presentation> presentation(int module)
 {
-    const QString attention = QStringLiteral("Attention, vérifie deux fois tes calculs...");
-    const Place large1{100, 2760, 2095};
-    const Place large2{2540, 2760, 2095};
-    const Place reponseLarge{4800, 2640, 2500};
-    const Place etroit1{600, 2760, 1095};
-    const Place etroit2{2040, 2760, 1095};
-    const Place reponseEtroite{3600, 2640, 1335};
-    switch (module) {
-    case 1:
-    case 2:
-    case 3: {
-        const QString legendes[3] = {QStringLiteral("Addition n°"), QStringLiteral("Soustraction n°"),
-                                     QStringLiteral("Multiplication n°")};
-        const QString signes[3] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x")};
-        return Presentation{legendes[module - 1], attention, large1, large2, reponseLarge, 7500, 2640, 4400, 2180,
-                            signes[module - 1],   true,      false,  false,  false,        false};
-    }
-    case 4:
-        return Presentation{
-            QStringLiteral("Division n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000, 1680,
-            QStringLiteral(":"),           true,      true,    false,   true,           false};
-    case 5:
-        return Presentation{
-            QStringLiteral("Fraction n°"),
-            QStringLiteral("Attention, seule une fraction simplifiée au maximum est considérée comme juste."),
-            Place{2760, 2520, 1095},
-            Place{2760, 3000, 1095},
-            Place{4560, 2160, 1335},
-            4560,
-            3000,
-            3960,
-            1680,
-            QStringLiteral("/"),
-            false,
-            false,
-            true,
-            true,
-            false};
-    case 6:
-        return Presentation{
-            QStringLiteral("Racine n°"), attention, etroit1, etroit2, reponseEtroite, 6000, 2640, 3000, 1680,
-            QStringLiteral(":"),         false,     false,   false,   true,           true};
-    default:
-        return std::nullopt;
-    }
+    if (const LigneEfficace *ligne = ligneEfficace(module))
+        return ligne->presentation;
+    return std::nullopt;
 }
 
 QString invite(int module)
 {
-    switch (module) {
-    case 1:
-        return QStringLiteral("Calcule la réponse de cette addition au brouillon,");
-    case 2:
-        return QStringLiteral("Calcule la réponse de cette soustraction au brouillon,");
-    case 3:
-        return QStringLiteral("Calcule la réponse de cette multiplication au brouillon,");
-    case 4:
-        return QStringLiteral("Calcule la réponse de cette division au brouillon,");
-    case 5:
-        return QStringLiteral("Simplifie cette fraction au brouillon,");
-    default:
-        return {};
-    }
+    const LigneEfficace *ligne = ligneEfficace(module);
+    return ligne ? ligne->invite : QString();
 }
 
 } // namespace Calculs

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -65,22 +66,63 @@ QString QuestionsRapides::parenthese(double valeur, const QString &texte) const
 
 double QuestionsRapides::relire(const QString &texte) const { return Nombres::valeurSouple(texte, separateur_); }
 
+namespace {
+
+// The generators inscribed since the program started, at the back (the others keep their addresses).
+std::deque<QuestionsRapides::Generateur> &generateursInscrits()
+{
+    static std::deque<QuestionsRapides::Generateur> inscrits;
+    return inscrits;
+}
+
+} // namespace
+
 const QuestionsRapides::Generateur *QuestionsRapides::generateurDuModule(int module)
 {
     // The units module never asks a missed question again: its units are drawn anew each time.
     static const std::array<Generateur, 6> generateurs{{
-        {11, &QuestionsRapides::tables, true},
-        {12, &QuestionsRapides::puissancesDeDix, true},
-        {13, &QuestionsRapides::relatifsAdditifs, true},
-        {14, &QuestionsRapides::calculMental, true},
-        {15, &QuestionsRapides::relatifsMultiplicatifs, true},
-        {16, &QuestionsRapides::unites, false},
+        {11, [](QuestionsRapides &t, const Parametres_Exercice &p, int n, Brouillon &q) { return t.tables(p, n, q); },
+         true},
+        {12,
+         [](QuestionsRapides &t, const Parametres_Exercice &p, int n, Brouillon &q) {
+             return t.puissancesDeDix(p, n, q);
+         },
+         true},
+        {13,
+         [](QuestionsRapides &t, const Parametres_Exercice &p, int n, Brouillon &q) {
+             return t.relatifsAdditifs(p, n, q);
+         },
+         true},
+        {14,
+         [](QuestionsRapides &t, const Parametres_Exercice &p, int n, Brouillon &q) { return t.calculMental(p, n, q); },
+         true},
+        {15,
+         [](QuestionsRapides &t, const Parametres_Exercice &p, int n, Brouillon &q) {
+             return t.relatifsMultiplicatifs(p, n, q);
+         },
+         true},
+        {16, [](QuestionsRapides &t, const Parametres_Exercice &p, int n, Brouillon &q) { return t.unites(p, n, q); },
+         false},
     }};
     for (const Generateur &g : generateurs) {
         if (g.module == module)
             return &g;
     }
+    for (const Generateur &g : generateursInscrits()) {
+        if (g.module == module)
+            return &g;
+    }
     return nullptr;
+}
+
+GenerateurInscrit::GenerateurInscrit(QuestionsRapides::Generateur generateur) : module_(generateur.module)
+{
+    generateursInscrits().push_back(generateur);
+}
+
+GenerateurInscrit::~GenerateurInscrit()
+{
+    std::erase_if(generateursInscrits(), [this](const QuestionsRapides::Generateur &g) { return g.module == module_; });
 }
 
 void QuestionsRapides::effacerPropositions() { propositions_.fill(kSansProposition); }
@@ -101,7 +143,7 @@ QuestionsRapides::Resultat QuestionsRapides::suivante(int module, const Parametr
     }
 
     Brouillon q{nb1_, operation_, nb2_, QString(), attendu_, propositions_};
-    if (!generateur || !(this->*generateur->tirer)(parametres, niveau, q))
+    if (!generateur || !generateur->tirer(*this, parametres, niveau, q))
         return Resultat::Impossible;
 
     nb1_ = q.nb1;

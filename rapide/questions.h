@@ -80,7 +80,6 @@ public:
 
     QuestionRatee Question_Ratee;
 
-private:
     // A question being drawn: it replaces the one on show only once the draw has succeeded.
     struct Brouillon {
         QString nb1;
@@ -88,20 +87,24 @@ private:
         QString nb2;
         QString unite;
         double attendu = 0;
+        // Three wrong answers beside the right one for the duel; kSansProposition for a new one.
         std::array<double, 4> propositions{kSansProposition, kSansProposition, kSansProposition, kSansProposition};
     };
-
-    double tirage();
-    double entier(double facteur); // Int(facteur x draw)
-    double proche(double facteur); // Nearest(facteur x draw)
-
-    // The draw of each module: false when the parameters make its question impossible.
-    using Tirer = bool (QuestionsRapides::*)(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
+    // The draw of a module: false when the parameters make its question impossible.
+    using Tirer = bool (*)(QuestionsRapides &tirage, const Parametres_Exercice &parametres, int niveau, Brouillon &q);
     struct Generateur {
         int module;
         Tirer tirer;
         bool repeteLaRatee; // the last missed question may come back
     };
+
+    // What a draw uses.
+    double tirage();
+    double entier(double facteur); // Int(facteur x draw)
+    double proche(double facteur); // Nearest(facteur x draw)
+    QString general(double valeur) const;
+
+private:
     static const Generateur *generateurDuModule(int module);
 
     bool tables(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
@@ -112,7 +115,6 @@ private:
     bool unites(const Parametres_Exercice &parametres, int niveau, Brouillon &q);
     void finirPropositions();
 
-    QString general(double valeur) const;
     QString parenthese(double valeur, const QString &texte) const;
     double relire(const QString &texte) const;
 
@@ -127,4 +129,17 @@ private:
     int bonne_ = 1;
     std::array<QString, 4> textesReponses_;
     Impossibilite impossibilite_ = Impossibilite::Aucune;
+};
+
+// A Rapide module's generator added while this object lives, for a module inscribed in the
+// catalogue (shell/catalogue.h) under the same number.
+class GenerateurInscrit {
+public:
+    explicit GenerateurInscrit(QuestionsRapides::Generateur generateur);
+    ~GenerateurInscrit();
+    GenerateurInscrit(const GenerateurInscrit &) = delete;
+    GenerateurInscrit &operator=(const GenerateurInscrit &) = delete;
+
+private:
+    int module_;
 };

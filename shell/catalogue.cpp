@@ -3,13 +3,16 @@
 #include "shell/catalogue_lignes.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
-const std::vector<Module> &table()
+// The program's rows, then the modules inscribed since (at the back: the rows before keep their
+// addresses).
+std::deque<Module> &table()
 {
-    static const std::vector<Module> modules = [] {
-        std::vector<Module> tous;
+    static std::deque<Module> modules = [] {
+        std::deque<Module> tous;
         for (auto famille : {LignesCatalogue::modulesEfficace, LignesCatalogue::modulesRapides,
                              LignesCatalogue::modulesTatonner, LignesCatalogue::modulesQuizz}) {
             const std::vector<Module> lignes = famille();
@@ -38,7 +41,19 @@ WindowId fenetreDeFamille(Famille famille)
     Q_UNREACHABLE();
 }
 
-std::span<const Module> catalogue() { return table(); }
+const std::deque<Module> &catalogue() { return table(); }
+
+ModuleInscrit::ModuleInscrit(Module ligne) : numero_(ligne.numero)
+{
+    Q_ASSERT(!moduleNumero(ligne.numero) && !moduleLettre(ligne.lettre));
+    table().push_back(std::move(ligne));
+}
+
+ModuleInscrit::~ModuleInscrit()
+{
+    std::deque<Module> &modules = table();
+    std::erase_if(modules, [this](const Module &m) { return m.numero == numero_; });
+}
 
 std::vector<const Module *> modulesDeFamille(Famille famille)
 {

@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <optional>
-#include <span>
 #include <vector>
 
 enum class Famille { Efficace, Rapide, Tatonner, Quizz };
@@ -49,8 +49,23 @@ struct Module {
 // The quiz: one module, whose questions come from the teacher's file it is launched with.
 inline constexpr int kModuleQuizz = 24;
 
-// The fifteen modules, each family's rows in their screen order (14 above 13).
-std::span<const Module> catalogue();
+// The fifteen modules, each family's rows in their screen order (14 above 13), then the modules
+// inscribed.
+const std::deque<Module> &catalogue();
+
+// A module added to the catalogue while this object lives, after its family's rows: the main
+// window, the level chooser, the help and the module's window read it as any other. Its number and
+// letter are new. Its questions come from its family's generator for its number.
+class ModuleInscrit {
+public:
+    explicit ModuleInscrit(Module ligne);
+    ~ModuleInscrit();
+    ModuleInscrit(const ModuleInscrit &) = delete;
+    ModuleInscrit &operator=(const ModuleInscrit &) = delete;
+
+private:
+    int numero_;
+};
 // The modules of a family, in their screen order.
 std::vector<const Module *> modulesDeFamille(Famille famille);
 const Module *moduleNumero(int numero);
