@@ -303,7 +303,7 @@ bool Form_Rapide::montrerQuestion(QuestionsRapides::Resultat resultat)
             labelReponse_[i]->setText(questions_.Textes_Reponses()[i - 1]);
     }
     annoncer(Rapide::annonceQuestion(partie_.numero(), questions_.Nb1(), questions_.Operation(), questions_.Nb2(),
-                                     texteUnite_->text()));
+                                     questions_.Texte_Unite()));
     horloge();
     return true;
 }
@@ -377,7 +377,7 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
     }
     imageResultat_->setPixmap(imagePerdu_->pixmap());
     const QString faux = Rapide::messageFaux(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), attendu,
-                                             texteUnite_->text(), ctx_.decimalSeparator);
+                                             questions_.Texte_Unite(), ctx_.decimalSeparator);
     annoncer(faux);
     boite(faux, Icone::Avertissement);
     questions_.retenirRatee(attendu);
@@ -402,9 +402,10 @@ void Form_Rapide::noterJournal(const QString &tapee, bool juste)
     if (duel())
         return;
     const double attendu = Rapide::attenduJuge(Resultat_Attendu(), ctx_.decimalSeparator);
-    journal_->noter(ctx_.etat.Nom_Joueur[1], module(),
-                    texteQuestionRapide(nb1_->text(), operation_->text(), nb2_->text(), texteUnite_->text()),
-                    Nombres::general(attendu, ctx_.decimalSeparator), tapee, juste);
+    journal_->noter(
+        ctx_.etat.Nom_Joueur[1], module(),
+        texteQuestionRapide(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), questions_.Texte_Unite()),
+        Nombres::general(attendu, ctx_.decimalSeparator), tapee, juste);
 }
 
 void Form_Rapide::erreurEcriture(const QString &fichier, const EnAttente::Resultat &resultat)
@@ -678,8 +679,8 @@ void Form_Rapide::Interro_Projetee()
         if (!Question_Suivante())
             return std::nullopt;
         return QuestionProjetee{
-            enonceRapide(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), label2_->text()),
-            solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.decimalSeparator), texteUnite_->text())};
+            enonceRapide(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), QStringLiteral("=")),
+            solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.decimalSeparator), questions_.Texte_Unite())};
     });
 }
 
