@@ -203,8 +203,6 @@ void FenetreEfficaceBase::creerCompteur()
     // The total stands in the counter's display and shrinks to stay inside it ("100", "-250").
     total_ = etiquette(this, QStringLiteral("Total"), Points::kTotalDepart, police(kTNR, 18, true));
     total_->setAlignment(Qt::AlignCenter);
-    total_->setGeometry(Efficace::ecranCompteur(compteur->size()).translated(compteur->pos()));
-    ajusterPolice(total_, police(kTNR, 18, true), kTailleMinimumTotal);
     total_->installEventFilter(this);
 
     auto *pointsMises = etiquette(this, QStringLiteral("Label_Points_Mises"), QStringLiteral("Points misés :"), font());
@@ -238,11 +236,29 @@ void FenetreEfficaceBase::creerCompteur()
     });
 
     // Under the display, inside the counter's frame.
-    auto *legende = etiquette(this, QStringLiteral("Légende_0"), QStringLiteral("Compteur de points"), font());
-    legende->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    legendeCompteur_ = etiquette(this, QStringLiteral("Légende_0"), QStringLiteral("Compteur de points"), font());
+    legendeCompteur_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placerDansCompteur();
+}
+
+// The total in the counter's display, as large as it fits there, and the caption under it, inside
+// the counter's frame: measured on the counter's drawing.
+void FenetreEfficaceBase::placerDansCompteur()
+{
+    const QWidget *compteur = findChild<QWidget *>(QStringLiteral("Image_Compteur"));
+    total_->setGeometry(Efficace::ecranCompteur(compteur->size()).translated(compteur->pos()));
+    ajusterPolice(total_, police(kTNR, 18, true), kTailleMinimumTotal);
+    legendeCompteur_->setFont(font());
     const QRect cadre = Efficace::cadreCompteur(compteur->size()).translated(compteur->pos());
-    legende->setGeometry(cadre.left(), twips(6000), cadre.width(), legende->sizeHint().height());
-    ajusterPolice(legende, font(), 6);
+    legendeCompteur_->setGeometry(cadre.left(), twips(6000), cadre.width(), legendeCompteur_->sizeHint().height());
+    ajusterPolice(legendeCompteur_, font(), 6);
+}
+
+bool FenetreEfficaceBase::event(QEvent *evenement)
+{
+    if (evenement->type() == evenementApparence())
+        placerDansCompteur();
+    return QWidget::event(evenement);
 }
 
 void FenetreEfficaceBase::creerCorrecteur()
