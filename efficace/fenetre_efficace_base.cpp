@@ -125,8 +125,8 @@ void FenetreEfficaceBase::creerEntete()
     positionImage2_ = QPointF(8160, 480);
     placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
     placer(image2_, positionImage2_.x(), positionImage2_.y(), 1140, 975);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_->setPixmap(dessinEquerre(image2_->size()));
+    dessinerALaTaille(image1_, dessinArdoise);
+    dessinerALaTaille(image2_, dessinEquerre);
     for (QLabel *im : {image1_, image2_}) {
         im->setMouseTracking(true);
         im->installEventFilter(this);
@@ -188,7 +188,7 @@ void FenetreEfficaceBase::creerCompteur()
 {
     auto *bulle = image(this, QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 120, modele_.hautBulleCompteur, 3045, 1365);
-    bulle->setPixmap(Efficace::dessinBulle(bulle->size(), Efficace::Pointe::BasGauche));
+    dessinerALaTaille(bulle, [](QSize taille) { return Efficace::dessinBulle(taille, Efficace::Pointe::BasGauche); });
 
     commentaire_ = etiquette(this, QStringLiteral("commentaire"), modele_.commentaireDesign, police(kTNR, 12));
     commentaire_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -198,7 +198,7 @@ void FenetreEfficaceBase::creerCompteur()
 
     auto *compteur = image(this, QStringLiteral("Image_Compteur"));
     placer(compteur, 120, 4920, 1455, 1380);
-    compteur->setPixmap(Efficace::dessinCompteur(compteur->size()));
+    dessinerALaTaille(compteur, Efficace::dessinCompteur);
 
     // The total stands in the counter's display and shrinks to stay inside it ("100", "-250").
     total_ = etiquette(this, QStringLiteral("Total"), Points::kTotalDepart, police(kTNR, 18, true));
@@ -265,7 +265,7 @@ void FenetreEfficaceBase::creerCorrecteur()
 {
     auto *bulle = image(this, QStringLiteral("Image_Bulle_Correcteur"));
     placer(bulle, 3120, 3960, 6135, 2010);
-    bulle->setPixmap(Efficace::dessinBulle(bulle->size(), Efficace::Pointe::HautDroite));
+    dessinerALaTaille(bulle, [](QSize taille) { return Efficace::dessinBulle(taille, Efficace::Pointe::HautDroite); });
 
     texteCorrecteur_ = etiquette(this, QStringLiteral("Texte_Correcteur"), QString(), police(kTNR, 12));
     texteCorrecteur_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -275,7 +275,7 @@ void FenetreEfficaceBase::creerCorrecteur()
 
     correcteur_ = image(this, QStringLiteral("Correcteur"));
     placer(correcteur_, 7440, 2280, 1815, 1755);
-    correcteur_->setPixmap(Efficace::dessinLoupe(correcteur_->size()));
+    dessinerALaTaille(correcteur_, Efficace::dessinLoupe);
     correcteur_->setCursor(Qt::PointingHandCursor);
     correcteur_->installEventFilter(this);
 

@@ -117,8 +117,8 @@ void Form_Rapide::creerEntete()
     image2_ = creerLabel(this, QStringLiteral("Image2"), {}, font());
     placer(image1_, 360, 360, 1335, 1005);
     placer(image2_, 8160, 480, 1140, 975);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_->setPixmap(dessinEquerre(image2_->size()));
+    dessinerALaTaille(image1_, dessinArdoise);
+    dessinerALaTaille(image2_, dessinEquerre);
     for (QLabel *image : {image1_, image2_}) {
         image->setScaledContents(true);
         image->setMouseTracking(true);
@@ -258,9 +258,9 @@ void Form_Rapide::creerScores()
         placer(image, 6240, 4920, 885, 855);
         image->setScaledContents(true);
     }
-    imageGagne_->setPixmap(dessinGagne(imageGagne_->size()));
-    imagePerdu_->setPixmap(dessinPerdu(imagePerdu_->size()));
-    imageTropTard_->setPixmap(dessinTropTard(imageTropTard_->size()));
+    dessinerALaTaille(imageGagne_, dessinGagne);
+    dessinerALaTaille(imagePerdu_, dessinPerdu);
+    dessinerALaTaille(imageTropTard_, dessinTropTard);
     for (QLabel *image : {imageGagne_, imagePerdu_, imageTropTard_})
         image->hide();
 }

@@ -4,11 +4,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -130,6 +132,37 @@ int hauteurMenu(const QWidget *fenetre)
     return principale && principale->menuWidget() ? principale->menuWidget()->sizeHint().height() : 0;
 }
 
+const QScreen *ecranDe(const QWidget *fenetre)
+{
+    return fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+}
+
+// Where centrerSurEcran() put it: centred, give or take the frame the window manager added since.
+bool centreeSurEcran(const QWidget *fenetre)
+{
+    const QScreen *ecran = ecranDe(fenetre);
+    if (!ecran)
+        return false;
+    const QRect cadre = fenetre->frameGeometry();
+    const QSize bords = cadre.size() - fenetre->size();
+    const QPoint ecart = cadre.center() - ecran->geometry().center();
+    return std::abs(ecart.x()) <= bords.width() + 2 && std::abs(ecart.y()) <= bords.height() + 2;
+}
+
+// A window grown past the screen's edge comes back inside, its top left corner first.
+void garderSurEcran(QWidget *fenetre)
+{
+    const QScreen *ecran = ecranDe(fenetre);
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    const QRect cadre = fenetre->frameGeometry();
+    const int x = std::max(zone.left(), std::min(cadre.left(), zone.right() + 1 - cadre.width()));
+    const int y = std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height()));
+    if (QPoint(x, y) != cadre.topLeft())
+        fenetre->move(x, y);
+}
+
 class Suivi {
 public:
     Suivi(ApparenceTexte avant, ApparenceTexte apres)
@@ -165,6 +198,7 @@ void Suivi::suivre(QWidget *fenetre) const
     const QWidgetList controles = controlesDe(fenetre);
     const int menuAvant = hauteurMenu(fenetre);
     const bool taillePreferee = fenetre->layout() && fenetre->size() == fenetre->sizeHint();
+    const bool centree = centreeSurEcran(fenetre);
     // Fonts read before any changes: a control's own font may take its size from its parent's.
     QList<std::pair<QWidget *, QFont>> polices;
     for (QWidget *controle : QWidgetList{fenetre} + controles) {
@@ -188,6 +222,10 @@ void Suivi::suivre(QWidget *fenetre) const
     for (QLabel *label : ajustes)
         reajuster(label);
     redimensionner(fenetre, menuAvant, taillePreferee);
+    if (centree)
+        centrerSurEcran(fenetre);
+    else
+        garderSurEcran(fenetre);
     QEvent fait(evenementApparence());
     for (QWidget *controle : QWidgetList{fenetre} + controles)
         QCoreApplication::sendEvent(controle, &fait);

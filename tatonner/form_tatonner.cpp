@@ -98,11 +98,11 @@ void Form_Tatonner::creerEntete()
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     placer(image1_, positionImage1_.x(), positionImage1_.y(), 1335, 1005);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
+    dessinerALaTaille(image1_, dessinArdoise);
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));
     placer(image2_, positionImage2_.x(), positionImage2_.y(), 1140, 945);
-    image2_->setPixmap(dessinEquerre(image2_->size()));
+    dessinerALaTaille(image2_, dessinEquerre);
     for (QLabel *image : {image1_, image2_}) {
         image->setMouseTracking(true);
         image->installEventFilter(this);
@@ -153,7 +153,7 @@ void Form_Tatonner::creerJeu()
     auto *bulle = new QLabel(this);
     bulle->setObjectName(QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 5520, 2160, 3135, 1035);
-    bulle->setPixmap(Tatonner::dessinBulle(bulle->size()));
+    dessinerALaTaille(bulle, Tatonner::dessinBulle);
     commentaire_ = creerLabel(QStringLiteral("commentaire"),
                               QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."), 5640, 2280, 2775, 735);
     commentaire_->setAlignment(Qt::AlignCenter);

@@ -15,7 +15,9 @@
 #include "tatonner/form_tatonner.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -26,22 +28,28 @@ namespace {
 using Fabrique = std::function<QWidget *(TestContext &)>;
 using Apparences = QList<ApparenceTexte>;
 
-// One line per control: where it stands and the font it draws with.
+// One line per control: where it stands, the font it draws with and the size of its picture.
 struct Mesure {
     QString nom;
     QRect place;
     double points;
     double espacement;
+    QSize image;
 };
 
 QList<Mesure> mesurer(QWidget &fenetre)
 {
-    QList<Mesure> mesures{{fenetre.objectName(), QRect(QPoint(), fenetre.size()), fenetre.font().pointSizeF(),
-                           fenetre.font().letterSpacing()}};
+    QList<Mesure> mesures{{fenetre.objectName(),
+                           QRect(QPoint(), fenetre.size()),
+                           fenetre.font().pointSizeF(),
+                           fenetre.font().letterSpacing(),
+                           {}}};
     for (QWidget *w : fenetre.findChildren<QWidget *>()) {
-        if (w->window() == &fenetre && !w->objectName().startsWith(QLatin1String("qt_"))) // not Qt's own parts
-            mesures.append({QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className()), w->geometry(),
-                            w->font().pointSizeF(), w->font().letterSpacing()});
+        if (w->window() != &fenetre || w->objectName().startsWith(QLatin1String("qt_"))) // not Qt's own parts
+            continue;
+        const auto *label = qobject_cast<QLabel *>(w);
+        mesures.append({QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className()), w->geometry(),
+                        w->font().pointSizeF(), w->font().letterSpacing(), label ? label->pixmap().size() : QSize()});
     }
     return mesures;
 }
@@ -53,13 +61,15 @@ QStringList differences(const QList<Mesure> &obtenues, const QList<Mesure> &atte
         return {QStringLiteral("%1 controls, %2 expected").arg(obtenues.size()).arg(attendues.size())};
     QStringList trouvees;
     const auto texte = [](const Mesure &m) {
-        return QStringLiteral("%1,%2 %3x%4 %5pt +%6")
+        return QStringLiteral("%1,%2 %3x%4 %5pt +%6, picture %7x%8")
             .arg(m.place.x())
             .arg(m.place.y())
             .arg(m.place.width())
             .arg(m.place.height())
             .arg(m.points)
-            .arg(m.espacement);
+            .arg(m.espacement)
+            .arg(m.image.width())
+            .arg(m.image.height());
     };
     for (qsizetype i = 0; i < obtenues.size(); ++i) {
         const Mesure &a = obtenues[i];
@@ -68,7 +78,10 @@ QStringList differences(const QList<Mesure> &obtenues, const QList<Mesure> &atte
                                std::abs(a.place.top() - b.place.top()) <= 2 &&
                                std::abs(a.place.right() - b.place.right()) <= 2 &&
                                std::abs(a.place.bottom() - b.place.bottom()) <= 2;
-        if (!memePlace || std::abs(a.points - b.points) > 0.01 || std::abs(a.espacement - b.espacement) > 0.05)
+        const bool memeImage = std::abs(a.image.width() - b.image.width()) <= 2 &&
+                               std::abs(a.image.height() - b.image.height()) <= 2;
+        if (!memePlace || !memeImage || std::abs(a.points - b.points) > 0.01 ||
+            std::abs(a.espacement - b.espacement) > 0.05)
             trouvees << QStringLiteral("%1: %2, %3 expected").arg(b.nom, texte(a), texte(b));
     }
     return trouvees;
@@ -110,6 +123,7 @@ private slots:
     void fenetresDejaFaites();
     void jeuApresLeChangement();
     void projectionGardeSesTailles();
+    void resteCentree();
 };
 
 void TestApparenceChangee::fenetresDejaFaites_data()
@@ -216,6 +230,25 @@ void TestApparenceChangee::projectionGardeSesTailles()
     QApplication::processEvents();
     const QStringList ecarts = differences(mesurer(projection), naturelles);
     QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
+}
+
+// A window centred on the screen stays centred as it grows or shrinks; another one stays whole on
+// the screen.
+void TestApparenceChangee::resteCentree()
+{
+    QWidget centree;
+    tailleClient(&centree, 6000, 4000);
+    centrerSurEcran(&centree);
+    QWidget ailleurs;
+    tailleClient(&ailleurs, 6000, 4000);
+    const QRect ecran = centree.screen()->availableGeometry();
+    ailleurs.move(ecran.right() + 1 - ailleurs.width(), ecran.top());
+    definirApparenceTexte({150, true});
+    QVERIFY(ailleurs.width() > twips(6000) - 2 && centree.width() > twips(6000) - 2);
+    QVERIFY2((centree.frameGeometry().center() - centree.screen()->geometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centree.x()).arg(centree.y())));
+    QVERIFY2(ecran.contains(ailleurs.frameGeometry()) || ailleurs.pos() == ecran.topLeft(),
+             qPrintable(QStringLiteral("%1,%2").arg(ailleurs.x()).arg(ailleurs.y())));
 }
 
 QTEST_MAIN(TestApparenceChangee)
