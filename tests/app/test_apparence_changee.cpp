@@ -2,8 +2,12 @@
 // screen, the module windows are kept hidden): each of them looks as if it had been made at the new
 // size, and play goes on in it at that size.
 #include "app/form_chiffrix.h"
+#include "bilan/form_bilan.h"
+#include "dialogs/form_aide_eleve.h"
+#include "dialogs/form_noms_joueurs.h"
 #include "efficace/form_efficace.h"
 #include "levels/form_niveau.h"
+#include "levels/form_parametres.h"
 #include "projection/form_affichage.h"
 #include "quizz/form_quizz.h"
 #include "rapide/form_rapide.h"
@@ -152,6 +156,9 @@ void TestApparenceChangee::fenetresDejaFaites_data()
         {"quiz", module(kModuleQuizz, [](AppContext &c) { return new Form_Quizz(c); })},
         {"Tatonner", module(21, [](AppContext &c) { return new Form_Tatonner(c); })},
         {"level chooser", [](TestContext &t) { return new Form_Niveau(t.ctx); }},
+        {"settings", [](TestContext &t) { return new Form_Parametres(t.ctx); }},
+        {"names dialog", [](TestContext &t) { return new Form_Noms_Joueurs(t.ctx); }},
+        {"pupil's help", [](TestContext &t) { return new Form_Aide_Eleve(t.ctx); }},
     };
     const QList<std::pair<const char *, Apparences>> changements{
         {"100 % to 150 %", {{100, false}, {150, false}}},
@@ -219,17 +226,22 @@ void TestApparenceChangee::jeuApresLeChangement()
     QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QLatin1Char('\n'))));
 }
 
-// Made for the whole class, the projection already on screen keeps its natural sizes.
+// Made for the whole class, the projection already on screen keeps its natural sizes; so does the
+// teacher's class overview.
 void TestApparenceChangee::projectionGardeSesTailles()
 {
     TestContext t;
     Form_Affichage projection(t.ctx);
-    QVERIFY(montrer(&projection));
-    const QList<Mesure> naturelles = mesurer(projection);
-    definirApparenceTexte({200, true});
-    QApplication::processEvents();
-    const QStringList ecarts = differences(mesurer(projection), naturelles);
-    QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
+    Form_Bilan bilan(t.ctx);
+    for (QWidget *fenetre : {static_cast<QWidget *>(&projection), static_cast<QWidget *>(&bilan)}) {
+        QVERIFY(montrer(fenetre));
+        const QList<Mesure> naturelles = mesurer(*fenetre);
+        definirApparenceTexte({200, true});
+        QApplication::processEvents();
+        const QStringList ecarts = differences(mesurer(*fenetre), naturelles);
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
+        definirApparenceTexte({});
+    }
 }
 
 // A window centred on the screen stays centred as it grows or shrinks; another one stays whole on
