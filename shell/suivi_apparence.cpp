@@ -177,7 +177,8 @@ private:
     void changerPolice(QWidget *controle, QFont avant) const;
     bool reajustable(const QLabel *label) const;
     void reajuster(QLabel *label) const;
-    // The place and size limits `vue` gives at the new scale; `place` is the present one.
+    // The place and size limits of `controle` at the new scale, worked out from those first seen
+    // (`place`, `mini` and `maxi` are its present ones).
     PlaceVue vueALEchelle(const QWidget *controle, const QRect &place, const QSize &mini, const QSize &maxi) const;
     void deplacer(QWidget *controle, QSize indicationAvant) const;
     // The place at the new scale of a control that placer() placed and that was then grown to its

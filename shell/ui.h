@@ -43,7 +43,8 @@ public:
 private:
     ApparenceTexte avant_;
 };
-// `fenetre`, made for the whole class under ApparenceNaturelle, keeps its sizes when the pupil's change.
+// `fenetre` keeps its sizes when the pupil's change: a window made for the whole class under
+// ApparenceNaturelle, or the teacher's window at the system's sizes.
 void garderTaillesNaturelles(QWidget *fenetre);
 bool gardeTaillesNaturelles(const QWidget *fenetre);
 
@@ -51,6 +52,7 @@ bool gardeTaillesNaturelles(const QWidget *fenetre);
 int twips(double valeur);
 double pixelsEnTwips(int pixels);
 QRect rectTwips(double gauche, double haut, double largeur, double hauteur);
+// The control remembers its place in twips: a change of appearance places it again from them.
 void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur);
 // placer(), then as wide as its text when the text is wider (the label of a check box).
 void placerAuLargeDuTexte(QWidget *controle, double gauche, double haut, double largeur, double hauteur);
