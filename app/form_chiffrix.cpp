@@ -284,8 +284,8 @@ void Form_Chiffrix::showEvent(QShowEvent *evenement)
 
 void Form_Chiffrix::dessinerImages()
 {
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_->setPixmap(dessinEquerre(image2_->size()));
+    dessinerALaTaille(image1_, dessinArdoise);
+    dessinerALaTaille(image2_, dessinEquerre);
 }
 
 void Form_Chiffrix::creerMenus()

@@ -70,6 +70,7 @@ Form_Bilan::Form_Bilan(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::W
 {
     setObjectName(QStringLiteral("Form_Bilan"));
     setWindowTitle(QStringLiteral("Bilan de la classe"));
+    garderTaillesNaturelles(this); // the teacher's window, at the system's sizes whatever the pupil's
     creerControles();
     resize(980, 700);
     centrerSurEcran(this);

@@ -75,7 +75,7 @@ void Form_A_Propos::creerControles()
     imageEditeur_->setScaledContents(true);
     imageEditeur_->setCursor(Qt::PointingHandCursor);
     placer(imageEditeur_, 0, 120, 1065, 585);
-    imageEditeur_->setPixmap(dessinLogoEquipe(imageEditeur_->size()));
+    dessinerALaTaille(imageEditeur_, dessinLogoEquipe);
     connect(imageEditeur_, &LabelCliquable::clique, this, &Form_A_Propos::ouvrirPageEquipe);
 
     QLabel *titre = creerTexte(QStringLiteral("Label_Titre"), QStringLiteral("Maths à zoum"), 840, 60, 2025, 420);
@@ -85,7 +85,7 @@ void Form_A_Propos::creerControles()
     postIt_->setObjectName(QStringLiteral("Icone_Post_It"));
     postIt_->setScaledContents(true);
     placer(postIt_, 3120, 0, 480, 480);
-    postIt_->setPixmap(dessinPostIt(postIt_->size()));
+    dessinerALaTaille(postIt_, dessinPostIt);
     connect(postIt_, &LabelCliquable::doubleClique, this, &Form_A_Propos::basculerModeTriche);
 
     QLabel *version = creerTexte(QStringLiteral("Label_Version"), QStringLiteral("Version 3.31 - 01/11/06"), 915, 720,

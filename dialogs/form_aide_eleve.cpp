@@ -63,7 +63,7 @@ void Form_Aide_Eleve::creerControles()
     image->setObjectName(QStringLiteral("Image1"));
     image->setScaledContents(true);
     placer(image, 3000, 1500, 1815, 465);
-    image->setPixmap(dessinAmpoule(image->size()));
+    dessinerALaTaille(image, dessinAmpoule);
 
     boutonOK_ = new QPushButton(QStringLiteral("&OK"), this);
     boutonOK_->setObjectName(QStringLiteral("Bouton_OK"));

@@ -76,7 +76,7 @@ void Form_Noms_Joueurs::creerControles()
     image->setObjectName(QStringLiteral("Image1"));
     image->setScaledContents(true);
     placer(image, 2400, 1200, 1305, 1110);
-    image->setPixmap(dessinEtiquetteNom(image->size()));
+    dessinerALaTaille(image, dessinEtiquetteNom);
 
     boutonOK_ = new QPushButton(QStringLiteral("&O. K."), this);
     boutonOK_->setObjectName(QStringLiteral("Bouton_OK"));

@@ -159,7 +159,7 @@ void FenetreEfficaceBase::creerCompteur()
 {
     auto *bulle = image(this, QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 120, modele_.hautBulleCompteur, 3045, 1365);
-    bulle->setPixmap(Efficace::dessinBulle(bulle->size(), Efficace::Pointe::BasGauche));
+    dessinerALaTaille(bulle, [](QSize taille) { return Efficace::dessinBulle(taille, Efficace::Pointe::BasGauche); });
 
     commentaire_ = etiquette(this, QStringLiteral("commentaire"), modele_.commentaireDesign, police(kTNR, 12));
     commentaire_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -169,13 +169,11 @@ void FenetreEfficaceBase::creerCompteur()
 
     auto *compteur = image(this, QStringLiteral("Image_Compteur"));
     placer(compteur, 120, 4920, 1455, 1380);
-    compteur->setPixmap(Efficace::dessinCompteur(compteur->size()));
+    dessinerALaTaille(compteur, Efficace::dessinCompteur);
 
     // The total stands in the counter's display and shrinks to stay inside it ("100", "-250").
     total_ = etiquette(this, QStringLiteral("Total"), Points::kTotalDepart, police(kTNR, 18, true));
     total_->setAlignment(Qt::AlignCenter);
-    total_->setGeometry(Efficace::ecranCompteur(compteur->size()).translated(compteur->pos()));
-    ajusterPolice(total_, police(kTNR, 18, true), kTailleMinimumTotal);
     total_->installEventFilter(this);
 
     auto *pointsMises = etiquette(this, QStringLiteral("Label_Points_Mises"), QStringLiteral("Points misés :"), font());
@@ -209,18 +207,36 @@ void FenetreEfficaceBase::creerCompteur()
     });
 
     // Under the display, inside the counter's frame.
-    auto *legende = etiquette(this, QStringLiteral("Légende_0"), QStringLiteral("Compteur de points"), font());
-    legende->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    legendeCompteur_ = etiquette(this, QStringLiteral("Légende_0"), QStringLiteral("Compteur de points"), font());
+    legendeCompteur_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placerDansCompteur();
+}
+
+// The total in the counter's display, as large as it fits there, and the caption under it, inside
+// the counter's frame: measured on the counter's drawing.
+void FenetreEfficaceBase::placerDansCompteur()
+{
+    const QWidget *compteur = findChild<QWidget *>(QStringLiteral("Image_Compteur"));
+    total_->setGeometry(Efficace::ecranCompteur(compteur->size()).translated(compteur->pos()));
+    ajusterPolice(total_, police(kTNR, 18, true), kTailleMinimumTotal);
+    legendeCompteur_->setFont(font());
     const QRect cadre = Efficace::cadreCompteur(compteur->size()).translated(compteur->pos());
-    legende->setGeometry(cadre.left(), twips(6000), cadre.width(), legende->sizeHint().height());
-    ajusterPolice(legende, font(), 6);
+    legendeCompteur_->setGeometry(cadre.left(), twips(6000), cadre.width(), legendeCompteur_->sizeHint().height());
+    ajusterPolice(legendeCompteur_, font(), 6);
+}
+
+bool FenetreEfficaceBase::event(QEvent *evenement)
+{
+    if (evenement->type() == evenementApparence())
+        placerDansCompteur();
+    return QWidget::event(evenement);
 }
 
 void FenetreEfficaceBase::creerCorrecteur()
 {
     auto *bulle = image(this, QStringLiteral("Image_Bulle_Correcteur"));
     placer(bulle, 3120, 3960, 6135, 2010);
-    bulle->setPixmap(Efficace::dessinBulle(bulle->size(), Efficace::Pointe::HautDroite));
+    dessinerALaTaille(bulle, [](QSize taille) { return Efficace::dessinBulle(taille, Efficace::Pointe::HautDroite); });
 
     texteCorrecteur_ = etiquette(this, QStringLiteral("Texte_Correcteur"), QString(), police(kTNR, 12));
     texteCorrecteur_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -230,7 +246,7 @@ void FenetreEfficaceBase::creerCorrecteur()
 
     correcteur_ = image(this, QStringLiteral("Correcteur"));
     placer(correcteur_, 7440, 2280, 1815, 1755);
-    correcteur_->setPixmap(Efficace::dessinLoupe(correcteur_->size()));
+    dessinerALaTaille(correcteur_, Efficace::dessinLoupe);
     correcteur_->setCursor(Qt::PointingHandCursor);
     correcteur_->installEventFilter(this);
 

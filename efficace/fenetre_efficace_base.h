@@ -190,6 +190,8 @@ protected:
     void showEvent(QShowEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    bool event(QEvent *evenement) override;
+    void placerDansCompteur();
 
 private:
     ActionsCadre actionsCadre();
@@ -217,6 +219,7 @@ private:
     QScrollBar *scrollMise_ = nullptr;
     QLabel *mise_ = nullptr;
     QLabel *total_ = nullptr;
+    QLabel *legendeCompteur_ = nullptr;
     QLabel *commentaire_ = nullptr;
     QLabel *correcteur_ = nullptr;
     QLabel *texteCorrecteur_ = nullptr;

@@ -5,17 +5,29 @@
 #include <QPainter>
 
 Trait::Trait(QWidget *parent, const QString &nom, QPointF debut, QPointF fin, int epaisseur)
-    : QWidget(parent), epaisseur_(epaisseur)
+    : QWidget(parent), debutTwips_(debut), finTwips_(fin), epaisseur_(epaisseur)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPointF a(twips(debut.x()), twips(debut.y()));
-    const QPointF b(twips(fin.x()), twips(fin.y()));
-    const int marge = epaisseur;
+    placerTrait();
+}
+
+void Trait::placerTrait()
+{
+    const QPointF a(twips(debutTwips_.x()), twips(debutTwips_.y()));
+    const QPointF b(twips(finTwips_.x()), twips(finTwips_.y()));
+    const int marge = epaisseur_;
     const QRect boite = QRectF(a, b).normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge);
     setGeometry(boite);
     debut_ = a - boite.topLeft();
     fin_ = b - boite.topLeft();
+}
+
+bool Trait::event(QEvent *evenement)
+{
+    if (evenement->type() == evenementApparence())
+        placerTrait();
+    return QWidget::event(evenement);
 }
 
 void Trait::paintEvent(QPaintEvent *)

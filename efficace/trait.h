@@ -10,9 +10,15 @@ public:
     Trait(QWidget *parent, const QString &nom, QPointF debut, QPointF fin, int epaisseur);
 
 protected:
+    bool event(QEvent *evenement) override;
     void paintEvent(QPaintEvent *evenement) override;
 
 private:
+    // Its box around the two points at the present scale.
+    void placerTrait();
+
+    QPointF debutTwips_;
+    QPointF finTwips_;
     QPointF debut_; // in pixels, inside the widget
     QPointF fin_;
     int epaisseur_;

@@ -8,7 +8,6 @@
 #include "shell/ui.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,13 +58,9 @@ void Form_Parametres::creerLabel(QWidget *parent, const QString &nom, const QStr
     auto *label = new QLabel(texte, parent);
     label->setObjectName(nom);
     label->setAlignment(alignement);
-    label->setFont(police(kTNR, 12));
     placerTwips(label, place);
     // A caption wider than its label would be cut: a smaller size of the same font keeps it whole.
-    QFont petite = label->font();
-    while (QFontMetrics(petite).horizontalAdvance(texte) > label->width() && petite.pointSizeF() > 8)
-        petite.setPointSizeF(petite.pointSizeF() - 0.5);
-    label->setFont(petite);
+    ajusterPolice(label, police(kTNR, 12), 8);
 }
 
 void Form_Parametres::creerBoite(QWidget *parent, Champ champ, const QRect &place)

@@ -39,6 +39,7 @@ Form_Affichage::Form_Affichage(AppContext &contexte, QWidget *parent)
 {
     // Made for the whole class: the sizes of one pupil's settings do not apply here.
     const ApparenceNaturelle naturelle;
+    garderTaillesNaturelles(this);
     setObjectName(QStringLiteral("Form_Affichage"));
     setWindowTitle(QStringLiteral("Chiffrix-Présentation"));
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25));

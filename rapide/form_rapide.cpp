@@ -59,14 +59,6 @@ QPushButton *creerBouton(QWidget *parent, const QString &nom, const QString &tex
     return bouton;
 }
 
-// A check box gets at least the width its text needs.
-void placerCase(QCheckBox *c, double gauche, double haut, double largeur, double hauteur)
-{
-    placer(c, gauche, haut, largeur, hauteur);
-    if (c->sizeHint().width() > c->width())
-        c->resize(c->sizeHint().width(), c->height());
-}
-
 QString nom(const QString &tableau, int index) { return tableau + QLatin1Char('_') + QString::number(index); }
 
 DispositionCadre dispositionCadre(double largeur, double hauteur)
@@ -264,9 +256,9 @@ void Form_Rapide::creerScores()
         placer(image, 6240, 4920, 885, 855);
         image->setScaledContents(true);
     }
-    imageGagne_->setPixmap(dessinGagne(imageGagne_->size()));
-    imagePerdu_->setPixmap(dessinPerdu(imagePerdu_->size()));
-    imageTropTard_->setPixmap(dessinTropTard(imageTropTard_->size()));
+    dessinerALaTaille(imageGagne_, dessinGagne);
+    dessinerALaTaille(imagePerdu_, dessinPerdu);
+    dessinerALaTaille(imageTropTard_, dessinTropTard);
     for (QLabel *image : {imageGagne_, imagePerdu_, imageTropTard_})
         image->hide();
 }
@@ -285,21 +277,21 @@ void Form_Rapide::creerBas()
     caseRevisions_->setAccessibleName(QStringLiteral("Révisions (F6)"));
     caseRevisions_->setToolTip(QStringLiteral("Clique ici pour réviser les tables que tu ne sais pas encore..."));
     // Above the chronometer's box, under the score: the three options in one column, read top down.
-    placerCase(caseRevisions_, 0, 5615, 1575, 255);
+    placerAuLargeDuTexte(caseRevisions_, 0, 5615, 1575, 255);
     connect(caseRevisions_, &QCheckBox::clicked, this, &Form_Rapide::cliquerRevisions);
 
     caseChrono_ = new QCheckBox(QStringLiteral("Chronomètre (F7)"), this);
     caseChrono_->setObjectName(QStringLiteral("Case_Chrono"));
     caseChrono_->setToolTip(QStringLiteral("Clique ici pour supprimer ou remettre le chronomètre..."));
     caseChrono_->setChecked(true);
-    placerCase(caseChrono_, 0, 5880, 1575, 255);
+    placerAuLargeDuTexte(caseChrono_, 0, 5880, 1575, 255);
     connect(caseChrono_, &QCheckBox::clicked, this, &Form_Rapide::cliquerChrono);
 
     caseValidation_ = new QCheckBox(QStringLiteral("Validation automatique (F8)"), this);
     caseValidation_->setObjectName(QStringLiteral("Case_Validation_Auto"));
     caseValidation_->setToolTip(QStringLiteral("CLique ici pour appuyer ou non sur [ENTREE] pour chaque résultat..."));
     caseValidation_->setChecked(true);
-    placerCase(caseValidation_, 0, 6120, 2295, 255);
+    placerAuLargeDuTexte(caseValidation_, 0, 6120, 2295, 255);
     connect(caseValidation_, &QCheckBox::clicked, this, &Form_Rapide::cliquerValidation);
     for (QCheckBox *c : {caseChrono_, caseRevisions_, caseValidation_})
         c->setAutoFillBackground(true);

@@ -66,8 +66,8 @@ void CadreModule::creerEntete(const QString &titre)
 {
     image1_ = image(fenetre_, QStringLiteral("Image1"), positionImage1_, 1335, 1005);
     image2_ = image(fenetre_, QStringLiteral("Image2"), positionImage2_, 1140, 975);
-    image1_->setPixmap(dessinArdoise(image1_->size()));
-    image2_->setPixmap(dessinEquerre(image2_->size()));
+    dessinerALaTaille(image1_, dessinArdoise);
+    dessinerALaTaille(image2_, dessinEquerre);
     for (QLabel *im : {image1_, image2_})
         im->installEventFilter(this);
 
@@ -171,7 +171,7 @@ void CadreModule::montrerDialogue(WindowId fenetre)
 void CadreModule::montrerRegle(bool ouverte)
 {
     regleOuverte_ = ouverte;
-    placer(regle_, 0, kHautRegle, disposition_.largeur,
+    placer(regle_, 0, kHautRegle, kLargeurRegle,
            ouverte ? disposition_.hauteurRegleOuverte : disposition_.hauteurRegleRepliee);
     regle_->setVisible(ouverte || disposition_.relireDansRegle);
     if (ouverte) {

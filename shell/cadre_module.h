@@ -26,7 +26,7 @@ struct DispositionCadre {
     double largeur = 9495; // client area, without the teacher's strip
     double hauteur = 6360;
     std::optional<double> hautJoueurs; // top of `Label_Joueurs`; none: the window names no players
-    // The rules panel spans the window's width under the header, open or folded.
+    // The rules panel spans the window under the header, open or folded.
     double hauteurRegleOuverte = 4935;
     double hauteurRegleRepliee = 580;
     double hautJouer = 3840; // "Jouer maintenant !", in the panel
@@ -116,6 +116,7 @@ public:
     static constexpr double kHauteurBandeMaitre = 495;
     static constexpr double kMargeBandeMaitre = 60;
     static constexpr double kHautRegle = 1440;
+    static constexpr double kLargeurRegle = 9495;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

@@ -1,8 +1,48 @@
 #include "shell/dessins.h"
 
+#include "shell/ui.h"
+
+#include <QEvent>
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+// Draws its label's picture again when the label's size changes: at once when it is resized
+// after a change of appearance, though hidden (its resize events wait until it is shown).
+class DessinALaTaille : public QObject {
+public:
+    DessinALaTaille(QLabel *image, std::function<QPixmap(QSize)> dessin)
+        : QObject(image), image_(image), dessin_(std::move(dessin))
+    {
+        image->installEventFilter(this);
+        dessiner();
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        const bool taille = evenement->type() == QEvent::Resize || evenement->type() == evenementApparence();
+        if (taille && image_->pixmap().size() != image_->size())
+            dessiner();
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    void dessiner() { image_->setPixmap(dessin_(image_->size())); }
+
+    QLabel *image_;
+    std::function<QPixmap(QSize)> dessin_;
+};
+
+} // namespace
+
+void dessinerALaTaille(QLabel *image, std::function<QPixmap(QSize)> dessin)
+{
+    new DessinALaTaille(image, std::move(dessin));
+}
 
 QPixmap toileTransparente(QSize taille, QSize minimum)
 {

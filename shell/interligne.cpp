@@ -3,10 +3,34 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// The text without its "&" marks ("&&" gives "&"), and the place of the letter a single "&" marks
+// (-1 when none does).
+std::pair<QString, int> sansMnemonique(const QString &texte)
+{
+    QString propre;
+    propre.reserve(texte.size());
+    int lettre = -1;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] == QLatin1Char('&')) {
+            if (++i == texte.size())
+                break; // a last "&" marks nothing
+            if (texte[i] != QLatin1Char('&') && lettre < 0)
+                lettre = static_cast<int>(propre.size());
+        }
+        propre += texte[i];
+    }
+    return {propre, lettre};
+}
+
+} // namespace
 
 double pasDesLignes(const QFont &police)
 {
@@ -26,9 +50,15 @@ void StyleInterligne::drawItemText(QPainter *painter, const QRect &rect, int fla
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
+    int lettre = -1;
     if (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic))
-        texte.remove(QRegularExpression(QStringLiteral("&(?!&)"))); // "&&" gives "&"
+        std::tie(texte, lettre) = sansMnemonique(texte);
     QTextLayout mise(texte, police, painter->device());
+    if (lettre >= 0 && !(flags & Qt::TextHideMnemonic)) {
+        QTextLayout::FormatRange souligne{lettre, 1, {}};
+        souligne.format.setFontUnderline(true);
+        mise.setFormats({souligne});
+    }
     QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
     mise.setTextOption(option);

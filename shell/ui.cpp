@@ -1,5 +1,7 @@
 #include "shell/ui.h"
 
+#include "shell/suivi_apparence.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
@@ -21,13 +23,10 @@ ApparenceTexte apparence;
 // Fonts follow the text size. The geometry follows it too, a little more (hinted glyphs grow a
 // pixel here and there faster than the size), and by 35 % more for spaced text, which is about
 // that much wider: what fitted at 100 % still fits.
-double echelleTexte() { return apparence.pourcent / 100.0; }
 constexpr double kMargeAgrandi = 1.06;
 constexpr double kEspaceEnPlus = 1.35;
-double echelle()
-{
-    return echelleTexte() * (apparence.pourcent > 100 ? kMargeAgrandi : 1.0) * (apparence.espace ? kEspaceEnPlus : 1.0);
-}
+double echelleTexte() { return ::echelleTexte(apparence); }
+double echelle() { return ::echelleGeometrie(apparence); }
 
 double ppp()
 {
@@ -63,13 +62,7 @@ void appliquerAuxBoites()
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     static const QFont base = QApplication::font();
-    QFont f = base;
-    f.setPointSizeF(base.pointSizeF() * echelleTexte());
-    if (apparence.espace) {
-        const double em = f.pointSizeF() * ppp() / 72.0; // pixels
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.12 * em);
-        f.setWordSpacing(0.16 * em);
-    }
+    const QFont f = policeEspacee(base, base.pointSizeF() * echelleTexte());
     for (const char *classe : {"QMessageBox", "QInputDialog", "QMenu"})
         QApplication::setFont(f, classe);
 }
@@ -79,15 +72,35 @@ void appliquerAuxBoites()
 void definirApparenceTexte(ApparenceTexte nouvelle)
 {
     nouvelle.pourcent = std::clamp(nouvelle.pourcent, 100, 200);
+    const ApparenceTexte avant = apparence;
     apparence = nouvelle;
     appliquerAuxBoites();
+    if (nouvelle != avant && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        suivreApparence(avant, nouvelle);
 }
 
 ApparenceTexte apparenceTexte() { return apparence; }
 
+QEvent::Type evenementApparence()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+double echelleTexte(ApparenceTexte a) { return a.pourcent / 100.0; }
+
+double echelleGeometrie(ApparenceTexte a)
+{
+    return echelleTexte(a) * (a.pourcent > 100 ? kMargeAgrandi : 1.0) * (a.espace ? kEspaceEnPlus : 1.0);
+}
+
 ApparenceNaturelle::ApparenceNaturelle() : avant_(apparence) { apparence = ApparenceTexte{}; }
 
 ApparenceNaturelle::~ApparenceNaturelle() { apparence = avant_; }
+
+void garderTaillesNaturelles(QWidget *fenetre) { fenetre->setProperty("chiffrixTaillesNaturelles", true); }
+
+bool gardeTaillesNaturelles(const QWidget *fenetre) { return fenetre->property("chiffrixTaillesNaturelles").toBool(); }
 
 int twips(double valeur) { return static_cast<int>(std::lround(valeur * echelle() * ppp() / 1440.0)); }
 
@@ -104,23 +117,41 @@ QRect rectTwips(double gauche, double haut, double largeur, double hauteur)
 void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur)
 {
     controle->setGeometry(rectTwips(gauche, haut, largeur, hauteur));
+    retenirPlace(controle, QRectF(gauche, haut, largeur, hauteur));
+}
+
+void placerAuLargeDuTexte(QWidget *controle, double gauche, double haut, double largeur, double hauteur)
+{
+    controle->setGeometry(rectTwips(gauche, haut, largeur, hauteur));
+    if (controle->sizeHint().width() > controle->width())
+        controle->resize(controle->sizeHint().width(), controle->height());
+    retenirPlace(controle, QRectF(gauche, haut, largeur, hauteur), true);
 }
 
 void tailleClient(QWidget *fenetre, double largeur, double hauteur) { fenetre->resize(twips(largeur), twips(hauteur)); }
 
 QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
 {
-    QFont f(familleInstallee(famille));
-    f.setPointSizeF(points * echelleTexte());
-    if (apparence.espace) {
-        const double em = f.pointSizeF() * ppp() / 72.0; // pixels
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.12 * em);
-        f.setWordSpacing(0.16 * em);
-    }
+    QFont f = policeEspacee(QFont(familleInstallee(famille)), points * echelleTexte());
     f.setBold(gras);
     f.setItalic(italique);
     f.setUnderline(souligne);
     return f;
+}
+
+QFont policeEspacee(QFont police, double points)
+{
+    police.setPointSizeF(points);
+    if (apparence.espace) {
+        const double em = points * ppp() / 72.0; // pixels
+        police.setLetterSpacing(QFont::AbsoluteSpacing, 0.12 * em);
+        police.setWordSpacing(0.16 * em);
+    } else {
+        const QFont propre;
+        police.setLetterSpacing(propre.letterSpacingType(), propre.letterSpacing());
+        police.setWordSpacing(propre.wordSpacing());
+    }
+    return police;
 }
 
 std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize taille, bool retour, double minimum)
@@ -150,6 +181,7 @@ bool ajusterPolice(QLabel *label, const QFont &police, double minimum)
     QFont ajustee = police;
     ajustee.setPointSizeF(points.value_or(minimum * echelleTexte()));
     label->setFont(ajustee);
+    retenirAjustement(label, police, minimum);
     return points.has_value();
 }
 

@@ -144,7 +144,7 @@ void Form_Tatonner::creerJeu()
     auto *bulle = new QLabel(this);
     bulle->setObjectName(QStringLiteral("Image_Bulle_Compteur"));
     placer(bulle, 5520, 2160, 3135, 1035);
-    bulle->setPixmap(Tatonner::dessinBulle(bulle->size()));
+    dessinerALaTaille(bulle, Tatonner::dessinBulle);
     commentaire_ = creerLabel(QStringLiteral("commentaire"),
                               QStringLiteral("Essaie de deviner le nombre que j'ai en tête..."), 5640, 2280, 2775, 735);
     commentaire_->setAlignment(Qt::AlignCenter);
