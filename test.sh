@@ -43,7 +43,9 @@ install_step() {
   seed_classroom
 }
 
-build_step() { configure_and_build build-test -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF; }
+build_step() {
+  configure_and_build build-test -DCHIFFRIX_SANITIZE=ON -DCHIFFRIX_TESTS=ON -DCHIFFRIX_BENCH=OFF -DCHIFFRIX_PCH=ON
+}
 
 ctest_step() { (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"); }
 

@@ -30,6 +30,8 @@ configure_and_build() {
   if command -v ccache >/dev/null 2>&1; then
     launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    # The precompiled Qt headers: ccache checks the header's content, not its build time.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros
   fi
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher "$@" >/dev/null
   local targets=""

@@ -1,0 +1,1 @@
+// The target that compiles the precompiled Qt headers the libraries and tests share.
