@@ -72,7 +72,7 @@ DispositionCadre dispositionCadre(double largeur, double hauteur)
     d.boutonNiveau = {2880, 6000, 1335, 300};
     d.niveau = {4320, 5970, 420, 330};
     d.commentaireNiveau = {4800, 6045, 2595, 255};
-    d.quitter = {7440, 5880, 2055, 495}; // its right edge on the window's
+    d.quitter = {7440, 5865, 2055, 495}; // its right edge and foot on the window's
     d.secousse = Arrondi::PartieEntiere;
     return d;
 }
@@ -276,22 +276,23 @@ void Form_Rapide::creerBas()
     caseRevisions_->setObjectName(QStringLiteral("Case_Revisions"));
     caseRevisions_->setAccessibleName(QStringLiteral("Révisions (F6)"));
     caseRevisions_->setToolTip(QStringLiteral("Clique ici pour réviser les tables que tu ne sais pas encore..."));
-    // Above the chronometer's box, under the score: the three options in one column, read top down.
-    placerAuLargeDuTexte(caseRevisions_, 0, 5615, 1575, 255);
+    // Above the chronometer's box, under the score: the three options in one column, read top down,
+    // the last one ending on the window's foot.
+    placerAuLargeDuTexte(caseRevisions_, 0, 5600, 1575, 250);
     connect(caseRevisions_, &QCheckBox::clicked, this, &Form_Rapide::cliquerRevisions);
 
     caseChrono_ = new QCheckBox(QStringLiteral("Chronomètre (F7)"), this);
     caseChrono_->setObjectName(QStringLiteral("Case_Chrono"));
     caseChrono_->setToolTip(QStringLiteral("Clique ici pour supprimer ou remettre le chronomètre..."));
     caseChrono_->setChecked(true);
-    placerAuLargeDuTexte(caseChrono_, 0, 5880, 1575, 255);
+    placerAuLargeDuTexte(caseChrono_, 0, 5850, 1575, 250);
     connect(caseChrono_, &QCheckBox::clicked, this, &Form_Rapide::cliquerChrono);
 
     caseValidation_ = new QCheckBox(QStringLiteral("Validation automatique (F8)"), this);
     caseValidation_->setObjectName(QStringLiteral("Case_Validation_Auto"));
     caseValidation_->setToolTip(QStringLiteral("CLique ici pour appuyer ou non sur [ENTREE] pour chaque résultat..."));
     caseValidation_->setChecked(true);
-    placerAuLargeDuTexte(caseValidation_, 0, 6120, 2295, 255);
+    placerAuLargeDuTexte(caseValidation_, 0, 6100, 2295, 250);
     connect(caseValidation_, &QCheckBox::clicked, this, &Form_Rapide::cliquerValidation);
     for (QCheckBox *c : {caseChrono_, caseRevisions_, caseValidation_})
         c->setAutoFillBackground(true);
@@ -315,9 +316,9 @@ void Form_Rapide::creerBoutonsMaitre()
     // In the strip added below the window in teacher mode: they cover nothing the pupil reads.
     const double haut = kHauteurFenetre + CadreModule::kMargeBandeMaitre;
     placer(boutonFiche_, 120, haut, 2160, 375);
-    placer(boutonFiche4_, 2400, haut, 1935, 375);
-    placer(boutonFichier_, 4455, haut, 1845, 375);
-    placer(boutonAffichage_, 6420, haut, 1815, 375);
+    placer(boutonFiche4_, 2400, haut, 2055, 375);
+    placer(boutonFichier_, 4575, haut, 1845, 375);
+    placer(boutonAffichage_, 6540, haut, 1815, 375);
     connect(boutonFiche_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche);
     connect(boutonFiche4_, &QPushButton::clicked, this, &Form_Rapide::Imprimer_Fiche_4_Niveaux);
     connect(boutonFichier_, &QPushButton::clicked, this, &Form_Rapide::Generer_Fichier_Texte);

@@ -42,8 +42,20 @@ struct Taille {
 const Taille kTailles[] = {
     {"125 %", {125, false}, {1366, 768 - 40}},         {"150 %", {150, false}, {1920, 1080 - 40}},
     {"200 %", {200, false}, {1920, 1080 - 40}},        {"spaced", {100, true}, {1366, 768 - 40}},
-    {"200 %, spaced", {200, true}, {2560, 1440 - 40}},
+    {"150 %, spaced", {150, true}, {1920, 1080 - 40}}, {"200 %, spaced", {200, true}, {2560, 1440 - 40}},
 };
+
+// Module 11 after "Jouer maintenant !", as the pupil sees it: the window's foot is its last line.
+QWidget *rapideEnJeu(TestContext &t)
+{
+    t.etat.Mode_Maitre = 0;
+    auto *w = new Form_Rapide(t.ctx);
+    lancerModule(*w, t.etat, 11);
+    w->Activation();
+    t.random.feed(QList<double>(20, 0.5));
+    QTest::keyClick(w->Bouton_Jouer(), Qt::Key_Return);
+    return w;
+}
 
 } // namespace
 
@@ -59,6 +71,7 @@ private slots:
     void fenetres();
     void projectionGardeSesTailles();
     void boitesEtMenus();
+    void rapideEnJeuToutDansLaFenetre();
 };
 
 void TestTaillesTexte::fenetres_data()
@@ -85,6 +98,7 @@ void TestTaillesTexte::fenetres_data()
              lancerModule(*w, t.etat, 11);
              return static_cast<QWidget *>(w);
          }},
+        {"Rapide, in play", rapideEnJeu},
         {"Efficace", module(1, [](AppContext &c) { return new Form_Efficace(c); })},
         {"quiz", module(kModuleQuizz, [](AppContext &c) { return new Form_Quizz(c); })},
         {"Tatonner", module(21, [](AppContext &c) { return new Form_Tatonner(c); })},
@@ -179,6 +193,16 @@ void TestTaillesTexte::boitesEtMenus()
     QCOMPARE(taille(QInputDialog()).pointSizeF(), 2 * naturelle);
     definirApparenceTexte({});
     QCOMPARE(taille(QMessageBox()).pointSizeF(), naturelle);
+}
+
+// In play, the foot's check boxes and buttons end on the window's foot, at every size.
+void TestTaillesTexte::rapideEnJeuToutDansLaFenetre()
+{
+    for (const Taille &taille : kTailles) {
+        const QStringList trouves = defauts(rapideEnJeu, taille.apparence, taille.ecran);
+        QVERIFY2(trouves.isEmpty(),
+                 qPrintable(QString::fromLatin1(taille.nom) + QLatin1String(": ") + trouves.join(QLatin1String(", "))));
+    }
 }
 
 QTEST_MAIN(TestTaillesTexte)
