@@ -4,21 +4,11 @@
 //
 //   bench_apparence [changes]       (offscreen is enough: QT_QPA_PLATFORM=offscreen bench/bench_apparence)
 
-#include "app/enregistrement.h"
-#include "app/form_chiffrix.h"
-#include "shell/app_context.h"
+#include "bench/programme_banc.h"
 #include "shell/etat_partage.h"
-#include "shell/parametres_exercice.h"
-#include "shell/platform/clock.h"
-#include "shell/platform/launcher.h"
-#include "shell/platform/messages.h"
-#include "shell/platform/nombres.h"
-#include "shell/platform/random.h"
 #include "shell/ui.h"
-#include "shell/window_registry.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -26,40 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-// Boxes answered at once: no change ever waits on a question.
-class MessagesMuets final : public Messages {
-public:
-    Reponse message(const QString &, Icone, Boutons boutons, const QString &) override
-    {
-        return boutons == Boutons::Ok ? Reponse::Ok : boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Annuler;
-    }
-    std::optional<QString> askText(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-    void beep() override {}
-};
-
-class LanceurMuet final : public Launcher {
-public:
-    void openTextFile(const QString &) override {}
-    void startCalculator() override {}
-    void openDocument(const QString &) override {}
-};
-
-void fermer(QWidget *fenetre)
-{
-    fenetre->show();
-    QCoreApplication::processEvents();
-    if (auto *dialogue = qobject_cast<QDialog *>(fenetre))
-        dialogue->reject();
-    else
-        fenetre->close();
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,21 +25,9 @@ int main(int argc, char **argv)
     QDir::setCurrent(dossier.path());
     installerSubstitutionsPolices();
 
-    SystemRandom hasard;
-    SystemClock horloge;
-    MessagesMuets messages;
-    LanceurMuet lanceur;
-    EtatPartage etat;
-    etat.Nom_Joueur[1] = QStringLiteral("Banc");
-    Parametres_Exercice parametres;
-    WindowRegistry windows;
-    AppContext contexte{hasard, horloge, messages, lanceur, etat, parametres, windows, Nombres::separateurSysteme()};
-    windows.setContext(&contexte);
-    windows.setModalRunner(fermer);
-    registerWindows(windows);
-    auto *principale = windows.get<Form_Chiffrix>(WindowId::Chiffrix);
-    principale->demarrer();
-    principale->show();
+    ProgrammeBanc programme(montrerPuisFermer);
+    EtatPartage &etat = programme.etat;
+    WindowRegistry &windows = programme.windows;
     const std::pair<int, WindowId> modules[] = {
         {1, WindowId::Efficace}, {11, WindowId::Rapide}, {21, WindowId::Tatonner}, {24, WindowId::Quizz}};
     for (auto [numero, fenetre] : modules) {

@@ -5,22 +5,11 @@
 //
 //   bench_session [rounds]          (offscreen is enough: QT_QPA_PLATFORM=offscreen bench/bench_session)
 
-#include "app/enregistrement.h"
-#include "app/form_chiffrix.h"
 #include "app/signal_pret.h"
-#include "shell/app_context.h"
-#include "shell/etat_partage.h"
-#include "shell/parametres_exercice.h"
-#include "shell/platform/clock.h"
-#include "shell/platform/launcher.h"
-#include "shell/platform/messages.h"
-#include "shell/platform/nombres.h"
-#include "shell/platform/random.h"
+#include "bench/programme_banc.h"
 #include "shell/ui.h"
-#include "shell/window_registry.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,43 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-// Boxes answered at once, as a pupil who says no and cancels: the session never ends on a question.
-class MessagesMuets final : public Messages {
-public:
-    Reponse message(const QString &, Icone, Boutons boutons, const QString &) override
-    {
-        return boutons == Boutons::Ok ? Reponse::Ok : boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Annuler;
-    }
-    std::optional<QString> askText(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-    void beep() override {}
-};
-
-class LanceurMuet final : public Launcher {
-public:
-    void openTextFile(const QString &) override {}
-    void startCalculator() override {}
-    void openDocument(const QString &) override {}
-};
-
-void traiterEvenements()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A modal window is shown, drawn, then closed as a pupil closes it: Annuler for a dialog.
-void montrerPuisFermer(QWidget *fenetre)
-{
-    fenetre->show();
-    traiterEvenements();
-    if (auto *dialogue = qobject_cast<QDialog *>(fenetre))
-        dialogue->reject();
-    else
-        fenetre->close();
-    traiterEvenements();
-}
 
 long residentApresRestitution()
 {
@@ -85,21 +37,9 @@ int main(int argc, char **argv)
     QDir::setCurrent(dossier.path());
     installerSubstitutionsPolices();
 
-    SystemRandom hasard;
-    SystemClock horloge;
-    MessagesMuets messages;
-    LanceurMuet lanceur;
-    EtatPartage etat;
-    etat.Nom_Joueur[1] = QStringLiteral("Banc");
-    Parametres_Exercice parametres;
-    WindowRegistry windows;
-    AppContext contexte{hasard, horloge, messages, lanceur, etat, parametres, windows, Nombres::separateurSysteme()};
-    windows.setContext(&contexte);
-    windows.setModalRunner(montrerPuisFermer);
-    registerWindows(windows);
-    auto *principale = windows.get<Form_Chiffrix>(WindowId::Chiffrix);
-    principale->demarrer();
-    principale->show();
+    ProgrammeBanc programme(montrerPuisFermer);
+    EtatPartage &etat = programme.etat;
+    WindowRegistry &windows = programme.windows;
     traiterEvenements();
 
     const WindowId dialogues[] = {WindowId::Niveau,       WindowId::Parametres, WindowId::Mot_De_Passe,

@@ -48,21 +48,6 @@ const QColor kGrisRegle(200, 200, 200);
 constexpr double kLargeurRegle = 9495;
 constexpr double kTailleMinimumTotal = 10;
 
-void colorer(QWidget *w, QPalette::ColorRole role, const QColor &couleur)
-{
-    QPalette palette = w->palette();
-    palette.setColor(role, couleur);
-    w->setPalette(palette);
-}
-
-QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
-{
-    auto *label = new QLabel(texte, parent);
-    label->setObjectName(nom);
-    label->setFont(police);
-    return label;
-}
-
 QLabel *image(QWidget *parent, const QString &nom)
 {
     auto *label = new QLabel(parent);

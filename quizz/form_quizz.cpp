@@ -54,14 +54,6 @@ protected:
     }
 };
 
-QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
-{
-    auto *label = new QLabel(texte, parent);
-    label->setObjectName(nom);
-    label->setFont(police);
-    return label;
-}
-
 void colorer(QWidget *w, const QColor &couleur)
 {
     QPalette palette = w->palette();

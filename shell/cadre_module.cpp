@@ -19,21 +19,6 @@ namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
 
-void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
-{
-    QPalette palette = controle->palette();
-    palette.setColor(role, couleur);
-    controle->setPalette(palette);
-}
-
-QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
-{
-    auto *label = new QLabel(texte, parent);
-    label->setObjectName(nom);
-    label->setFont(police);
-    return label;
-}
-
 QLabel *image(QWidget *parent, const QString &nom, QPointF position, double largeur, double hauteur)
 {
     auto *label = new QLabel(parent);

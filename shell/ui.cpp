@@ -130,6 +130,21 @@ void placerAuLargeDuTexte(QWidget *controle, double gauche, double haut, double 
 
 void tailleClient(QWidget *fenetre, double largeur, double hauteur) { fenetre->resize(twips(largeur), twips(hauteur)); }
 
+void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(role, couleur);
+    controle->setPalette(palette);
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
+{
+    auto *label = new QLabel(texte, parent);
+    label->setObjectName(nom);
+    label->setFont(police);
+    return label;
+}
+
 QFont police(const QString &famille, double points, bool gras, bool italique, bool souligne)
 {
     QFont f = policeEspacee(QFont(familleInstallee(famille)), points * echelleTexte());

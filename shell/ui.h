@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -72,6 +74,11 @@ std::optional<double> tailleQuiTient(const QString &texte, QFont police, QSize t
 // Gives the label the font `police` at the size its text fits in, down to `minimum`; false when the
 // text does not fit even then (the label then has the minimum size).
 bool ajusterPolice(QLabel *label, const QFont &police, double minimum);
+
+// A colour of the control's palette.
+void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur);
+// A label of `parent` with its object name, text and font.
+QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, const QFont &police);
 
 // Times New Roman, Arial, MS Sans Serif, Courier New and Kidprint to their metric twins here.
 void installerSubstitutionsPolices();

@@ -58,13 +58,6 @@ DispositionCadre dispositionCadre()
     return d;
 }
 
-void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
-{
-    QPalette palette = controle->palette();
-    palette.setColor(role, couleur);
-    controle->setPalette(palette);
-}
-
 } // namespace
 
 Form_Tatonner::Form_Tatonner(AppContext &contexte, QWidget *parent)
