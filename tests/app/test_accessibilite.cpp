@@ -15,6 +15,7 @@
 #include "rapide/form_rapide.h"
 #include "shell/catalogue.h"
 #include "support/disposition.h"
+#include "support/fenetres.h"
 #include "support/test_context.h"
 #include "tatonner/form_tatonner.h"
 
@@ -189,11 +190,7 @@ QStringList fautesDeTabulation(QWidget *fenetre)
     return fautes + fautesDOrdre(fenetre, chaine);
 }
 
-using Fabrique = std::function<QWidget *(TestContext &)>;
-
 } // namespace
-
-Q_DECLARE_METATYPE(Fabrique)
 
 class TestAccessibilite : public QObject {
     Q_OBJECT
@@ -206,23 +203,16 @@ void TestAccessibilite::fenetres_data()
 {
     QTest::addColumn<Fabrique>("fabrique");
     QTest::addColumn<bool>("enJeu"); // past the rules panel, "Jouer maintenant !" clicked
-    const auto module = [](int numero, auto fabrique) {
-        return Fabrique([numero, fabrique](TestContext &t) {
-            auto *w = fabrique(t.ctx);
-            lancerModule(*w, t.etat, numero, numero == kModuleQuizz ? QStringLiteral("essai.qiz") : QString());
-            return static_cast<QWidget *>(w);
-        });
-    };
-    QTest::newRow("Rapide en jeu") << module(11, [](AppContext &c) { return new Form_Rapide(c); }) << true;
-    QTest::newRow("Efficace en jeu") << module(3, [](AppContext &c) { return new Form_Efficace(c); }) << true;
-    QTest::newRow("quiz en jeu") << module(kModuleQuizz, [](AppContext &c) { return new Form_Quizz(c); }) << true;
-    QTest::newRow("Tatonner en jeu") << module(22, [](AppContext &c) { return new Form_Tatonner(c); }) << true;
+    QTest::newRow("Rapide en jeu") << fenetreDuModule(11) << true;
+    QTest::newRow("Efficace en jeu") << fenetreDuModule(3) << true;
+    QTest::newRow("quiz en jeu") << fenetreDuModule(kModuleQuizz) << true;
+    QTest::newRow("Tatonner en jeu") << fenetreDuModule(22) << true;
     QTest::newRow("names dialog") << Fabrique([](TestContext &t) { return new Form_Noms_Joueurs(t.ctx); }) << false;
     QTest::newRow("main window") << Fabrique([](TestContext &t) { return new Form_Chiffrix(t.ctx); }) << false;
-    QTest::newRow("Rapide") << module(11, [](AppContext &c) { return new Form_Rapide(c); }) << false;
-    QTest::newRow("Efficace") << module(1, [](AppContext &c) { return new Form_Efficace(c); }) << false;
-    QTest::newRow("quiz") << module(kModuleQuizz, [](AppContext &c) { return new Form_Quizz(c); }) << false;
-    QTest::newRow("Tatonner") << module(21, [](AppContext &c) { return new Form_Tatonner(c); }) << false;
+    QTest::newRow("Rapide") << fenetreDuModule(11) << false;
+    QTest::newRow("Efficace") << fenetreDuModule(1) << false;
+    QTest::newRow("quiz") << fenetreDuModule(kModuleQuizz) << false;
+    QTest::newRow("Tatonner") << fenetreDuModule(21) << false;
     QTest::newRow("level chooser") << Fabrique([](TestContext &t) { return new Form_Niveau(t.ctx); }) << false;
     QTest::newRow("settings") << Fabrique([](TestContext &t) { return new Form_Parametres(t.ctx); }) << false;
     QTest::newRow("password") << Fabrique([](TestContext &t) { return new Form_Mot_De_Passe(t.ctx); }) << false;

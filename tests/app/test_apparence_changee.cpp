@@ -15,6 +15,7 @@
 #include "shell/interligne.h"
 #include "shell/ui.h"
 #include "support/disposition.h"
+#include "support/fenetres.h"
 #include "support/test_context.h"
 #include "tatonner/form_tatonner.h"
 
@@ -29,7 +30,6 @@
 
 namespace {
 
-using Fabrique = std::function<QWidget *(TestContext &)>;
 using Apparences = QList<ApparenceTexte>;
 
 // One line per control: where it stands, the font it draws with and the size of its picture.
@@ -111,7 +111,6 @@ QWidget *montrer(QWidget *fenetre)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Fabrique)
 Q_DECLARE_METATYPE(Apparences)
 
 class TestApparenceChangee : public QObject {
@@ -134,27 +133,13 @@ void TestApparenceChangee::fenetresDejaFaites_data()
 {
     QTest::addColumn<Fabrique>("fabrique");
     QTest::addColumn<Apparences>("apparences"); // the first one the window is made at, the last one compared
-    const auto module = [](int numero, auto fabrique) {
-        return Fabrique([numero, fabrique](TestContext &t) {
-            auto *w = fabrique(t.ctx);
-            lancerModule(*w, t.etat, numero, numero == kModuleQuizz ? QStringLiteral("essai.qiz") : QString());
-            return static_cast<QWidget *>(w);
-        });
-    };
     const QList<std::pair<const char *, Fabrique>> fenetres{
         {"main window", [](TestContext &t) { return new Form_Chiffrix(t.ctx); }},
-        {"Rapide", module(11, [](AppContext &c) { return new Form_Rapide(c); })},
-        {"Rapide, duel",
-         [](TestContext &t) {
-             t.etat.Nom_Joueur[2] = QStringLiteral("Tom");
-             t.etat.tags.Form_Rapide = Tags::kDeuxJoueurs;
-             auto *w = new Form_Rapide(t.ctx);
-             lancerModule(*w, t.etat, 11);
-             return static_cast<QWidget *>(w);
-         }},
-        {"Efficace", module(1, [](AppContext &c) { return new Form_Efficace(c); })},
-        {"quiz", module(kModuleQuizz, [](AppContext &c) { return new Form_Quizz(c); })},
-        {"Tatonner", module(21, [](AppContext &c) { return new Form_Tatonner(c); })},
+        {"Rapide", fenetreDuModule(11)},
+        {"Rapide, duel", rapideEnDuel()},
+        {"Efficace", fenetreDuModule(1)},
+        {"quiz", fenetreDuModule(kModuleQuizz)},
+        {"Tatonner", fenetreDuModule(21)},
         {"level chooser", [](TestContext &t) { return new Form_Niveau(t.ctx); }},
         {"settings", [](TestContext &t) { return new Form_Parametres(t.ctx); }},
         {"names dialog", [](TestContext &t) { return new Form_Noms_Joueurs(t.ctx); }},

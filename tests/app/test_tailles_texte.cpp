@@ -16,6 +16,7 @@
 #include "shell/interligne.h"
 #include "shell/ui.h"
 #include "support/disposition.h"
+#include "support/fenetres.h"
 #include "support/test_context.h"
 #include "tatonner/form_tatonner.h"
 
@@ -30,8 +31,6 @@
 #include <memory>
 
 namespace {
-
-using Fabrique = std::function<QWidget *(TestContext &)>;
 
 struct Taille {
     const char *nom;
@@ -59,7 +58,6 @@ QWidget *rapideEnJeu(TestContext &t)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Fabrique)
 Q_DECLARE_METATYPE(ApparenceTexte)
 
 class TestTaillesTexte : public QObject {
@@ -79,29 +77,15 @@ void TestTaillesTexte::fenetres_data()
     QTest::addColumn<Fabrique>("fabrique");
     QTest::addColumn<ApparenceTexte>("apparence");
     QTest::addColumn<QSize>("ecran");
-    const auto module = [](int numero, auto fabrique) {
-        return Fabrique([numero, fabrique](TestContext &t) {
-            auto *w = fabrique(t.ctx);
-            lancerModule(*w, t.etat, numero, numero == kModuleQuizz ? QStringLiteral("essai.qiz") : QString());
-            return static_cast<QWidget *>(w);
-        });
-    };
     const QList<std::pair<const char *, Fabrique>> fenetres{
         {"names dialog", [](TestContext &t) { return new Form_Noms_Joueurs(t.ctx); }},
         {"main window", [](TestContext &t) { return new Form_Chiffrix(t.ctx); }},
-        {"Rapide", module(11, [](AppContext &c) { return new Form_Rapide(c); })},
-        {"Rapide, duel",
-         [](TestContext &t) {
-             t.etat.Nom_Joueur[2] = QStringLiteral("Tom");
-             t.etat.tags.Form_Rapide = Tags::kDeuxJoueurs;
-             auto *w = new Form_Rapide(t.ctx);
-             lancerModule(*w, t.etat, 11);
-             return static_cast<QWidget *>(w);
-         }},
+        {"Rapide", fenetreDuModule(11)},
+        {"Rapide, duel", rapideEnDuel()},
         {"Rapide, in play", rapideEnJeu},
-        {"Efficace", module(1, [](AppContext &c) { return new Form_Efficace(c); })},
-        {"quiz", module(kModuleQuizz, [](AppContext &c) { return new Form_Quizz(c); })},
-        {"Tatonner", module(21, [](AppContext &c) { return new Form_Tatonner(c); })},
+        {"Efficace", fenetreDuModule(1)},
+        {"quiz", fenetreDuModule(kModuleQuizz)},
+        {"Tatonner", fenetreDuModule(21)},
         {"level chooser", [](TestContext &t) { return new Form_Niveau(t.ctx); }},
         {"settings", [](TestContext &t) { return new Form_Parametres(t.ctx); }},
         {"password", [](TestContext &t) { return new Form_Mot_De_Passe(t.ctx); }},
