@@ -6,6 +6,7 @@
 #include "dialogs/label_cliquable.h"
 #include "shell/reglages.h"
 #include "shell/ui.h"
+#include "support/disposition.h"
 #include "support/test_context.h"
 
 #include <QFile>
@@ -29,6 +30,7 @@ private slots:
     void courriel_data();
     void courriel();
     void ouvertureEnPoliceEnfantine();
+    void rienDeCoupe();
 
 private:
     QTemporaryDir reglages_;
@@ -172,6 +174,20 @@ void TestAPropos::ouvertureEnPoliceEnfantine()
     QVERIFY(QFontMetrics(titre->font()).horizontalAdvance(titre->text()) <= place);
     QVERIFY(titre->font().pointSizeF() == 19.5 || QFontMetrics(plusGrande).horizontalAdvance(titre->text()) > place);
     QCOMPARE(ouverture.findChild<QLabel *>("Label2")->font().pointSizeF(), 19.5);
+}
+
+// The fonts here are wider than the window was drawn for: every text still shows whole, the title
+// between the logo and the note, the two lines about the manual across the window.
+void TestAPropos::rienDeCoupe()
+{
+    TestContext t;
+    Form_A_Propos fenetre(t.ctx);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    const QStringList coupes = textesCoupes(fenetre);
+    QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QLatin1String(", "))));
+    const QWidget *titre = fenetre.findChild<QLabel *>(QStringLiteral("Label_Titre"));
+    QVERIFY(!titre->geometry().intersects(fenetre.findChild<QWidget *>(QStringLiteral("Icone_Post_It"))->geometry()));
 }
 
 QTEST_MAIN(TestAPropos)
