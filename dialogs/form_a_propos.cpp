@@ -97,7 +97,7 @@ void Form_A_Propos::creerControles()
     QLabel *auteur = creerTexte(QStringLiteral("Label_Nom_Auteur"), QStringLiteral("L'équipe de Chiffrix"), 720, 1110,
                                 2175, 315);
     auteur->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // clear of the line below, which it overlaps
-    creerTexte(QStringLiteral("Label_Societe"), QStringLiteral("Projet Chiffrix"), 720, 1320, 2175, 225);
+    creerTexte(QStringLiteral("Label_Societe"), QStringLiteral("Projet Chiffrix"), 720, 1320, 2175, 240);
     // The window's width, about the same centre: the lines are wider than the design's box here.
     QLabel *adresse = creerTexte(QStringLiteral("Label_Adresse_Auteur"),
                                  QStringLiteral("Un mode d'emploi est installé\navec le programme."), 60, 1560,
@@ -105,20 +105,20 @@ void Form_A_Propos::creerControles()
     adresse->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 
     QLabel *verifiez = creerTexte(QStringLiteral("Label1"), QStringLiteral("Vérifiez l'adresse sur :"), 0, 2160, 1605,
-                                  225);
+                                  240);
     verifiez->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true, true));
     verifiez->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The fonts here are wider than the window was drawn for: the line's two labels share it
     // so that neither is cut.
     const double largeurVerifiez = qMax(1605.0, pixelsEnTwips(verifiez->sizeHint().width()) + 30);
-    placer(verifiez, 0, 2160, largeurVerifiez, 225);
+    placer(verifiez, 0, 2160, largeurVerifiez, 240);
     const double gaucheLien = qMax(1680.0, largeurVerifiez + 75);
     webEditeur_ = creerLien(QStringLiteral("Label_Web_Editeur"), QStringLiteral("notre équipe"), gaucheLien, 2160,
-                            kLargeurFenetre - 30 - gaucheLien, 225);
+                            kLargeurFenetre - 30 - gaucheLien, 240);
     connect(webEditeur_, &LabelCliquable::clique, this, &Form_A_Propos::ouvrirPageEquipe);
 
-    creerTexte(QStringLiteral("E_Mail"), QStringLiteral("E-Mail :"), 1440, 2520, 660, 225);
-    mailAuteur_ = creerLien(QStringLiteral("Label_Mail_Auteur"), adresse_, 960, 2760, 1605, 225);
+    creerTexte(QStringLiteral("E_Mail"), QStringLiteral("E-Mail :"), 1440, 2520, 660, 240);
+    mailAuteur_ = creerLien(QStringLiteral("Label_Mail_Auteur"), adresse_, 960, 2760, 1605, 240);
     connect(mailAuteur_, &LabelCliquable::clique, this, &Form_A_Propos::ecrireCourriel);
     if (adresse_.isEmpty()) {
         // No address set: a plain remark, nothing to click.
@@ -128,9 +128,9 @@ void Form_A_Propos::creerControles()
         mailAuteur_->unsetCursor();
     }
 
-    creerTexte(QStringLiteral("Label_Page_WEB"), QStringLiteral("Page WEB :"), 1320, 3240, 1050, 225);
+    creerTexte(QStringLiteral("Label_Page_WEB"), QStringLiteral("Page WEB :"), 1320, 3240, 1050, 240);
     pageWebAuteur_ = creerLien(QStringLiteral("Label_Page_WEB_Auteur"), QStringLiteral("mode d'emploi"), 960, 3480,
-                               1710, 225);
+                               1710, 240);
     connect(pageWebAuteur_, &LabelCliquable::clique, this, &Form_A_Propos::ouvrirPageProgramme);
 
     boutonOK_ = new QPushButton(QStringLiteral("&O.K."), this);
