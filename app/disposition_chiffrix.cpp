@@ -67,7 +67,9 @@ DispositionChiffrix disposerChiffrix(double W, double H)
     d.frameQuizz = QRectF(d.frameEfficace.left() + d.frameEfficace.width() + 100, kFrameQuizz.top(), W / 3 - 800,
                           limiteBas - kFrameQuizz.top());
     d.boutonQuizz = QRectF(kBoutonQuizz.left(), kBoutonQuizz.top(), d.frameQuizz.width() - 600, kBoutonQuizz.height());
-    d.fileQuizz = QRectF(kFileQuizz.left(), kFileQuizz.top(), d.frameQuizz.width() - 200, d.frameQuizz.height() - 780);
+    // Down to 120 twips above the frame's foot, inside it.
+    d.fileQuizz = QRectF(kFileQuizz.left(), kFileQuizz.top(), d.frameQuizz.width() - 200,
+                         d.frameQuizz.height() - kFileQuizz.top() - 120);
 
     d.image1 = QRectF(kImage1.left(), H - kImage1.height() - 800, kImage1.width(), kImage1.height());
     d.image2 = QRectF(W - kImage2.width() - 200, d.image1.top() - 200, kImage2.width(), kImage2.height());

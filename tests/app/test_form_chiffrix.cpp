@@ -150,6 +150,11 @@ void TestFormChiffrix::dispositionAuMinimum()
     QCOMPARE(d.boutonsTatonner[1].top(), d.boutonsTatonner[0].bottom() + 100);
     QCOMPARE(d.boutonQuitter, QRectF(9800.0 / 3, 6990 - 375 - 800, 9800.0 / 3, 375));
     QCOMPARE(d.image2.top(), d.image1.top() - 200);
+    // The quiz list stands inside its frame, 120 twips above its foot, at this size and a larger one.
+    for (const DispositionChiffrix &e : {d, disposerChiffrix(14000, 9000)}) {
+        QVERIFY(QRectF(QPointF(0, 0), e.frameQuizz.size()).contains(e.fileQuizz));
+        QCOMPARE(e.fileQuizz.bottom(), e.frameQuizz.height() - 120);
+    }
 }
 
 void TestFormChiffrix::dispositionSousLeMinimum()
