@@ -45,7 +45,6 @@ namespace {
 
 const QString kTNR = QStringLiteral("Times New Roman");
 const QColor kGrisRegle(200, 200, 200);
-constexpr double kLargeurRegle = 9495;
 constexpr double kTailleMinimumTotal = 10;
 
 QLabel *image(QWidget *parent, const QString &nom)
@@ -120,7 +119,7 @@ void FenetreEfficaceBase::creerRegle()
     auto ligne = [regle](const QString &nom, const QString &texte, double gauche, double haut, double taille) {
         QLabel *label = etiquette(regle, nom, texte, police(kTNR, taille, true));
         colorer(label, QPalette::WindowText, Qt::red);
-        placer(label, gauche, haut, kLargeurRegle - gauche - 60, taille > 13 ? 330 : 300);
+        placer(label, gauche, haut, CadreModule::kLargeurRegle - gauche - 60, taille > 13 ? 330 : 300);
         return label;
     };
     constexpr double kGauches[4] = {240, 480, 480, 480};

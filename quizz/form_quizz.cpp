@@ -54,13 +54,6 @@ protected:
     }
 };
 
-void colorer(QWidget *w, const QColor &couleur)
-{
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, couleur);
-    w->setPalette(palette);
-}
-
 } // namespace
 
 ModeleCadre modeleQuizz()
@@ -131,11 +124,11 @@ void Form_Quizz::creerQuestion()
     // Both centred across the oval, so that the caption stays inside its curve.
     QLabel *erreurs = etiquette(this, QStringLiteral("Label_Faux_1"), QStringLiteral("Erreurs"),
                                 police(kTNR, 12, true));
-    colorer(erreurs, kOrange);
+    colorer(erreurs, QPalette::WindowText, kOrange);
     erreurs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placer(erreurs, 195, 3120, 975, 285);
     badRep_ = etiquette(this, QStringLiteral("Bad_Rep"), QStringLiteral("0"), police(kTNR, 12, true));
-    colorer(badRep_, kOrange);
+    colorer(badRep_, QPalette::WindowText, kOrange);
     badRep_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placer(badRep_, 195, 3360, 975, 285);
 

@@ -32,13 +32,6 @@ const QColor kJauneFonce(128, 128, 0);
 const QColor kOrangeBrun(192, 64, 0);
 const QColor kOrange(255, 128, 0);
 
-void couleurTexte(QWidget *w, const QColor &couleur, QPalette::ColorRole role = QPalette::WindowText)
-{
-    QPalette p = w->palette();
-    p.setColor(role, couleur);
-    w->setPalette(p);
-}
-
 QLabel *creerLabel(QWidget *parent, const QString &nom, const QString &texte, const QFont &f,
                    Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -146,7 +139,7 @@ void Form_Rapide::creerEntete()
     label12_ = creerLabel(this, QStringLiteral("Label12"), QStringLiteral("Question n°"), police(kTNR, 15, true));
     nbRep_ = creerLabel(this, QStringLiteral("Nb_Rep"), QStringLiteral("1"), police(kTNR, 15, true));
     for (QLabel *l : {label12_, nbRep_})
-        couleurTexte(l, kBleu);
+        colorer(l, QPalette::WindowText, kBleu);
     placer(label12_, 3855, 1770, 1560, 375);
     placer(nbRep_, 5415, 1770, 600, 375);
 }
@@ -178,14 +171,14 @@ void Form_Rapide::creerQuestion()
     texteUnite_->setReadOnly(true);
     texteUnite_->setFocusPolicy(Qt::NoFocus);
     texteUnite_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    couleurTexte(texteUnite_, kBleu, QPalette::Text);
+    colorer(texteUnite_, QPalette::Text, kBleu);
     placer(texteUnite_, 8520, 2760, 900, 615);
 
     message_ = creerLabel(this, QStringLiteral("Message"),
                           QStringLiteral("Il n'y a pas le bon nombre de chiffres. Tu dois te tromper..."),
                           police(kTNR, 12, false, true), Qt::AlignCenter);
     message_->setWordWrap(true);
-    couleurTexte(message_, kBleu);
+    colorer(message_, QPalette::WindowText, kBleu);
     placer(message_, 6240, 3400, 3255, 615);
     message_->hide();
 
@@ -213,9 +206,9 @@ void Form_Rapide::creerScores()
         labelFaux_[i] = creerLabel(frame, nom(QStringLiteral("Label_Faux"), i), QStringLiteral("Faux :"), f);
         badRep_[i] = creerLabel(frame, nom(QStringLiteral("Bad_Rep"), i), QStringLiteral("0"), f);
         for (QLabel *l : {labelJuste_[i], repOk_[i]})
-            couleurTexte(l, kJauneFonce);
+            colorer(l, QPalette::WindowText, kJauneFonce);
         for (QLabel *l : {labelFaux_[i], badRep_[i]})
-            couleurTexte(l, kOrangeBrun);
+            colorer(l, QPalette::WindowText, kOrangeBrun);
         placer(labelJuste_[i], 600, 360, 1035, 375);
         placer(repOk_[i], 1680, 360, 855, 375);
         placer(labelFaux_[i], 600, 720, 1035, 375);
@@ -299,7 +292,7 @@ void Form_Rapide::creerBas()
 
     cadre_->creerPied();
     for (QLabel *l : {cadre_->niveau(), cadre_->commentaireNiveau()})
-        couleurTexte(l, kOrange);
+        colorer(l, QPalette::WindowText, kOrange);
 
     boutonAide_ = creerBouton(this, QStringLiteral("Bouton_Aide"), QStringLiteral("&Aide (F1)"),
                               QStringLiteral("Clique ici si tu as besoin d'aide..."));
@@ -395,7 +388,7 @@ void Form_Rapide::creerDuel()
                                       i == 1 ? QStringLiteral("Utilise les touches A Z E R")
                                              : QStringLiteral("Utilise les touches 1 2 3 4"),
                                       police(kTNR, 12, false, true), Qt::AlignCenter);
-        couleurTexte(labelTouches_[i], kBleu);
+        colorer(labelTouches_[i], QPalette::WindowText, kBleu);
         placer(labelTouches_[i], i == 1 ? 0 : 2760, 5520, 2655, 300);
         labelTouches_[i]->hide();
     }
@@ -409,7 +402,7 @@ void Form_Rapide::creerRegle()
     const double tops[4] = {600, 960, 1320, 1680};
     for (int i = 0; i < 4; ++i) {
         labelRegle_[i] = creerLabel(regle, nom(QStringLiteral("Label_Regle"), i), {}, f12);
-        couleurTexte(labelRegle_[i], kBleu);
+        colorer(labelRegle_[i], QPalette::WindowText, kBleu);
         placer(labelRegle_[i], 240, tops[i], 9135, 330);
     }
     labelConseil_ = creerLabel(regle, QStringLiteral("label_Conseil"), {}, police(kTNR, 12, true));

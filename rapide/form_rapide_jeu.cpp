@@ -54,7 +54,7 @@ void peindre(QWidget *w, const QColor &couleur)
 
 } // namespace
 
-bool Form_Rapide::duel() const { return cadre_->partieLancee().duel(); }
+bool Form_Rapide::duel() const { return cadre_->duel(); }
 
 int Form_Rapide::delai() const { return Nombres::souple16(ctx_.parametres.Delai_Maxi, ctx_.decimalSeparator); }
 

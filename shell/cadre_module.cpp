@@ -171,10 +171,8 @@ void CadreModule::montrerRegle(bool ouverte)
 // Over the open panel, clear of "Jouer maintenant !".
 void CadreModule::leverPied()
 {
-    for (QWidget *pied : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_}) {
-        if (pied)
-            pied->raise();
-    }
+    for (QWidget *pied : std::initializer_list<QWidget *>{boutonNiveau_, niveau_, commentaireNiveau_, boutonQuitter_})
+        pied->raise();
 }
 
 void CadreModule::basculerModeMaitre()

@@ -173,7 +173,7 @@ void Form_Tatonner::creerRegle()
         label->setObjectName(nom);
         label->setFont(police(kTNR, 12.75));
         colorer(label, QPalette::WindowText, kRougeRegle);
-        placer(label, gauche, haut, 9495 - gauche - 120, 345);
+        placer(label, gauche, haut, CadreModule::kLargeurRegle - gauche - 120, 345);
         return label;
     };
     ligne(QStringLiteral("Label_Regle_0"),
