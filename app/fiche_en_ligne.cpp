@@ -186,18 +186,13 @@ int ecrireFicheEnLigne(const DemandeFiche &demande)
     if (!ecrire(demande.pdf, ecrireFichePdf) || !ecrire(demande.texte, ecrireFicheTexte))
         return 1;
     sortie.flush();
-    bool liste = false;
+    EnAttente::Resultat liste;
     ecrireAvecSource(c, demande, niveau, quizz, [&](const SourceFiche &source) {
         liste = listerFiche(c.horloge.now(), source, numero);
-        return liste;
+        return bool(liste);
     });
     if (!liste) {
-        std::cerr << QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 ».")
-                         .arg(numero)
-                         .arg(kFichesImprimees)
-                         .toLocal8Bit()
-                         .constData()
-                  << '\n';
+        std::cerr << messageFicheNonNotee(numero, liste).toLocal8Bit().constData() << '\n';
         return 1;
     }
     return 0;

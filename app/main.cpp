@@ -17,10 +17,12 @@
 #include "shell/platform/nombres.h"
 #include "shell/platform/prechauffage.h"
 #include "shell/platform/random.h"
+#include "shell/platform/safepath.h"
 #include "shell/ui.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Chiffrix"));
     QCoreApplication::setOrganizationName(QStringLiteral("Chiffrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CHIFFRIX_VERSION));
+    // Records kept for later name their class folder as it was at start, even if it vanishes.
+    SafePath::fixWorkingFolder(QDir::currentPath());
     Demarrage demarrage;
     if (const auto statut = executerLigneDeCommande(argc, argv, demarrage))
         return *statut;

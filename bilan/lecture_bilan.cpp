@@ -458,7 +458,7 @@ Lecture lireClasse(const QString &dossier, bool avecAncien)
     const QStringList noms = classe.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                                               QDir::Name | QDir::IgnoreCase);
     auto lire = [&](const QString &nom, qint64 tailleMaxi) {
-        TextFiles::ReadResult lu = TextFiles::readRegularFile(classe.filePath(nom), tailleMaxi);
+        TextFiles::ReadResult lu = TextFiles::readClassFile(classe.filePath(nom), tailleMaxi);
         if (!lu.ok())
             ++lecture.fichiersIgnores;
         return lu;

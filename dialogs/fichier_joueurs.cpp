@@ -86,10 +86,10 @@ QStringList ecrire(const std::array<QStringList, 2> &listes, const std::array<QS
 
 std::array<QStringList, 2> charger()
 {
-    QStringList lignes;
-    if (!TextFiles::readLines(kNom, lignes))
+    const TextFiles::ReadResult lu = TextFiles::readClassFile(kNom, TextFiles::kDefaultMaxBytes);
+    if (!lu.ok())
         return {};
-    return lire(lignes);
+    return lire(TextFiles::splitLines(lu.bytes));
 }
 
 TextFiles::WriteResult enregistrer(const std::array<QStringList, 2> &listes, const std::array<QString, 2> &champs)

@@ -1,6 +1,7 @@
 #include "faits/ecriture_journal.h"
 
 #include "shell/en_attente.h"
+#include "shell/platform/safepath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +24,15 @@ std::pair<QString, QByteArray> prendreRecord(std::deque<std::pair<QString, QByte
 }
 
 // Faits/ is made inside a class folder that exists, never with the class folder itself: a folder
-// on a server that is gone must not be made again on the local disk.
-void creerDossierFaits(const QString &chemin)
+// on a server that is gone must not be made again on the local disk. A link in its place is left
+// as it is (the write then refuses it).
+void creerDossierFaits(const QString &chemin) { SafePath::makeFolder(QFileInfo(chemin).path()); }
+
+// The journal as the teacher finds it in the class folder.
+QString nomAffiche(const QString &chemin)
 {
-    QDir faits = QFileInfo(chemin).absoluteDir();
-    const QString nom = faits.dirName();
-    if (!faits.exists() && faits.cdUp())
-        faits.mkdir(nom);
+    const SafePath::Place place = SafePath::placeOf(chemin);
+    return place.root == SafePath::workingFolder() ? place.relative : chemin;
 }
 
 } // namespace
@@ -61,6 +64,12 @@ void EcrivainJournal::attendre()
     fait_.wait(verrou, [this] { return file_.empty() && !enCours_; });
 }
 
+std::optional<EcrivainJournal::Avis> EcrivainJournal::prendreAvis()
+{
+    const std::lock_guard verrou(mutex_);
+    return std::exchange(avis_, std::nullopt);
+}
+
 int EcrivainJournal::perdus() const
 {
     const std::lock_guard verrou(mutex_);
@@ -78,10 +87,12 @@ void EcrivainJournal::travailler()
         enCours_ = true;
         verrou.unlock();
         creerDossierFaits(chemin);
-        const bool perdu = EnAttente::ajouter(chemin, octets).sort == EnAttente::Sort::Perdu;
+        const EnAttente::Resultat resultat = EnAttente::ajouter(chemin, octets);
         verrou.lock();
         enCours_ = false;
-        perdus_ += perdu ? 1 : 0;
+        perdus_ += resultat.sort == EnAttente::Sort::Perdu ? 1 : 0;
+        if (!resultat && !avis_)
+            avis_ = Avis{nomAffiche(chemin), resultat};
         fait_.notify_all();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "faits/journal.h"
+#include "shell/en_attente.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -28,6 +30,12 @@ public:
     void attendre();
     // Records that could neither be written nor kept (lost), since the start.
     int perdus() const;
+    // The first record kept for later or lost since the last call, for the pupil to be told once.
+    struct Avis {
+        QString journal; // as named in the class folder ("Faits/Léa.txt")
+        EnAttente::Resultat resultat;
+    };
+    std::optional<Avis> prendreAvis();
 
 private:
     void travailler();
@@ -39,5 +47,6 @@ private:
     bool enCours_ = false;
     bool arreter_ = false;
     int perdus_ = 0;
+    std::optional<Avis> avis_;
     std::thread fil_;
 };

@@ -1,8 +1,10 @@
 #include "faits/fichier_journal.h"
 
 #include "shell/historique.h"
+#include "shell/platform/safepath.h"
 #include "shell/platform/textfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 QString nomJournal(const QString &eleve)
@@ -12,16 +14,31 @@ QString nomJournal(const QString &eleve)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = u' ';
     }
-    nom = Historique::nomPourFichier(nom);
+    const QString court = Historique::nomPourFichier(nom);
+    // A longer name is cut like the answers files' names; what it loses becomes a short sum of the
+    // whole name, so that two names alike in their first characters keep two journals.
+    if (court.size() < nom.size()) {
+        const QByteArray somme = QCryptographicHash::hash(nom.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+        return court + u'~' + QString::fromLatin1(somme) + QStringLiteral(".txt");
+    }
     // "." alone would name the folder itself once the extension is dropped by a careless tool.
-    if (nom.isEmpty() || nom == u".")
-        nom = QStringLiteral("_");
-    return nom + QStringLiteral(".txt");
+    if (court.isEmpty() || court == u".")
+        return QStringLiteral("_.txt");
+    return court + QStringLiteral(".txt");
 }
 
 QString cheminJournal(const QString &dossierClasse, const QString &eleve)
 {
     return QDir(dossierClasse).filePath(kDossierFaits + u'/' + nomJournal(eleve));
+}
+
+QStringList journaux(const QString &dossierClasse)
+{
+    const QString faits = QDir(dossierClasse).filePath(kDossierFaits);
+    if (SafePath::kindOf(faits) != SafePath::Kind::Folder)
+        return {};
+    return QDir(faits).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                                 QDir::Name | QDir::IgnoreCase);
 }
 
 std::vector<ReponseFait> lireJournalOctets(const QByteArray &octets)
@@ -41,7 +58,7 @@ std::vector<ReponseFait> lireJournalOctets(const QByteArray &octets)
 
 std::vector<ReponseFait> lireJournal(const QString &chemin, qint64 tailleMaxi)
 {
-    const TextFiles::ReadResult lu = TextFiles::readRegularFile(chemin, tailleMaxi);
+    const TextFiles::ReadResult lu = TextFiles::readClassFile(chemin, tailleMaxi);
     if (!lu.ok())
         return {};
     return lireJournalOctets(lu.bytes);

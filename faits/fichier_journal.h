@@ -3,6 +3,7 @@
 #include "faits/journal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -19,6 +20,8 @@ inline constexpr qint64 kTailleMaxiJournal = 64 * 1024 * 1024;
 // as in the answers files' names; an empty name gives "_".
 QString nomJournal(const QString &eleve);
 QString cheminJournal(const QString &dossierClasse, const QString &eleve);
+// The journals' file names in Faits/, sorted: none when Faits/ is a link, and no link among them.
+QStringList journaux(const QString &dossierClasse);
 
 // Every answer the file holds, in file order (UTF-8; a line that does not read is skipped). Nothing
 // when the file is missing, is not a regular file or is larger than `tailleMaxi`.

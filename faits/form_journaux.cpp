@@ -148,7 +148,7 @@ void Form_Journaux_Faits::nouvelleAnnee()
     const GestionJournaux::Archivage archivage = GestionJournaux::nouvelleAnnee(classe());
     if (!archivage.restes.isEmpty())
         ctx_.messages.message(QStringLiteral("Ces journaux n'ont pas pu être déplacés : ") +
-                                  archivage.restes.join(QStringLiteral(", ")),
+                                  archivage.restes.join(QStringLiteral(", ")) + QLatin1Char('\n') + archivage.raison,
                               Icone::Avertissement);
     remplirListe();
 }

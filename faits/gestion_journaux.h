@@ -20,6 +20,9 @@ enum class Issue {
     EchecLecture,     // a journal could not be read (not a regular file, too large)
     EchecEcriture,    // nothing changed: the new file did not reach the disk
     EchecSuppression, // the merged journal is whole, but the old one stayed
+    Lien,             // a journal, or Faits/ itself, is a link
+    PasUnFichier,     // a journal is a folder, a FIFO...
+    TropGrand,        // the merged journal would be larger than a journal may be
 };
 QString texteIssue(Issue issue);
 
@@ -38,6 +41,7 @@ QByteArray fusion(const QByteArray &cible, const QByteArray &source);
 struct Archivage {
     QStringList deplaces;
     QStringList restes;
+    QString raison; // why the first of `restes` stayed
 };
 Archivage nouvelleAnnee(const QString &dossierClasse);
 

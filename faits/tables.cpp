@@ -235,7 +235,7 @@ Eleve eleveDuJournal(const QString &nom, const QByteArray &octets, qint64 fluenc
 
 Eleve lireEleve(const QString &chemin, const QString &nom, qint64 fluenceMillisecondes)
 {
-    const TextFiles::ReadResult lu = TextFiles::readRegularFile(chemin, kTailleMaxiJournal);
+    const TextFiles::ReadResult lu = TextFiles::readClassFile(chemin, kTailleMaxiJournal);
     return eleveDuJournal(nom, lu.ok() ? lu.bytes : QByteArray(), fluenceMillisecondes);
 }
 
@@ -243,8 +243,7 @@ QList<Eleve> lireClasse(const QString &dossierClasse, qint64 fluenceMilliseconde
 {
     QList<Eleve> eleves;
     const QDir faits(QDir(dossierClasse).filePath(kDossierFaits));
-    const QStringList fichiers = faits.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden,
-                                                 QDir::Name | QDir::IgnoreCase);
+    const QStringList fichiers = journaux(dossierClasse);
     // The journals are read side by side, one thread per processor: each is read on its own.
     eleves.resize(fichiers.size());
     std::atomic<qsizetype> suivant = 0;

@@ -459,6 +459,8 @@ void Form_Rapide::Fin_De_Partie()
     const EnAttente::Resultat resultat = Historique::ecrireHistorique(record);
     if (!resultat)
         erreurEcriture(Historique::kFichierHistorique, resultat);
+    if (const auto avis = journal_->prendreAvis())
+        erreurEcriture(avis->journal, avis->resultat);
 
     montrerEtat();
     const QChar lf = QLatin1Char('\n');

@@ -2,6 +2,7 @@
 
 #include "faits/fichier_journal.h"
 #include "shell/platform/clock.h"
+#include "shell/platform/safepath.h"
 
 #include <QDir>
 #include <QStringList>
@@ -34,5 +35,5 @@ void JournalRapide::noter(const QString &eleve, int module, const QString &quest
     reponse.tapee = tapee;
     reponse.juste = juste;
     reponse.millisecondes = posee_.isValid() ? qMax<qint64>(0, posee_.msecsTo(maintenant)) : 0;
-    ecrivain_.ajouter(cheminJournal(QDir::currentPath(), eleve), reponse);
+    ecrivain_.ajouter(cheminJournal(SafePath::workingFolder(), eleve), reponse);
 }

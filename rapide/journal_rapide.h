@@ -23,6 +23,8 @@ public:
                bool juste);
     // Returns once every answer noted has been written (or kept waiting).
     void attendre() { ecrivain_.attendre(); }
+    // A journal record kept for later or lost since the last call (see EcrivainJournal).
+    std::optional<EcrivainJournal::Avis> prendreAvis() { return ecrivain_.prendreAvis(); }
 
 private:
     const Clock &horloge_;

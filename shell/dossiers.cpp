@@ -1,5 +1,6 @@
 #include "shell/dossiers.h"
 
+#include "shell/platform/safepath.h"
 #include "shell/platform/textfiles.h"
 #include "shell/reglages.h"
 
@@ -9,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <unistd.h>
+
 namespace Folders {
 
 namespace {
@@ -16,22 +19,33 @@ namespace {
 // A picture every build and installation carries: where it lies is where the data lies.
 const QString kTemoin = QStringLiteral("degradé gris.jpg");
 
-QString messageDossierInutilisable(const QString &dossier)
+QString messageDossierInutilisable(const QString &dossier,
+                                   TextFiles::WriteStatus pourquoi = TextFiles::WriteStatus::Denied)
 {
-    return QStringLiteral("Chiffrix ne peut pas écrire dans le dossier de la classe « %1 » : les résultats des "
-                          "élèves n'y seraient pas enregistrés. Donnez-y le droit d'écriture ou choisissez un autre "
-                          "dossier (chiffrix --dossier-classe DOSSIER).")
-        .arg(QDir::toNativeSeparators(dossier));
+    const QString debut = QStringLiteral("Chiffrix ne peut pas écrire dans le dossier de la classe « %1 » : ")
+                              .arg(QDir::toNativeSeparators(dossier));
+    const QString autre = QStringLiteral("choisissez un autre dossier (chiffrix --dossier-classe DOSSIER).");
+    if (pourquoi == TextFiles::WriteStatus::Full)
+        return debut + QStringLiteral("le disque est plein. Libérez de la place ou ") + autre;
+    return debut +
+           QStringLiteral("les résultats des élèves n'y seraient pas enregistrés. Donnez-y le droit "
+                          "d'écriture ou ") +
+           autre;
 }
 
-// A file can be created there (the folder's permission bits say too little on a network share).
-bool accepteUnFichier(const QString &dossier)
+// A file can be made and written there (the folder's permission bits say too little on a network
+// share, and a full disk often shows only once bytes are written).
+TextFiles::WriteStatus essaiEcriture(const QString &dossier)
 {
     QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral(".chiffrix-essai-XXXXXX")));
-    return essai.open();
+    if (!essai.open())
+        return TextFiles::WriteStatus::Denied;
+    const bool ecrit = essai.write("essai\r\n") == 7 && essai.flush() && ::fsync(essai.handle()) == 0;
+    return ecrit ? TextFiles::WriteStatus::Ok : TextFiles::WriteStatus::Full;
 }
 
-bool copierExemples(const QString &exemples, const QString &dossier)
+// Each sample is copied whole or not at all; a teacher's file of the same name is never replaced.
+TextFiles::WriteStatus copierExemples(const QString &exemples, const QString &dossier)
 {
     const QDir source(exemples);
     const QDir cible(dossier);
@@ -39,10 +53,11 @@ bool copierExemples(const QString &exemples, const QString &dossier)
         const QString copie = cible.filePath(exemple.fileName());
         if (TextFiles::exists(copie))
             continue;
-        if (!QFile::copy(exemple.filePath(), copie) && !QFileInfo::exists(copie))
-            return false;
+        const TextFiles::WriteResult r = TextFiles::copyReplacing(exemple.filePath(), copie);
+        if (!r && !TextFiles::exists(copie))
+            return r.status;
     }
-    return true;
+    return TextFiles::WriteStatus::Ok;
 }
 
 } // namespace
@@ -91,10 +106,14 @@ std::optional<QString> preparerDossierClasse(const QString &dossier, const QStri
     const bool nouveau = !QFileInfo(chemin).exists();
     if (nouveau && !QDir().mkpath(chemin))
         return messageDossierInutilisable(chemin);
-    if (!QFileInfo(chemin).isDir() || !accepteUnFichier(chemin))
+    if (!QFileInfo(chemin).isDir())
         return messageDossierInutilisable(chemin);
-    if ((nouveau || quand == Exemples::SiChoisi) && !copierExemples(exemples, chemin))
-        return messageDossierInutilisable(chemin);
+    if (const TextFiles::WriteStatus essai = essaiEcriture(chemin); essai != TextFiles::WriteStatus::Ok)
+        return messageDossierInutilisable(chemin, essai);
+    if (nouveau || quand == Exemples::SiChoisi) {
+        if (const TextFiles::WriteStatus copie = copierExemples(exemples, chemin); copie != TextFiles::WriteStatus::Ok)
+            return messageDossierInutilisable(chemin, copie);
+    }
     return std::nullopt;
 }
 
@@ -104,6 +123,7 @@ std::optional<QString> entrerDansDossierClasse(const QString &dossier, const QSt
         return erreur;
     if (!QDir::setCurrent(dossier))
         return messageDossierInutilisable(QDir(dossier).absolutePath());
+    SafePath::fixWorkingFolder(QDir::currentPath());
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/en_attente.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,28 +42,50 @@ std::optional<Enregistrement> lireLigne(const QByteArray &texte)
     return Enregistrement{dossier, fichier, *octets};
 }
 
-QList<Enregistrement> lireTout()
+struct Liste {
+    TextFiles::ReadStatus statut = TextFiles::ReadStatus::Failed;
+    QList<Enregistrement> enregistrements;
+    bool utilisable() const { return statut == TextFiles::ReadStatus::Ok || statut == TextFiles::ReadStatus::Missing; }
+};
+
+Liste lireListe()
 {
-    QList<Enregistrement> tout;
-    const TextFiles::ReadResult lu = TextFiles::readRegularFile(fichierAttente(), kTailleMaxi);
+    Liste liste;
+    const TextFiles::ReadResult lu = TextFiles::readClassFile(fichierAttente(), kTailleMaxi);
+    liste.statut = lu.status;
     if (!lu.ok())
-        return tout;
+        return liste;
     const QList<QByteArray> lignes = lu.bytes.split('\n');
     for (qsizetype i = 0; i + 1 < lignes.size(); ++i) {
         if (const auto e = lireLigne(lignes[i]))
-            tout << *e;
+            liste.enregistrements << *e;
     }
-    return tout;
+    return liste;
 }
+
+QList<Enregistrement> lireTout() { return lireListe().enregistrements; }
 
 bool ecrireTout(const QList<Enregistrement> &tout)
 {
     if (tout.isEmpty())
-        return !QFileInfo::exists(fichierAttente()) || QFile::remove(fichierAttente());
+        return TextFiles::writableStatus(fichierAttente()) == TextFiles::WriteStatus::Ok &&
+               (!QFileInfo::exists(fichierAttente()) || TextFiles::remove(fichierAttente()));
     QByteArray octets;
     for (const Enregistrement &e : tout)
         octets += ligne(e);
     return TextFiles::replaceBytes(fichierAttente(), octets);
+}
+
+// A list too large to read is never dropped: it is moved aside, under a name that says when, for
+// the teacher's report, and a new list starts.
+bool mettreDeCote()
+{
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString cote = QFileInfo(fichierAttente()).dir().filePath(QStringLiteral("en-attente-%1.txt").arg(date));
+    const bool fait = TextFiles::moveNoReplace(fichierAttente(), cote);
+    if (fait)
+        qWarning("The list of records waiting was too large to read: kept aside as %s", qPrintable(cote));
+    return fait;
 }
 
 // The lock of the user's own list: held by one program of this user at a time, and released by the
@@ -99,39 +122,66 @@ private:
     bool tenu_ = false;
 };
 
-// Reads, changes and writes back the waiting records under their own lock.
+// Reads, changes and writes back the waiting records under their own lock. A list that cannot be
+// read (a link, a folder, too large) is never written over.
 template <typename Changer> bool modifier(Changer changer)
 {
     const VerrouListe verrou;
     if (!verrou.tenu())
         return false;
-    QList<Enregistrement> tout = lireTout();
-    changer(tout);
-    return ecrireTout(tout);
+    Liste liste = lireListe();
+    if (liste.statut == TextFiles::ReadStatus::TooLarge && mettreDeCote())
+        liste = {TextFiles::ReadStatus::Missing, {}};
+    if (!liste.utilisable())
+        return false;
+    changer(liste.enregistrements);
+    return ecrireTout(liste.enregistrements);
 }
 
-// Appends the records of `dossier`, in order, and takes them out of the list; stops at the first
-// that cannot be written, whose reason it returns.
-TextFiles::WriteStatus ecrireDans(QList<Enregistrement> &tout, const QString &dossier)
+bool ecrivable(const QString &dossier) { return QDir::isAbsolutePath(dossier) && QFileInfo(dossier).isDir(); }
+
+// Appends the waiting records of `dossier` (of its file `fichier` only, when given), each file's in
+// order, and takes them out of the list. A file that cannot be written keeps its own records
+// waiting, and only those. The reason of the first refusal.
+TextFiles::WriteResult ecrireDans(QList<Enregistrement> &tout, const QString &dossier, const QString &fichier = {})
 {
+    TextFiles::WriteResult raison{TextFiles::WriteStatus::Ok};
+    if (!ecrivable(dossier))
+        return {TextFiles::WriteStatus::Failed};
+    QStringList refuses;
     for (qsizetype i = 0; i < tout.size();) {
-        if (tout[i].dossier != dossier) {
+        const Enregistrement &e = tout[i];
+        if (e.dossier != dossier || (!fichier.isEmpty() && e.fichier != fichier) || refuses.contains(e.fichier)) {
             ++i;
             continue;
         }
-        const TextFiles::WriteResult r = TextFiles::appendBytes(QDir(dossier).filePath(tout[i].fichier),
-                                                                tout[i].octets);
-        if (!r)
-            return r.status;
+        const TextFiles::WriteResult r = TextFiles::appendBytes(SafePath::Place{e.dossier, e.fichier}, e.octets);
+        if (!r) {
+            refuses << e.fichier;
+            if (raison)
+                raison = r;
+            ++i;
+            continue;
+        }
         tout.removeAt(i);
     }
-    return TextFiles::WriteStatus::Ok;
+    return raison;
 }
 
-Resultat garder(const Enregistrement &e, TextFiles::WriteStatus raison)
+Resultat garder(const Enregistrement &e, const TextFiles::WriteResult &raison)
 {
     const bool garde = modifier([&e](QList<Enregistrement> &tout) { tout << e; });
-    return {garde ? Sort::Garde : Sort::Perdu, raison};
+    return {garde ? Sort::Garde : Sort::Perdu, raison.status, raison.obstacle};
+}
+
+// The record's class folder is the working folder fixed at start, never one named anew when the
+// record is made (a share that dropped can no longer be named).
+Enregistrement enregistrement(const QString &fichier, const QByteArray &octets)
+{
+    const SafePath::Place place = SafePath::placeOf(fichier);
+    if (place.root == QLatin1String("."))
+        return {SafePath::workingFolder(), QDir::cleanPath(place.relative), octets};
+    return {place.root, place.relative, octets};
 }
 
 } // namespace
@@ -144,6 +194,15 @@ QString fichierAttente()
 
 QList<Enregistrement> enAttente() { return lireTout(); }
 
+QStringList listesMisesDeCote()
+{
+    const QDir dossier = QFileInfo(fichierAttente()).dir();
+    QStringList listes;
+    for (const QString &nom : dossier.entryList({QStringLiteral("en-attente-*.txt")}, QDir::Files, QDir::Name))
+        listes << dossier.filePath(nom);
+    return listes;
+}
+
 QList<Enregistrement> enAttente(const QString &dossier)
 {
     QList<Enregistrement> tout = lireTout();
@@ -151,27 +210,35 @@ QList<Enregistrement> enAttente(const QString &dossier)
     return tout;
 }
 
+QList<Enregistrement> enAttente(const QString &dossier, const QString &fichier)
+{
+    QList<Enregistrement> tout = enAttente(dossier);
+    tout.removeIf([&fichier](const Enregistrement &e) { return e.fichier != fichier; });
+    return tout;
+}
+
 Resultat ajouter(const QString &fichier, const QByteArray &octets)
 {
-    const QFileInfo info(fichier);
-    const Enregistrement nouveau{info.absolutePath(), info.fileName(), octets};
-    if (enAttente(nouveau.dossier).isEmpty()) {
-        const TextFiles::WriteResult r = TextFiles::appendBytes(fichier, octets);
-        return r ? Resultat{Sort::Ecrit, TextFiles::WriteStatus::Ok} : garder(nouveau, r.status);
+    const Enregistrement nouveau = enregistrement(fichier, octets);
+    const SafePath::Place place{nouveau.dossier, nouveau.fichier};
+    if (!ecrivable(nouveau.dossier))
+        return garder(nouveau, {TextFiles::WriteStatus::Failed});
+    if (enAttente(nouveau.dossier, nouveau.fichier).isEmpty()) {
+        const TextFiles::WriteResult r = TextFiles::appendBytes(place, octets);
+        return r ? Resultat{Sort::Ecrit, TextFiles::WriteStatus::Ok, {}} : garder(nouveau, r);
     }
     Resultat resultat;
     const bool modifie = modifier([&](QList<Enregistrement> &tout) {
-        TextFiles::WriteStatus raison = ecrireDans(tout, nouveau.dossier);
-        if (raison == TextFiles::WriteStatus::Ok) {
-            const TextFiles::WriteResult r = TextFiles::appendBytes(fichier, octets);
-            if (r) {
-                resultat = {Sort::Ecrit, TextFiles::WriteStatus::Ok};
+        TextFiles::WriteResult raison = ecrireDans(tout, nouveau.dossier, nouveau.fichier);
+        if (raison) {
+            raison = TextFiles::appendBytes(place, octets);
+            if (raison) {
+                resultat = {Sort::Ecrit, TextFiles::WriteStatus::Ok, {}};
                 return;
             }
-            raison = r.status;
         }
         tout << nouveau;
-        resultat = {Sort::Garde, raison};
+        resultat = {Sort::Garde, raison.status, raison.obstacle};
     });
     // The waiting list could not be written back: a record kept in it is lost (one written stays written).
     if (!modifie && resultat.sort != Sort::Ecrit)
@@ -189,10 +256,8 @@ int rattraper(const QString &dossier)
             if (!dossiers.contains(e.dossier) && (dossier.isEmpty() || e.dossier == dossier))
                 dossiers << e.dossier;
         }
-        for (const QString &d : dossiers) {
-            if (QFileInfo(d).isDir())
-                ecrireDans(tout, d);
-        }
+        for (const QString &d : dossiers)
+            ecrireDans(tout, d);
         ecrits = static_cast<int>(avant - tout.size());
     });
     return ecrits;

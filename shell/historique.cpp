@@ -170,7 +170,7 @@ QString messageEchec(const QString &fichier, const EnAttente::Resultat &resultat
     const QString debut = QStringLiteral("Erreur d'enregistrement du fichier ") + fichier + QLatin1Char('\r');
     if (resultat.sort != EnAttente::Sort::Garde)
         return debut + QStringLiteral("Vérifier les droits du fichier...");
-    return debut + TextFiles::whyNotWritten(fichier, resultat.raison) + QLatin1Char('\r') +
+    return debut + TextFiles::whyNotWritten(fichier, resultat.ecriture()) + QLatin1Char('\r') +
            QStringLiteral("Le résultat est gardé sur cet ordinateur : il sera ajouté plus tard.");
 }
 

@@ -334,13 +334,7 @@ void noterFiche(AppContext &contexte, const SourceFiche &source, int numero)
 {
     const EnAttente::Resultat note = listerFiche(contexte.clock.now(), source, numero);
     if (!note)
-        contexte.messages.message(
-            QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 »").arg(numero).arg(kFichesImprimees) +
-                (note.sort == EnAttente::Sort::Garde
-                     ? QStringLiteral(" : ") + TextFiles::whyNotWritten(kFichesImprimees, note.raison) +
-                           QStringLiteral(" Elle le sera plus tard.")
-                     : QStringLiteral(".")),
-            Icone::Avertissement);
+        contexte.messages.message(messageFicheNonNotee(numero, note), Icone::Avertissement);
 }
 
 bool imprimerFicheEtCorrection(AppContext &contexte, const SourceFiche &source, int numero)
@@ -398,6 +392,17 @@ bool imprimerFiche(AppContext &contexte, const SourceFiche &source, std::optiona
                                                     numero.value_or(tirerNumeroFiche(contexte.random)));
     contexte.printer->montrerDocuments();
     return imprimee;
+}
+
+QString messageFicheNonNotee(int numero, const EnAttente::Resultat &note)
+{
+    const QString debut =
+        QStringLiteral("La fiche n°%1 n'a pas pu être notée dans « %2 »").arg(numero).arg(kFichesImprimees);
+    if (note.sort == EnAttente::Sort::Garde)
+        return debut + QStringLiteral(" : ") + TextFiles::whyNotWritten(kFichesImprimees, note.ecriture()) +
+               QStringLiteral(" Sa ligne est gardée sur cet ordinateur : elle y sera ajoutée plus tard.");
+    return debut + QStringLiteral(" : ") + TextFiles::whyNotWritten(kFichesImprimees, note.ecriture()) +
+           QStringLiteral(" Sa ligne n'a pas pu non plus être gardée sur cet ordinateur.");
 }
 
 EnAttente::Resultat listerFiche(const QDateTime &quand, const SourceFiche &source, int numero)

@@ -78,6 +78,8 @@ inline const QString kFichesImprimees = QStringLiteral("Fiches imprimées.txt");
 QString blancs(int nombre); // no blank for a negative number
 // Adds the sheet to that list, as one record; false when it could not be written.
 EnAttente::Resultat listerFiche(const QDateTime &quand, const SourceFiche &source, int numero);
+// What the teacher is told when that line could not be written now: why, and whether it was kept.
+QString messageFicheNonNotee(int numero, const EnAttente::Resultat &note);
 
 // Asks the teacher for the number of an earlier sheet, printed in its header; nothing when the box
 // is cancelled or the text is not such a number (the teacher has then been told).

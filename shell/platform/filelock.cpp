@@ -1,5 +1,7 @@
 #include "shell/platform/filelock.h"
 
+#include "shell/platform/safepath.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace FileLock {
@@ -42,9 +45,9 @@ struct Signature {
 };
 
 // The content of a regular lock, read without following a link and without blocking.
-QByteArray readContent(const char *path)
+QByteArray readContent(int folder, const char *name)
 {
-    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     QByteArray content;
@@ -60,31 +63,39 @@ QByteArray readContent(const char *path)
 
 enum class Look { Gone, Regular, NotRegular };
 
-Look look(const char *path, Signature &signature)
+// The lock's attributes as its server knows them now: a network file system may otherwise answer
+// from a copy made before its holder refreshed it.
+Look look(int folder, const char *name, Signature &signature)
 {
-    struct stat info {};
-    if (::lstat(path, &info) != 0)
+    struct statx info {};
+    if (::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &info) != 0)
         return Look::Gone;
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info.stx_mode))
         return Look::NotRegular;
-    signature = {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim, readContent(path)};
+    const auto time = [](const statx_timestamp &t) { return timespec{t.tv_sec, t.tv_nsec}; };
+    signature = {makedev(info.stx_dev_major, info.stx_dev_minor),
+                 info.stx_ino,
+                 static_cast<off_t>(info.stx_size),
+                 time(info.stx_mtime),
+                 time(info.stx_ctime),
+                 readContent(folder, name)};
     return Look::Regular;
 }
 
 // Moves the stale lock aside under a name of our own before deleting it, so that a lock another
 // waiter has made meanwhile in its place is not the one deleted: when the file moved aside is not
 // the one judged stale, it is put back (unless yet another lock was made in the instant between).
-void removeStale(const QByteArray &path, const Signature &stale)
+void removeStale(int folder, const QByteArray &name, const Signature &stale)
 {
-    const QByteArray aside = path + ".perime-" + QSysInfo::machineHostName().toUtf8() + '-' +
+    const QByteArray aside = name + ".perime-" + QSysInfo::machineHostName().toUtf8() + '-' +
                              QByteArray::number(::getpid()) + '-' +
                              QByteArray::number(QRandomGenerator::global()->generate());
-    if (::rename(path.constData(), aside.constData()) != 0)
+    if (::renameat(folder, name.constData(), folder, aside.constData()) != 0)
         return;
     Signature moved;
-    if (look(aside.constData(), moved) == Look::Regular && !moved.sameLock(stale))
-        ::link(aside.constData(), path.constData());
-    ::unlink(aside.constData());
+    if (look(folder, aside.constData(), moved) == Look::Regular && !moved.sameLock(stale))
+        ::linkat(folder, aside.constData(), folder, name.constData(), 0);
+    ::unlinkat(folder, aside.constData(), 0);
 }
 
 void pause() { QThread::usleep(200 + QRandomGenerator::global()->bounded(1800)); }
@@ -121,26 +132,56 @@ Holder parse(const QByteArray &content)
     return {lineOf(lines, 0), lineOf(lines, 1), lineOf(lines, 2)};
 }
 
-Lock::Lock(const QString &path, int waitMs, int staleMs) : path_(QFile::encodeName(path))
+Lock::Lock(const SafePath::Place &place, int waitMs, int staleMs) : parent_(std::make_unique<SafePath::Parent>(place))
 {
+    if (!parent_->ok()) {
+        obstacle_ = parent_->obstacle();
+        error_ = parent_->error();
+        status_ = parent_->refusal() == SafePath::Refusal::Link || parent_->refusal() == SafePath::Refusal::NotFolder
+                      ? Status::NotRegular
+                      : Status::Failed;
+        return;
+    }
     status_ = take(waitMs, staleMs);
+    if (status_ == Status::Held)
+        refresher_ = std::thread([this] { refresh(); });
 }
 
 Lock::~Lock()
 {
     if (fd_ < 0)
         return;
+    {
+        const std::lock_guard guard(mutex_);
+        stopping_ = true;
+    }
+    stop_.notify_one();
+    if (refresher_.joinable())
+        refresher_.join();
     // Only our own lock is removed: one judged stale by a waiter and replaced by another stays.
     struct stat mine {};
     struct stat there {};
-    if (::fstat(fd_, &mine) == 0 && ::lstat(path_.constData(), &there) == 0 && mine.st_dev == there.st_dev &&
-        mine.st_ino == there.st_ino)
-        ::unlink(path_.constData());
+    const int folder = parent_->fd();
+    const char *name = parent_->name().constData();
+    if (::fstat(fd_, &mine) == 0 && ::fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+        ::unlinkat(folder, name, 0);
     ::close(fd_);
+}
+
+// While held, the lock's time changes every kRefreshMs, so that no waiter judges a holder that works
+// long (a large journal merged) gone.
+void Lock::refresh()
+{
+    std::unique_lock guard(mutex_);
+    while (!stop_.wait_for(guard, std::chrono::milliseconds(kRefreshMs), [this] { return stopping_; }))
+        (void)::futimens(fd_, nullptr);
 }
 
 Status Lock::take(int waitMs, int staleMs)
 {
+    const int folder = parent_->fd();
+    const QByteArray &name = parent_->name();
     QElapsedTimer waited;
     waited.start();
     QElapsedTimer unchanged;
@@ -148,7 +189,7 @@ Status Lock::take(int waitMs, int staleMs)
     bool seen = false;
     int refusals = 0;
     for (;;) {
-        fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd_ = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             // The lock is ours from its creation; its content only tells the others who holds it.
             const QByteArray content = ownContent();
@@ -161,14 +202,14 @@ Status Lock::take(int waitMs, int staleMs)
         // there now, and the refusal stands only when it comes again with none there.
         const int error = errno;
         struct stat there {};
-        if (error != EEXIST && ::lstat(path_.constData(), &there) != 0) {
+        if (error != EEXIST && ::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
             if (++refusals < 3)
                 continue;
             error_ = error;
             return Status::Failed;
         }
         Signature now;
-        switch (look(path_.constData(), now)) {
+        switch (look(folder, name.constData(), now)) {
         case Look::Gone:
             if (waited.elapsed() >= waitMs)
                 return Status::Busy;
@@ -183,7 +224,7 @@ Status Lock::take(int waitMs, int staleMs)
             seen = true;
             unchanged.start();
         } else if (unchanged.elapsed() >= staleMs) {
-            removeStale(path_, last);
+            removeStale(folder, name, last);
             seen = false;
             continue;
         }
@@ -195,10 +236,10 @@ Status Lock::take(int waitMs, int staleMs)
 
 Seen inspect(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const SafePath::Parent parent(path);
     struct stat info {};
     Seen seen;
-    if (::lstat(name.constData(), &info) != 0)
+    if (!parent.ok() || ::fstatat(parent.fd(), parent.name().constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return seen;
     if (!S_ISREG(info.st_mode)) {
         seen.kind = Seen::Kind::NotRegular;
@@ -209,7 +250,7 @@ Seen inspect(const QString &path)
         return seen;
     }
     seen.kind = Seen::Kind::Lock;
-    seen.holder = parse(readContent(name.constData()));
+    seen.holder = parse(readContent(parent.fd(), parent.name().constData()));
     seen.ageSeconds = qMax<qint64>(0, QDateTime::currentSecsSinceEpoch() - info.st_mtim.tv_sec);
     return seen;
 }

@@ -1,6 +1,7 @@
 #include "shell/platform/textfiles.h"
 
 #include "shell/platform/filelock.h"
+#include "shell/platform/safepath.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,25 +115,58 @@ TextFiles::WriteStatus statusOf(int error)
     }
 }
 
-// Opens a file without following a link at its name and without blocking, and keeps the
-// descriptor only when it is a regular file.
-int openNoLink(const QString &name, int flags, TextFiles::WriteStatus &status)
+// Where a walk into the working folder stopped, as a write status.
+TextFiles::WriteStatus statusOf(SafePath::Refusal refusal, int error)
 {
-    const QByteArray path = QFile::encodeName(name);
-    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    switch (refusal) {
+    case SafePath::Refusal::None:
+        return TextFiles::WriteStatus::Ok;
+    case SafePath::Refusal::Link:
+        return TextFiles::WriteStatus::Link;
+    case SafePath::Refusal::NotFolder:
+        return TextFiles::WriteStatus::NotRegular;
+    case SafePath::Refusal::Missing:
+    case SafePath::Refusal::Failed:
+        break;
+    }
+    return error != 0 ? statusOf(error) : TextFiles::WriteStatus::Failed;
+}
+
+// A file beneath the working folder opened without following a link on the way or at its name and
+// without blocking, kept only when it is a regular file; `obstacle` names the part that refused.
+struct Opened {
+    int fd = -1;
+    TextFiles::WriteStatus status = TextFiles::WriteStatus::Failed;
+    QString obstacle;
+    bool missing = false;
+};
+
+Opened openNoLink(const SafePath::Place &place, int flags)
+{
+    Opened opened;
+    const SafePath::Parent parent(place);
+    if (!parent.ok()) {
+        opened.status = statusOf(parent.refusal(), parent.error());
+        opened.obstacle = parent.obstacle();
+        opened.missing = parent.refusal() == SafePath::Refusal::Missing;
+        return opened;
+    }
+    const int fd = ::openat(parent.fd(), parent.name().constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        status = statusOf(errno);
-        return -1;
+        opened.missing = errno == ENOENT;
+        opened.status = statusOf(errno);
+        return opened;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        status = TextFiles::WriteStatus::NotRegular;
-        return -1;
+        opened.status = TextFiles::WriteStatus::NotRegular;
+        return opened;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    status = TextFiles::WriteStatus::Ok;
-    return fd;
+    opened.fd = fd;
+    opened.status = TextFiles::WriteStatus::Ok;
+    return opened;
 }
 
 // The size of an open file as its server knows it now: a network file system may otherwise answer
@@ -171,27 +205,37 @@ int writeAndSync(int fd, const QByteArray &bytes)
     return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
 }
 
-TextFiles::WriteStatus appendLocked(const QString &name, const QByteArray &bytes)
+// The last byte before `end`, or a line end when there is none to read.
+char lastByte(int fd, off_t end)
 {
-    TextFiles::WriteStatus status;
-    const int fd = openNoLink(name, O_WRONLY | O_APPEND | O_CREAT, status);
-    if (fd < 0)
-        return status;
+    char last = '\n';
+    if (end > 0 && ::pread(fd, &last, 1, end - 1) != 1)
+        last = '\n';
+    return last;
+}
+
+TextFiles::WriteResult appendLocked(const SafePath::Place &name, const QByteArray &bytes)
+{
+    const Opened opened = openNoLink(name, O_RDWR | O_APPEND | O_CREAT);
+    if (opened.fd < 0)
+        return {opened.status, opened.obstacle};
+    const int fd = opened.fd;
     const std::optional<off_t> before = realSize(fd);
-    int error = before ? writeAndSync(fd, bytes) : errno;
+    // A file last saved by an editor may not end with a line end: the record starts on a line of its own.
+    const QByteArray record = before && lastByte(fd, *before) != '\n' ? "\r\n" + bytes : bytes;
+    int error = before ? writeAndSync(fd, record) : errno;
     // Whatever part of the record went out is taken back, to the size read under this same lock.
     if (error != 0 && before && ::ftruncate(fd, *before) != 0)
-        qWarning("Could not cut %s back to its length before a failed append", qPrintable(name));
+        qWarning("Could not cut %s back to its length before a failed append", qPrintable(name.path()));
     if (::close(fd) != 0 && error == 0) {
         error = errno;
-        const int again = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat info {};
-        if (again >= 0 && ::fstat(again, &info) == 0 && S_ISREG(info.st_mode) && before)
-            (void)::ftruncate(again, *before);
-        if (again >= 0)
-            ::close(again);
+        const Opened again = openNoLink(name, O_WRONLY);
+        if (again.fd >= 0 && before)
+            (void)::ftruncate(again.fd, *before);
+        if (again.fd >= 0)
+            ::close(again.fd);
     }
-    return error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error);
+    return {error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error)};
 }
 
 TextFiles::WriteStatus lockStatus(const FileLock::Lock &lock)
@@ -213,26 +257,30 @@ TextFiles::WriteStatus lockStatus(const FileLock::Lock &lock)
 // Writes a new file beside `name` through `fill`, syncs it, then renames it over `name`: a rename
 // replaces the name itself, never what a link there points to. The new file keeps the old one's
 // permissions, so that every pupil of a shared folder can still read it.
-TextFiles::WriteStatus replaceWith(const QString &name, const std::function<int(int fd)> &fill)
+TextFiles::WriteResult replaceWith(const QString &name, const std::function<int(int fd)> &fill)
 {
-    const QByteArray path = QFile::encodeName(name);
+    const SafePath::Parent parent(name);
+    if (!parent.ok())
+        return {statusOf(parent.refusal(), parent.error()), parent.obstacle()};
+    const int folder = parent.fd();
+    const QByteArray &last = parent.name();
     struct stat old {};
-    const bool existed = ::lstat(path.constData(), &old) == 0;
+    const bool existed = ::fstatat(folder, last.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (existed && S_ISLNK(old.st_mode))
-        return TextFiles::WriteStatus::Link;
+        return {TextFiles::WriteStatus::Link};
     if (existed && !S_ISREG(old.st_mode))
-        return TextFiles::WriteStatus::NotRegular;
+        return {TextFiles::WriteStatus::NotRegular};
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = path + ".nouveau-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    existed ? (old.st_mode & 07777) : 0666);
+        temporary = last + ".nouveau-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      existed ? (old.st_mode & 07777) : 0666);
         if (fd < 0 && errno != EEXIST)
-            return statusOf(errno);
+            return {statusOf(errno)};
     }
     if (fd < 0)
-        return TextFiles::WriteStatus::Failed;
+        return {TextFiles::WriteStatus::Failed};
     if (existed)
         (void)::fchmod(fd, old.st_mode & 07777);
     int error = fill(fd);
@@ -240,11 +288,11 @@ TextFiles::WriteStatus replaceWith(const QString &name, const std::function<int(
         error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0)
+    if (error == 0 && ::renameat(folder, temporary.constData(), folder, last.constData()) != 0)
         error = errno;
     if (error != 0)
-        ::unlink(temporary.constData());
-    return error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error);
+        ::unlinkat(folder, temporary.constData(), 0);
+    return {error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error)};
 }
 
 // The length of the valid UTF-8 sequence that starts at `i` (overlong forms, surrogates and
@@ -295,6 +343,14 @@ Utf8Kind utf8Kind(const QByteArray &bytes, qsizetype from, qsizetype to)
         i += length;
     }
     return kind;
+}
+
+// The place with its last part as it lies on disk (found without regard to case).
+SafePath::Place withExistingName(const SafePath::Place &place)
+{
+    const QString found = QFileInfo(TextFiles::existingName(place.path())).fileName();
+    const qsizetype slash = place.relative.lastIndexOf(u'/');
+    return {place.root, place.relative.left(slash + 1) + found};
 }
 
 bool startsWithUtf8Mark(const QByteArray &bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
@@ -456,13 +512,18 @@ QString oneLine(const QString &text)
     return line;
 }
 
+WriteResult appendBytes(const SafePath::Place &place, const QByteArray &bytes)
+{
+    const SafePath::Place fichier = withExistingName(place);
+    const FileLock::Lock lock(SafePath::Place{fichier.root, fichier.relative + QStringLiteral(".lock")});
+    if (!lock.held())
+        return {lockStatus(lock), lock.obstacle()};
+    return appendLocked(fichier, bytes);
+}
+
 WriteResult appendBytes(const QString &name, const QByteArray &bytes)
 {
-    const QString fichier = existingName(name);
-    const FileLock::Lock lock(fichier + QStringLiteral(".lock"));
-    if (!lock.held())
-        return {lockStatus(lock)};
-    return {appendLocked(fichier, bytes)};
+    return appendBytes(SafePath::placeOf(existingName(name)), bytes);
 }
 
 WriteResult appendLines(const QString &name, const QStringList &lines)
@@ -476,19 +537,27 @@ WriteResult appendLines(const QString &name, const QStringList &lines)
 
 WriteStatus writableStatus(const QString &name)
 {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(existingName(name)).constData(), &info) != 0)
+    switch (SafePath::kindOf(existingName(name))) {
+    case SafePath::Kind::Missing:
+    case SafePath::Kind::Regular:
         return WriteStatus::Ok;
-    return S_ISLNK(info.st_mode)   ? WriteStatus::Link
-           : S_ISREG(info.st_mode) ? WriteStatus::Ok
-                                   : WriteStatus::NotRegular;
+    case SafePath::Kind::Link:
+        return WriteStatus::Link;
+    case SafePath::Kind::Unreachable:
+        return WriteStatus::Failed;
+    case SafePath::Kind::Folder:
+    case SafePath::Kind::Fifo:
+    case SafePath::Kind::Special:
+        break;
+    }
+    return WriteStatus::NotRegular;
 }
 
 bool replaceable(const QString &name) { return writableStatus(name) == WriteStatus::Ok; }
 
 WriteResult replaceBytes(const QString &name, const QByteArray &bytes)
 {
-    return {replaceWith(existingName(name), [&bytes](int fd) { return writeAll(fd, bytes); })};
+    return replaceWith(existingName(name), [&bytes](int fd) { return writeAll(fd, bytes); });
 }
 
 WriteResult replaceLines(const QString &name, const QStringList &lines)
@@ -514,10 +583,29 @@ QString whyNotWritten(const QString &name, WriteStatus status)
         return QStringLiteral("Le disque est plein : %1 n'a pas pu grandir.").arg(nom);
     case WriteStatus::Denied:
         return QStringLiteral("Chiffrix n'a pas le droit d'écrire %1.").arg(nom);
+    case WriteStatus::Exists:
+        return nom + QStringLiteral(" existe déjà.");
     case WriteStatus::Failed:
         break;
     }
     return QStringLiteral("L'écriture de %1 a échoué.").arg(nom);
+}
+
+QString whyNotWritten(const QString &name, const WriteResult &result)
+{
+    if (result.obstacle.isEmpty())
+        return whyNotWritten(name, result.status);
+    const QString dossier = QStringLiteral("« %1 »").arg(oneLine(result.obstacle));
+    const QString pour = QStringLiteral(" : « %1 » n'a pas pu être écrit.").arg(name);
+    switch (result.status) {
+    case WriteStatus::Link:
+        return dossier + QStringLiteral(" est un lien, pas un dossier : Chiffrix n'écrit pas à travers un lien") + pour;
+    case WriteStatus::NotRegular:
+        return dossier + QStringLiteral(" n'est pas un dossier") + pour;
+    default:
+        break;
+    }
+    return QStringLiteral("Le dossier ") + dossier + QStringLiteral(" est inaccessible") + pour;
 }
 
 QString whyNotRead(ReadStatus status)
@@ -537,12 +625,12 @@ QString whyNotRead(ReadStatus status)
     return QStringLiteral("lecture refusée");
 }
 
-ReadResult readRegularFile(const QString &name, qint64 maxBytes)
+namespace {
+
+ReadResult readOpened(int descriptor, qint64 maxBytes)
 {
     ReadResult result;
-    const Descriptor fd(openRegular(existingName(name), O_RDONLY, &result.status));
-    if (!fd.valid())
-        return result;
+    const Descriptor fd(descriptor);
     // A file already larger than the bound is refused from its size, without reading it.
     struct stat info {};
     if (::fstat(fd.get(), &info) == 0 && info.st_size > maxBytes) {
@@ -569,6 +657,28 @@ ReadResult readRegularFile(const QString &name, qint64 maxBytes)
     }
     result.bytes = std::move(bytes);
     result.status = ReadStatus::Ok;
+    return result;
+}
+
+} // namespace
+
+ReadResult readRegularFile(const QString &name, qint64 maxBytes)
+{
+    ReadResult result;
+    const int fd = openRegular(existingName(name), O_RDONLY, &result.status);
+    return fd < 0 ? result : readOpened(fd, maxBytes);
+}
+
+ReadResult readClassFile(const QString &name, qint64 maxBytes)
+{
+    const Opened opened = openNoLink(SafePath::placeOf(existingName(name)), O_RDONLY);
+    if (opened.fd >= 0)
+        return readOpened(opened.fd, maxBytes);
+    ReadResult result;
+    result.status = opened.missing ? ReadStatus::Missing
+                    : opened.status == WriteStatus::Link || opened.status == WriteStatus::NotRegular
+                        ? ReadStatus::NotRegular
+                        : ReadStatus::Failed;
     return result;
 }
 
@@ -604,14 +714,14 @@ QStringList splitLines(const QByteArray &bytes)
 
 WriteResult copyReplacing(const QString &from, const QString &to)
 {
-    WriteStatus status;
-    const Descriptor source(openNoLink(existingName(from), O_RDONLY, status));
-    if (!source.valid())
-        return {status};
+    const Opened opened = openNoLink(SafePath::placeOf(existingName(from)), O_RDONLY);
+    if (opened.fd < 0)
+        return {opened.status, opened.obstacle};
+    const Descriptor source(opened.fd);
     struct stat info {};
     if (::fstat(source.get(), &info) != 0)
         return {WriteStatus::Failed};
-    return {replaceWith(existingName(to), [&source, &info](int fd) {
+    return replaceWith(existingName(to), [&source, &info](int fd) {
         char buffer[65536];
         qint64 copied = 0;
         for (;;) {
@@ -627,9 +737,40 @@ WriteResult copyReplacing(const QString &from, const QString &to)
             copied += n;
         }
         return copied < info.st_size ? EIO : 0;
-    })};
+    });
 }
 
-bool remove(const QString &name) { return QFile::remove(existingName(name)); }
+bool remove(const QString &name)
+{
+    const SafePath::Parent parent(existingName(name));
+    return parent.ok() && ::unlinkat(parent.fd(), parent.name().constData(), 0) == 0;
+}
+
+WriteResult moveNoReplace(const QString &from, const QString &to)
+{
+    const SafePath::Parent source(existingName(from));
+    const SafePath::Parent target(to);
+    if (!source.ok())
+        return {statusOf(source.refusal(), source.error()), source.obstacle()};
+    if (!target.ok())
+        return {statusOf(target.refusal(), target.error()), target.obstacle()};
+    struct stat info {};
+    if (::fstatat(source.fd(), source.name().constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return {statusOf(errno)};
+    if (S_ISLNK(info.st_mode))
+        return {WriteStatus::Link};
+    if (!S_ISREG(info.st_mode))
+        return {WriteStatus::NotRegular};
+    if (::renameat2(source.fd(), source.name().constData(), target.fd(), target.name().constData(), RENAME_NOREPLACE) ==
+        0)
+        return {WriteStatus::Ok};
+    // A network file system may not know RENAME_NOREPLACE: a hard link refuses a name taken as well.
+    if (errno != EINVAL && errno != ENOSYS)
+        return {errno == EEXIST ? WriteStatus::Exists : statusOf(errno)};
+    if (::linkat(source.fd(), source.name().constData(), target.fd(), target.name().constData(), 0) != 0)
+        return {errno == EEXIST ? WriteStatus::Exists : statusOf(errno)};
+    (void)::unlinkat(source.fd(), source.name().constData(), 0);
+    return {WriteStatus::Ok};
+}
 
 } // namespace TextFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/safepath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -57,17 +59,22 @@ bool exists(const QString &name);
 QStringList matching(const QString &pattern, const QString &folder = QStringLiteral("."));
 
 // Why a write did not happen. A full disk includes a file-size limit (EFBIG) and a quota.
-enum class WriteStatus { Ok, Link, NotRegular, LockBusy, LockNotRegular, Full, Denied, Failed };
+enum class WriteStatus { Ok, Link, NotRegular, LockBusy, LockNotRegular, Full, Denied, Exists, Failed };
 struct WriteResult {
+    WriteResult(WriteStatus s = WriteStatus::Failed, QString where = {}) : status(s), obstacle(std::move(where)) {}
     WriteStatus status = WriteStatus::Failed;
+    // The folder on the way that refused ("Faits" when it is a link), when it was not the file itself.
+    QString obstacle;
     operator bool() const { return status == WriteStatus::Ok; }
 };
 // What the teacher or the pupil is told of a failed write of `name`: one short French sentence
 // that names the file (or its lock).
 QString whyNotWritten(const QString &name, WriteStatus status);
+QString whyNotWritten(const QString &name, const WriteResult &result); // names the obstacle when there is one
 
 // The programs write only regular files of the folder they name: a link there is refused (never
-// followed), and so is a FIFO, a device or a folder.
+// followed), and so is a FIFO, a device or a folder. Beneath the working folder, every folder on the
+// way is reached without following a link (SafePath): a link in place of one refuses the write too.
 
 // Appends the lines (each followed by CR LF) as one record, creating the file when missing. The
 // record is written only under our lock beside the file ("<name>.lock", see FileLock), at the
@@ -76,6 +83,7 @@ QString whyNotWritten(const QString &name, WriteStatus status);
 // characters inside a line become a blank, so that no text can add lines to a record.
 WriteResult appendLines(const QString &name, const QStringList &lines);
 WriteResult appendBytes(const QString &name, const QByteArray &bytes);
+WriteResult appendBytes(const SafePath::Place &place, const QByteArray &bytes); // beneath place.root
 QString oneLine(const QString &text); // control characters (line breaks included) become a blank
 
 // Replaces the whole file atomically (a new file beside it, then renamed over it): the new content
@@ -96,6 +104,10 @@ struct ReadResult {
 // followed: only writes refuse them), at most `maxBytes`. A FIFO, a device or a folder is refused without ever
 // blocking; a larger file is refused from its size, or (when it grows while read) after at most maxBytes + 1 bytes.
 ReadResult readRegularFile(const QString &name, qint64 maxBytes);
+// The same for the files the programs write themselves (history, journals, settings of the class
+// folder): a link at the name or in place of a folder on the way is refused as well, so that
+// nothing is ever read, copied or counted through a link.
+ReadResult readClassFile(const QString &name, qint64 maxBytes);
 
 inline constexpr qint64 kDefaultMaxBytes = 16 * 1024 * 1024;
 
@@ -113,6 +125,8 @@ QString whyNotRead(ReadStatus status);
 
 // Copies a regular file (not a link) over `to` (atomically); true only when every byte reached `to`.
 WriteResult copyReplacing(const QString &from, const QString &to);
-bool remove(const QString &name);
+bool remove(const QString &name); // the name itself (a link, not what it points to)
+// Moves a regular file (not a link) to a name that is free (Exists when it is taken).
+WriteResult moveNoReplace(const QString &from, const QString &to);
 
 } // namespace TextFiles

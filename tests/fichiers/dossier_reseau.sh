@@ -5,9 +5,13 @@
 # in the middle. Every record of the writers that lived must be in the history once and whole, and
 # the killed writer's records whole (its last one whole or absent). Nothing is written twice, but for
 # the records the killed writer appended from its computer's waiting list just before it died.
-# Usage: dossier_reseau.sh AJOUTEUR_CONCURRENT. Exit 77 (skipped) where FUSE, sshfs or sshd is missing.
+# Then a teacher on computer 1 merges two large journals of one pupil while 4 writers of each
+# computer append to the merged one: the merge holds the journal's lock far longer than a waiter's
+# 3 s and keeps it refreshed, so that no writer takes it over; every record ends up there once.
+# Usage: dossier_reseau.sh AJOUTEUR_CONCURRENT FUSIONNEUR. Exit 77 (skipped) where FUSE, sshfs or sshd is missing.
 set -euo pipefail
 ajouteur=$(realpath "$1")
+fusionneur=$(realpath "$2")
 skip() { echo "SKIPPED: network class folder test: $*"; exit 77; }
 
 [ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
@@ -109,4 +113,76 @@ for pc in (1, 2):
 killed = sorted(int(k.split()[1]) for k in seen if k.startswith(b'p1-w1 '))
 print('network folder: %d records whole; the killed writer wrote %d before it was killed; %d written twice by it'
       % (len(seen), len(killed), len(dup)))
+PY
+
+# The merge while the writers append.
+mkdir -p "$work/serveur/Faits"
+python3 - "$work/serveur/Faits" <<'PY'
+import sys, os
+# Two journals of about 25 MB each (a merged one stays under the 64 MB a reader takes).
+for name, start in (('Lea.txt', 0), ('L\u00e9a.txt', 30)):
+    with open(os.path.join(sys.argv[1], name), 'wb') as f:
+        lines = []
+        for i in range(300000):
+            day, sec = divmod(start * 86400 + i * 5, 86400)
+            h, rest = divmod(sec, 3600)
+            lines.append('2026-%02d-%02dT%02d:%02d:%02d;11;%d x %d;%d;%d;1;1500\r\n' % (
+                1 + day // 28, 1 + day % 28, h, rest // 60, rest % 60, i % 10 + 1, i % 7 + 1,
+                (i % 10 + 1) * (i % 7 + 1), (i % 10 + 1) * (i % 7 + 1)))
+        f.write(''.join(lines).encode('utf-8'))
+PY
+lea=$(printf 'L\xc3\xa9a')
+merge_poste() {
+  local pc=$1
+  unshare -up --fork bash -c '
+    pc=$1; ajouteur=$2; fusionneur=$3; work=$4; lea=$5
+    hostname "poste-$pc"
+    export HOME="$work/home$pc" XDG_DATA_HOME="$work/home$pc/.local/share"
+    cd "$work/pc$pc"
+    pids=()
+    for w in 1 2 3 4; do
+      "$ajouteur" "Faits/$lea.txt" "j$pc-w$w" 100 attente & pids+=($!)
+    done
+    status=0
+    if [ "$pc" = 1 ]; then
+      sleep 0.5
+      start=$SECONDS
+      "$fusionneur" . Lea "$lea" || { echo "FAIL: the merge did not happen"; status=1; }
+      echo "network folder: the merge took about $((SECONDS - start)) s"
+    fi
+    for p in "${pids[@]}"; do wait "$p" || status=1; done
+    exit $status
+  ' poste "$pc" "$ajouteur" "$fusionneur" "$work" "$lea"
+}
+status=0
+merge_poste 1 & p1=$!
+merge_poste 2 & p2=$!
+wait $p1 || status=1
+wait $p2 || status=1
+[ $status = 0 ] || { echo "FAIL: a writer could not write all its records, or the merge failed"; exit 1; }
+
+python3 - "$work/serveur/Faits" <<'PY'
+import sys, os, collections
+folder = sys.argv[1]
+if os.path.exists(os.path.join(folder, 'Lea.txt')):
+    sys.exit('FAIL: the merged journal is still there')
+lines = open(os.path.join(folder, 'L\u00e9a.txt'), 'rb').read().split(b'\r\n')
+if lines[-1] != b'':
+    sys.exit('FAIL: the merged journal does not end with a whole line')
+lines = lines[:-1]
+answers = [l for l in lines if l.startswith(b'2026-')]
+if len(answers) != 600000:
+    sys.exit('FAIL: %d answers of the two journals instead of 600000' % len(answers))
+seen = collections.Counter()
+rest = [l for l in lines if not l.startswith(b'2026-')]
+for i in range(0, len(rest), 3):
+    a, b, c = rest[i:i + 3]
+    if not a.startswith(b'debut ') or b != b'x' * 200 or c != b'fin ' + a[6:]:
+        sys.exit('FAIL: torn record in the merged journal: %r' % ((a[:40], b[:10], c[:40]),))
+    seen[a[6:]] += 1
+missing = [(pc, w, k) for pc in (1, 2) for w in (1, 2, 3, 4) for k in range(1, 101)
+           if seen[b'j%d-w%d %d' % (pc, w, k)] != 1]
+if missing:
+    sys.exit('FAIL: %d records lost or written twice during the merge, e.g. %r' % (len(missing), missing[:3]))
+print('network folder: merged journal whole, 600000 answers and 800 records appended meanwhile, each once')
 PY

@@ -28,6 +28,7 @@ private slots:
     void prisEtRendu();
     void verrouFigeRepris();
     void verrouVivantAttendu();
+    void verrouTenuLongtempsGarde();
     void seulLeSienEstRetire();
     void quiLeTient_data();
     void quiLeTient();
@@ -81,6 +82,18 @@ void TestVerrou::verrouVivantAttendu()
     vivant.join();
     QCOMPARE(verrou.status(), FileLock::Status::Busy);
     QVERIFY(fileBytes(QStringLiteral("f.lock")).startsWith("vivant "));
+}
+
+// A program that holds its lock longer than the stale time (a large merge) keeps it: the lock is
+// refreshed while held, so that a waiter never takes it from under it.
+void TestVerrou::verrouTenuLongtempsGarde()
+{
+    TestContext t;
+    const FileLock::Lock tenu(QStringLiteral("f.lock"));
+    QVERIFY(tenu.held());
+    const FileLock::Lock attente(QStringLiteral("f.lock"), 3 * FileLock::kRefreshMs + 500, 2 * FileLock::kRefreshMs);
+    QCOMPARE(attente.status(), FileLock::Status::Busy);
+    QCOMPARE(fileBytes(QStringLiteral("f.lock")), FileLock::ownContent());
 }
 
 // When a waiter has taken over our lock (we were too slow) and another program made a new one, our

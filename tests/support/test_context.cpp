@@ -3,6 +3,7 @@
 #include "shell/fenetre_module.h"
 #include "shell/lancement.h"
 
+#include "shell/platform/safepath.h"
 #include "shell/platform/textfiles.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ TestContext::TestContext(QChar separator)
     : ctx{random, clock, messages, launcher, etat, parametres, windows, separator}, previous_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
+    SafePath::fixWorkingFolder({}); // each test's folder is its current one, whatever a test before fixed
     donneesAvant_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(donnees_.path()));
     ctx.printer = &printer;
@@ -28,6 +30,7 @@ TestContext::TestContext(QChar separator)
 TestContext::~TestContext()
 {
     QDir::setCurrent(previous_);
+    SafePath::fixWorkingFolder({});
     if (donneesAvant_.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
