@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -88,45 +90,50 @@ bool mettreDeCote()
     return fait;
 }
 
-// The lock of the user's own list: held by one program of this user at a time, and released by the
-// system when that program ends, however it ends. (The class folder's lock cannot be of this kind:
-// a network file system does not share it between machines.) Its holder may be appending to the
-// class folder, each record waiting up to FileLock::kWaitMs, so it is waited for longer.
-class VerrouListe {
+// A lock of the user's own, held by one program of this user at a time and released by the system
+// when that program ends, however it ends. (The class folder's lock cannot be of this kind: a
+// network file system does not share it between machines.) `attenteMs` 0 tries once.
+class VerrouUtilisateur {
 public:
-    VerrouListe()
+    VerrouUtilisateur(const QString &suffixe, int attenteMs)
     {
         QDir().mkpath(QFileInfo(fichierAttente()).absolutePath());
-        fd_ = ::open(QFile::encodeName(fichierAttente() + QStringLiteral(".lock")).constData(),
+        fd_ = ::open(QFile::encodeName(fichierAttente() + suffixe).constData(),
                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         struct stat info {};
         if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
             return;
         QElapsedTimer attente;
         attente.start();
-        while (!(tenu_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0) && attente.elapsed() < kAttenteMs)
+        while (!(tenu_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0) && attente.elapsed() < attenteMs)
             QThread::msleep(5);
     }
-    ~VerrouListe()
+    ~VerrouUtilisateur()
     {
         if (fd_ >= 0)
             ::close(fd_); // releases the lock
     }
-    VerrouListe(const VerrouListe &) = delete;
-    VerrouListe &operator=(const VerrouListe &) = delete;
+    VerrouUtilisateur(const VerrouUtilisateur &) = delete;
+    VerrouUtilisateur &operator=(const VerrouUtilisateur &) = delete;
     bool tenu() const { return tenu_; }
 
 private:
-    static constexpr int kAttenteMs = 30000;
     int fd_ = -1;
     bool tenu_ = false;
 };
+
+// The list's own lock is only ever held to read and write the list back, never while a record goes
+// to a class folder, so that it is never waited for long.
+constexpr int kAttenteListeMs = 30000;
+const QString kVerrouListe = QStringLiteral(".lock");
+// Only one program of the user sends what waits at a time, so that no record is sent twice.
+const QString kVerrouEnvoi = QStringLiteral(".envoi.lock");
 
 // Reads, changes and writes back the waiting records under their own lock. A list that cannot be
 // read (a link, a folder, too large) is never written over.
 template <typename Changer> bool modifier(Changer changer)
 {
-    const VerrouListe verrou;
+    const VerrouUtilisateur verrou(kVerrouListe, kAttenteListeMs);
     if (!verrou.tenu())
         return false;
     Liste liste = lireListe();
@@ -140,32 +147,52 @@ template <typename Changer> bool modifier(Changer changer)
 
 bool ecrivable(const QString &dossier) { return QDir::isAbsolutePath(dossier) && QFileInfo(dossier).isDir(); }
 
-// Appends the waiting records of `dossier` (of its file `fichier` only, when given), each file's in
-// order, and takes them out of the list. A file that cannot be written keeps its own records
-// waiting, and only those. The reason of the first refusal.
-TextFiles::WriteResult ecrireDans(QList<Enregistrement> &tout, const QString &dossier, const QString &fichier = {})
+bool memeEnregistrement(const Enregistrement &a, const Enregistrement &b)
 {
-    TextFiles::WriteResult raison{TextFiles::WriteStatus::Ok};
-    if (!ecrivable(dossier))
-        return {TextFiles::WriteStatus::Failed};
-    QStringList refuses;
-    for (qsizetype i = 0; i < tout.size();) {
-        const Enregistrement &e = tout[i];
-        if (e.dossier != dossier || (!fichier.isEmpty() && e.fichier != fichier) || refuses.contains(e.fichier)) {
-            ++i;
-            continue;
+    return a.dossier == b.dossier && a.fichier == b.fichier && a.octets == b.octets;
+}
+
+// Appends what waits for `dossier` (every folder when empty), each file's records in order, each
+// taken out of the list once written. A file that cannot be written keeps its own records waiting,
+// and only those. Runs until nothing more can be written (records kept meanwhile by the user's other
+// programs included); returns the number written and the refusal of each file that refused.
+struct Envoi {
+    int ecrits = 0;
+    QHash<QString, TextFiles::WriteResult> refus; // by folder + '/' + file
+};
+
+Envoi envoyer(const QString &dossier)
+{
+    Envoi envoi;
+    const VerrouUtilisateur seul(kVerrouEnvoi, 0);
+    if (!seul.tenu())
+        return envoi; // another program of this user is sending them
+    for (bool avance = true; avance;) {
+        avance = false;
+        for (const Enregistrement &e : lireTout()) {
+            const QString cle = e.dossier + u'/' + e.fichier;
+            if ((!dossier.isEmpty() && e.dossier != dossier) || envoi.refus.contains(cle))
+                continue;
+            const TextFiles::WriteResult r = ecrivable(e.dossier)
+                                                 ? TextFiles::appendBytes(SafePath::Place{e.dossier, e.fichier},
+                                                                          e.octets)
+                                                 : TextFiles::WriteResult{TextFiles::WriteStatus::Failed};
+            if (!r) {
+                envoi.refus.insert(cle, r);
+                continue;
+            }
+            modifier([&e](QList<Enregistrement> &tout) {
+                const auto it = std::find_if(tout.begin(), tout.end(), [&e](const Enregistrement &autre) {
+                    return memeEnregistrement(autre, e);
+                });
+                if (it != tout.end())
+                    tout.erase(it);
+            });
+            ++envoi.ecrits;
+            avance = true;
         }
-        const TextFiles::WriteResult r = TextFiles::appendBytes(SafePath::Place{e.dossier, e.fichier}, e.octets);
-        if (!r) {
-            refuses << e.fichier;
-            if (raison)
-                raison = r;
-            ++i;
-            continue;
-        }
-        tout.removeAt(i);
     }
-    return raison;
+    return envoi;
 }
 
 Resultat garder(const Enregistrement &e, const TextFiles::WriteResult &raison)
@@ -220,47 +247,27 @@ QList<Enregistrement> enAttente(const QString &dossier, const QString &fichier)
 Resultat ajouter(const QString &fichier, const QByteArray &octets)
 {
     const Enregistrement nouveau = enregistrement(fichier, octets);
-    const SafePath::Place place{nouveau.dossier, nouveau.fichier};
     if (!ecrivable(nouveau.dossier))
         return garder(nouveau, {TextFiles::WriteStatus::Failed});
     if (enAttente(nouveau.dossier, nouveau.fichier).isEmpty()) {
-        const TextFiles::WriteResult r = TextFiles::appendBytes(place, octets);
+        const TextFiles::WriteResult r = TextFiles::appendBytes(SafePath::Place{nouveau.dossier, nouveau.fichier},
+                                                                octets);
         return r ? Resultat{Sort::Ecrit, TextFiles::WriteStatus::Ok, {}} : garder(nouveau, r);
     }
-    Resultat resultat;
-    const bool modifie = modifier([&](QList<Enregistrement> &tout) {
-        TextFiles::WriteResult raison = ecrireDans(tout, nouveau.dossier, nouveau.fichier);
-        if (raison) {
-            raison = TextFiles::appendBytes(place, octets);
-            if (raison) {
-                resultat = {Sort::Ecrit, TextFiles::WriteStatus::Ok, {}};
-                return;
-            }
-        }
-        tout << nouveau;
-        resultat = {Sort::Garde, raison.status, raison.obstacle};
-    });
-    // The waiting list could not be written back: a record kept in it is lost (one written stays written).
-    if (!modifie && resultat.sort != Sort::Ecrit)
-        resultat.sort = Sort::Perdu;
-    return resultat;
+    // Earlier records of the same file wait: this one goes after them, in order.
+    Resultat resultat = garder(nouveau, {TextFiles::WriteStatus::Failed});
+    if (resultat.sort == Sort::Perdu)
+        return resultat;
+    const Envoi envoi = envoyer(nouveau.dossier);
+    const QList<Enregistrement> reste = enAttente(nouveau.dossier, nouveau.fichier);
+    if (std::none_of(reste.begin(), reste.end(),
+                     [&](const Enregistrement &e) { return memeEnregistrement(e, nouveau); }))
+        return {Sort::Ecrit, TextFiles::WriteStatus::Ok, {}};
+    const TextFiles::WriteResult raison = envoi.refus.value(nouveau.dossier + u'/' + nouveau.fichier,
+                                                            {TextFiles::WriteStatus::LockBusy});
+    return {Sort::Garde, raison.status, raison.obstacle};
 }
 
-int rattraper(const QString &dossier)
-{
-    int ecrits = 0;
-    modifier([&](QList<Enregistrement> &tout) {
-        const qsizetype avant = tout.size();
-        QStringList dossiers;
-        for (const Enregistrement &e : tout) {
-            if (!dossiers.contains(e.dossier) && (dossier.isEmpty() || e.dossier == dossier))
-                dossiers << e.dossier;
-        }
-        for (const QString &d : dossiers)
-            ecrireDans(tout, d);
-        ecrits = static_cast<int>(avant - tout.size());
-    });
-    return ecrits;
-}
+int rattraper(const QString &dossier) { return envoyer(dossier).ecrits; }
 
 } // namespace EnAttente

@@ -12,6 +12,8 @@
 set -euo pipefail
 ajouteur=$(realpath "$1")
 fusionneur=$(realpath "$2")
+# LeakSanitizer cannot list a process's threads inside a new process namespace (its /proc is the host's).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 skip() { echo "SKIPPED: network class folder test: $*"; exit 77; }
 
 [ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
@@ -119,11 +121,11 @@ PY
 mkdir -p "$work/serveur/Faits"
 python3 - "$work/serveur/Faits" <<'PY'
 import sys, os
-# Two journals of about 25 MB each (a merged one stays under the 64 MB a reader takes).
+# Two journals of 150000 answers each (6 MB): a merge far longer than a lock's 3 s on this share.
 for name, start in (('Lea.txt', 0), ('L\u00e9a.txt', 30)):
     with open(os.path.join(sys.argv[1], name), 'wb') as f:
         lines = []
-        for i in range(300000):
+        for i in range(150000):
             day, sec = divmod(start * 86400 + i * 5, 86400)
             h, rest = divmod(sec, 3600)
             lines.append('2026-%02d-%02dT%02d:%02d:%02d;11;%d x %d;%d;%d;1;1500\r\n' % (
@@ -171,8 +173,8 @@ if lines[-1] != b'':
     sys.exit('FAIL: the merged journal does not end with a whole line')
 lines = lines[:-1]
 answers = [l for l in lines if l.startswith(b'2026-')]
-if len(answers) != 600000:
-    sys.exit('FAIL: %d answers of the two journals instead of 600000' % len(answers))
+if len(answers) != 300000:
+    sys.exit('FAIL: %d answers of the two journals instead of 300000' % len(answers))
 seen = collections.Counter()
 rest = [l for l in lines if not l.startswith(b'2026-')]
 for i in range(0, len(rest), 3):
@@ -184,5 +186,5 @@ missing = [(pc, w, k) for pc in (1, 2) for w in (1, 2, 3, 4) for k in range(1, 1
            if seen[b'j%d-w%d %d' % (pc, w, k)] != 1]
 if missing:
     sys.exit('FAIL: %d records lost or written twice during the merge, e.g. %r' % (len(missing), missing[:3]))
-print('network folder: merged journal whole, 600000 answers and 800 records appended meanwhile, each once')
+print('network folder: merged journal whole, 300000 answers and 800 records appended meanwhile, each once')
 PY
