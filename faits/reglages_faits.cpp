@@ -32,16 +32,16 @@ int fluenceSecondes(const QString &dossierClasse)
     return lu && dansLesBornes(secondes) ? secondes : kFluenceParDefautSecondes;
 }
 
-bool retenirFluence(const QString &dossierClasse, int secondes)
+TextFiles::WriteResult retenirFluence(const QString &dossierClasse, int secondes)
 {
     const QDir classe(dossierClasse);
     if (!dansLesBornes(secondes) || !classe.exists() || !(classe.exists(kDossierFaits) || classe.mkdir(kDossierFaits)))
-        return false;
+        return {TextFiles::WriteStatus::Failed};
     const std::unique_ptr<QSettings> reglages = Reglages::ouvrir(chemin(dossierClasse));
     if (!reglages)
-        return false;
+        return {TextFiles::WriteStatus::Failed};
     reglages->setValue(kCleFluence, secondes);
-    return Reglages::synchroniser(*reglages);
+    return {Reglages::synchroniser(*reglages) ? TextFiles::WriteStatus::Ok : TextFiles::WriteStatus::Failed};
 }
 
 } // namespace ReglagesFaits

@@ -160,21 +160,22 @@ ReglagesAccessibilite pourJoueurs(const QString &eleve1, const QString &eleve2, 
     return combiner(premier, lire(eleve2, fichier).value_or(ReglagesAccessibilite{}));
 }
 
-bool ecrire(const QString &eleve, const ReglagesAccessibilite &reglages, const QString &fichier)
+TextFiles::WriteResult ecrire(const QString &eleve, const ReglagesAccessibilite &reglages, const QString &fichier)
 {
     const QString groupe = section(eleve);
     if (groupe.isEmpty())
-        return false;
+        return {TextFiles::WriteStatus::Failed};
     const auto ini = ouvrirFichier(fichier);
     if (!ini || ini->status() != QSettings::NoError)
-        return false;
+        return {TextFiles::WriteStatus::Failed};
     ini->beginGroup(groupe);
     ini->setValue(kCleTemps, motTemps(reglages.temps));
     ini->setValue(kCleTaille, QString::number(reglages.tailleTexte));
     ini->setValue(kCleEspace, ouiNon(reglages.texteEspace));
     ini->setValue(kCleAnimations, ouiNon(reglages.animations));
     ini->endGroup();
-    return fichierDeClasse(ini->fileName()) && Reglages::synchroniser(*ini);
+    const bool ecrit = fichierDeClasse(ini->fileName()) && Reglages::synchroniser(*ini);
+    return {ecrit ? TextFiles::WriteStatus::Ok : TextFiles::WriteStatus::Failed};
 }
 
 QStringList eleves(const QString &fichier)
