@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace FileLock {
+class Lock;
+}
+
 // Plain text files of the working directory: Windows-1252, lines ended by CR LF,
 // names looked up without regard to case and created with the exact case given.
 namespace TextFiles {
@@ -65,6 +69,8 @@ struct WriteResult {
 // What the teacher or the pupil is told of a failed write of `name`: one short French sentence
 // that names the file (or its lock).
 QString whyNotWritten(const QString &name, WriteStatus status);
+// Why a write cannot go on when `lock` (FileLock) is not held; Ok when it is.
+WriteStatus lockStatus(const FileLock::Lock &lock);
 
 // The programs write only regular files of the folder they name: a link there is refused (never
 // followed), and so is a FIFO, a device or a folder.
