@@ -162,8 +162,9 @@ QStringList eleves(const QString &fichier)
     QStringList noms;
     Reglages::lireDeClasse(fichier, [&](QSettings &reglages) {
         for (const QString &groupe : reglages.childGroups()) {
+            // A section with no name ("[ ]" in a hand-edited file) is no pupil's.
             const QString nom = eleveDeSection(groupe);
-            if (section(nom) == groupe)
+            if (!groupe.isEmpty() && section(nom) == groupe)
                 noms << nom;
         }
     });

@@ -75,16 +75,20 @@ void TestReglagesAccessibilite::chaqueNomGardeSaSection()
     QVERIFY(Accessibilite::lire("  Léa ") == eleves.first().second);
 }
 
-// A teacher's hand edit gone wrong: each bad value gives its default, the good ones stay.
+// A teacher's hand edit gone wrong: each bad value gives its default, the good ones stay, and a
+// section with no name is no pupil.
 void TestReglagesAccessibilite::valeursAbimees()
 {
     QFile fichier(Accessibilite::kFichier);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.write("[Tom]\ntemps=X7\ntaille=130\nespace=peut-etre\nanimations=NON\n"
-                  "[Ana]\ntemps=x2\ntaille=abc\n");
+                  "[Ana]\ntemps=x2\ntaille=abc\n[ ]\ntemps=X3\n");
     fichier.close();
     QVERIFY(Accessibilite::lire("Tom") == (ReglagesAccessibilite{Temps::X1, 100, false, false}));
     QVERIFY(Accessibilite::lire("Ana") == (ReglagesAccessibilite{Temps::X2, 100, false, true}));
+    QStringList eleves = Accessibilite::eleves();
+    eleves.sort();
+    QCOMPARE(eleves, (QStringList{"Ana", "Tom"}));
 }
 
 // The settings that QSettings itself wrote, before: each pupil keeps them, and a file written now
