@@ -11,6 +11,7 @@
 #include "shell/accessibilite.h"
 #include "shell/dossiers.h"
 #include "shell/platform/nombres.h"
+#include "shell/platform/textfiles.h"
 #include "shell/reglages.h"
 #include "shell/ui.h"
 
@@ -196,10 +197,13 @@ int accessibiliteEnLigne(const Demande &demande)
         reglages->animations = *Accessibilite::lireOuiNon(demande.valeur("--animations"));
     const bool change = demande.a("--temps") || demande.a("--taille") || demande.a("--espace") ||
                         demande.a("--animations");
-    if (change && !Accessibilite::ecrire(eleve, *reglages)) {
-        direALaConsole(QStringLiteral("%1 n'a pas pu être écrit dans %2.")
-                           .arg(Accessibilite::kFichier, QDir::toNativeSeparators(QDir::currentPath())));
-        return 1;
+    if (change) {
+        if (const TextFiles::WriteResult ecrit = Accessibilite::ecrire(eleve, *reglages); !ecrit) {
+            const QString fichier = QDir::toNativeSeparators(QDir::current().absoluteFilePath(Accessibilite::kFichier));
+            direALaConsole(QStringLiteral("Les réglages de %1 n'ont pas été enregistrés. %2")
+                               .arg(eleve, TextFiles::whyNotWritten(fichier, ecrit.status)));
+            return 1;
+        }
     }
     QTextStream(stdout) << eleve << QStringLiteral(" : ") << Accessibilite::resume(*reglages) << '\n';
     return 0;

@@ -5,6 +5,7 @@
 #include "shell/dessins.h"
 #include "shell/etat_partage.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/textfiles.h"
 #include "shell/ui.h"
 
 #include <QCheckBox>
@@ -155,9 +156,9 @@ void Form_Accessibilite::enregistrer()
         nomEleve_->setFocus();
         return;
     }
-    if (!Accessibilite::ecrire(nom, reglages())) {
-        ctx_.messages.message(QStringLiteral("Les réglages de %1 n'ont pas pu être enregistrés dans %2.")
-                                  .arg(nom, Accessibilite::kFichier),
+    if (const TextFiles::WriteResult ecrit = Accessibilite::ecrire(nom, reglages()); !ecrit) {
+        ctx_.messages.message(QStringLiteral("Les réglages de %1 n'ont pas pu être enregistrés. %2")
+                                  .arg(nom, TextFiles::whyNotWritten(Accessibilite::kFichier, ecrit.status)),
                               Icone::Erreur);
         return;
     }

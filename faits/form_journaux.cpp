@@ -4,6 +4,7 @@
 #include "faits/reglages_faits.h"
 #include "shell/app_context.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/textfiles.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -99,10 +101,16 @@ QString Form_Journaux_Faits::eleveChoisi() const
 
 void Form_Journaux_Faits::changerFluence(int secondes)
 {
-    if (!ReglagesFaits::retenirFluence(classe(), secondes))
-        ctx_.messages.message(QStringLiteral("Le réglage n'a pas pu être enregistré dans ") +
-                                  ReglagesFaits::chemin(classe()) + QLatin1Char('.'),
-                              Icone::Avertissement);
+    const TextFiles::WriteResult ecrit = ReglagesFaits::retenirFluence(classe(), secondes);
+    if (ecrit)
+        return;
+    // The box shows again the time the journals are judged with.
+    const QSignalBlocker bloque(fluence_);
+    fluence_->setValue(ReglagesFaits::fluenceSecondes(classe()));
+    const QString fichier = QDir::toNativeSeparators(ReglagesFaits::chemin(classe()));
+    ctx_.messages.message(QStringLiteral("Le temps de réponse n'a pas été enregistré. ") +
+                              TextFiles::whyNotWritten(fichier, ecrit.status),
+                          Icone::Avertissement);
 }
 
 void Form_Journaux_Faits::renommer()

@@ -24,24 +24,23 @@ QString chemin(const QString &dossierClasse)
 
 int fluenceSecondes(const QString &dossierClasse)
 {
-    const std::unique_ptr<QSettings> reglages = Reglages::ouvrir(chemin(dossierClasse));
-    if (!reglages)
-        return kFluenceParDefautSecondes;
-    bool lu = false;
-    const int secondes = reglages->value(kCleFluence).toString().trimmed().toInt(&lu);
-    return lu && dansLesBornes(secondes) ? secondes : kFluenceParDefautSecondes;
+    int secondes = kFluenceParDefautSecondes;
+    Reglages::lireDeClasse(chemin(dossierClasse), [&secondes](QSettings &reglages) {
+        bool lu = false;
+        const int valeur = reglages.value(kCleFluence).toString().trimmed().toInt(&lu);
+        if (lu && dansLesBornes(valeur))
+            secondes = valeur;
+    });
+    return secondes;
 }
 
-bool retenirFluence(const QString &dossierClasse, int secondes)
+TextFiles::WriteResult retenirFluence(const QString &dossierClasse, int secondes)
 {
     const QDir classe(dossierClasse);
     if (!dansLesBornes(secondes) || !classe.exists() || !(classe.exists(kDossierFaits) || classe.mkdir(kDossierFaits)))
-        return false;
-    const std::unique_ptr<QSettings> reglages = Reglages::ouvrir(chemin(dossierClasse));
-    if (!reglages)
-        return false;
-    reglages->setValue(kCleFluence, secondes);
-    return Reglages::synchroniser(*reglages);
+        return {TextFiles::WriteStatus::Failed};
+    return Reglages::modifierDeClasse(chemin(dossierClasse),
+                                      [secondes](QSettings &reglages) { reglages.setValue(kCleFluence, secondes); });
 }
 
 } // namespace ReglagesFaits

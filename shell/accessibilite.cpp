@@ -1,14 +1,11 @@
 #include "shell/accessibilite.h"
 
-#include "shell/platform/textfiles.h"
 #include "shell/reglages.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QUrl>
 
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace Accessibilite {
 
@@ -46,24 +43,6 @@ const QString kCleEspace = QStringLiteral("espace");
 const QString kCleAnimations = QStringLiteral("animations");
 
 QString ouiNon(bool valeur) { return valeur ? QStringLiteral("oui") : QStringLiteral("non"); }
-
-// The class folder holds regular files only: a link in the file's place is refused, never followed.
-bool fichierDeClasse(const QString &fichier)
-{
-    struct stat lien {};
-    const QByteArray nom = QFile::encodeName(fichier);
-    if (::lstat(nom.constData(), &lien) == 0 && S_ISLNK(lien.st_mode))
-        return false;
-    return Reglages::fichierUtilisable(fichier);
-}
-
-std::unique_ptr<QSettings> ouvrirFichier(const QString &fichier)
-{
-    const QString nom = TextFiles::existingName(fichier);
-    if (!fichierDeClasse(nom))
-        return nullptr;
-    return Reglages::ouvrir(nom);
-}
 
 ReglagesAccessibilite lireSection(QSettings &reglages)
 {
@@ -142,14 +121,17 @@ QString eleveDeSection(const QString &section) { return QUrl::fromPercentEncodin
 
 std::optional<ReglagesAccessibilite> lire(const QString &eleve, const QString &fichier)
 {
-    const auto reglages = ouvrirFichier(fichier);
-    if (!reglages)
-        return std::nullopt;
     const QString groupe = section(eleve);
-    if (groupe.isEmpty() || !reglages->childGroups().contains(groupe))
-        return ReglagesAccessibilite{};
-    reglages->beginGroup(groupe);
-    return lireSection(*reglages);
+    ReglagesAccessibilite lu;
+    const bool lisible = Reglages::lireDeClasse(fichier, [&](QSettings &reglages) {
+        if (!groupe.isEmpty() && reglages.childGroups().contains(groupe)) {
+            reglages.beginGroup(groupe);
+            lu = lireSection(reglages);
+        }
+    });
+    if (!lisible)
+        return std::nullopt;
+    return lu;
 }
 
 ReglagesAccessibilite pourJoueurs(const QString &eleve1, const QString &eleve2, const QString &fichier)
@@ -160,34 +142,32 @@ ReglagesAccessibilite pourJoueurs(const QString &eleve1, const QString &eleve2, 
     return combiner(premier, lire(eleve2, fichier).value_or(ReglagesAccessibilite{}));
 }
 
-bool ecrire(const QString &eleve, const ReglagesAccessibilite &reglages, const QString &fichier)
+TextFiles::WriteResult ecrire(const QString &eleve, const ReglagesAccessibilite &reglages, const QString &fichier)
 {
     const QString groupe = section(eleve);
     if (groupe.isEmpty())
-        return false;
-    const auto ini = ouvrirFichier(fichier);
-    if (!ini || ini->status() != QSettings::NoError)
-        return false;
-    ini->beginGroup(groupe);
-    ini->setValue(kCleTemps, motTemps(reglages.temps));
-    ini->setValue(kCleTaille, QString::number(reglages.tailleTexte));
-    ini->setValue(kCleEspace, ouiNon(reglages.texteEspace));
-    ini->setValue(kCleAnimations, ouiNon(reglages.animations));
-    ini->endGroup();
-    return fichierDeClasse(ini->fileName()) && Reglages::synchroniser(*ini);
+        return {TextFiles::WriteStatus::Failed};
+    return Reglages::modifierDeClasse(fichier, [&](QSettings &ini) {
+        ini.beginGroup(groupe);
+        ini.setValue(kCleTemps, motTemps(reglages.temps));
+        ini.setValue(kCleTaille, QString::number(reglages.tailleTexte));
+        ini.setValue(kCleEspace, ouiNon(reglages.texteEspace));
+        ini.setValue(kCleAnimations, ouiNon(reglages.animations));
+        ini.endGroup();
+    });
 }
 
 QStringList eleves(const QString &fichier)
 {
-    const auto reglages = ouvrirFichier(fichier);
-    if (!reglages)
-        return {};
     QStringList noms;
-    for (const QString &groupe : reglages->childGroups()) {
-        const QString nom = eleveDeSection(groupe);
-        if (section(nom) == groupe)
-            noms << nom;
-    }
+    Reglages::lireDeClasse(fichier, [&](QSettings &reglages) {
+        for (const QString &groupe : reglages.childGroups()) {
+            // A section with no name ("[ ]" in a hand-edited file) is no pupil's.
+            const QString nom = eleveDeSection(groupe);
+            if (!groupe.isEmpty() && section(nom) == groupe)
+                noms << nom;
+        }
+    });
     return noms;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/textfiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,8 +61,9 @@ QString eleveDeSection(const QString &section);
 std::optional<ReglagesAccessibilite> lire(const QString &eleve, const QString &fichier = kFichier);
 // The one and two pupils of a game; an empty second name is one pupil alone.
 ReglagesAccessibilite pourJoueurs(const QString &eleve1, const QString &eleve2, const QString &fichier = kFichier);
-// Stores the settings of `eleve`; true only once they are on disk. The other sections stay.
-bool ecrire(const QString &eleve, const ReglagesAccessibilite &reglages, const QString &fichier = kFichier);
+// Stores the settings of `eleve`; Ok only once they are on disk, else why not. The other sections stay.
+TextFiles::WriteResult ecrire(const QString &eleve, const ReglagesAccessibilite &reglages,
+                              const QString &fichier = kFichier);
 // The pupils who have settings, sorted.
 QStringList eleves(const QString &fichier = kFichier);
 

@@ -238,22 +238,6 @@ TextFiles::WriteResult appendLocked(const SafePath::Place &name, const QByteArra
     return {error == 0 ? TextFiles::WriteStatus::Ok : statusOf(error)};
 }
 
-TextFiles::WriteStatus lockStatus(const FileLock::Lock &lock)
-{
-    switch (lock.status()) {
-    case FileLock::Status::Held:
-        return TextFiles::WriteStatus::Ok;
-    case FileLock::Status::Busy:
-        return TextFiles::WriteStatus::LockBusy;
-    case FileLock::Status::NotRegular:
-        return TextFiles::WriteStatus::LockNotRegular;
-    case FileLock::Status::Failed:
-        break;
-    }
-    const TextFiles::WriteStatus status = statusOf(lock.error());
-    return status == TextFiles::WriteStatus::Link ? TextFiles::WriteStatus::LockNotRegular : status;
-}
-
 // Writes a new file beside `name` through `fill`, syncs it, then renames it over `name`: a rename
 // replaces the name itself, never what a link there points to. The new file keeps the old one's
 // permissions, so that every pupil of a shared folder can still read it.
@@ -510,6 +494,22 @@ QString oneLine(const QString &text)
             c = QLatin1Char(' ');
     }
     return line;
+}
+
+WriteStatus lockStatus(const FileLock::Lock &lock)
+{
+    switch (lock.status()) {
+    case FileLock::Status::Held:
+        return WriteStatus::Ok;
+    case FileLock::Status::Busy:
+        return WriteStatus::LockBusy;
+    case FileLock::Status::NotRegular:
+        return WriteStatus::LockNotRegular;
+    case FileLock::Status::Failed:
+        break;
+    }
+    const WriteStatus status = statusOf(lock.error());
+    return status == WriteStatus::Link ? WriteStatus::LockNotRegular : status;
 }
 
 WriteResult appendBytes(const SafePath::Place &place, const QByteArray &bytes)

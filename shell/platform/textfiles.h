@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace FileLock {
+class Lock;
+}
+
 // Plain text files of the working directory: Windows-1252, lines ended by CR LF,
 // names looked up without regard to case and created with the exact case given.
 namespace TextFiles {
@@ -71,6 +75,8 @@ struct WriteResult {
 // that names the file (or its lock).
 QString whyNotWritten(const QString &name, WriteStatus status);
 QString whyNotWritten(const QString &name, const WriteResult &result); // names the obstacle when there is one
+// Why a write cannot go on when `lock` (FileLock) is not held; Ok when it is.
+WriteStatus lockStatus(const FileLock::Lock &lock);
 
 // The programs write only regular files of the folder they name: a link there is refused (never
 // followed), and so is a FIFO, a device or a folder. Beneath the working folder, every folder on the

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // The command line as a teacher types it in a terminal, with no display: every command that works
 // on the class folder, with --classe or --dossier-classe before or after it; and the lines that do
 // not fit, refused with one line before anything is done.
@@ -223,6 +225,18 @@ void TestLigneDeCommande::accessibilite()
     QVERIFY2(QString::fromUtf8(refus.erreurs).contains("Accessibilite.ini ne peut pas être lu"),
              refus.erreurs.constData());
     QVERIFY(QFileInfo(poste.chemin("classe/Accessibilite.ini")).isDir());
+
+    // A FIFO at the lock: the command ends at once, says why, and the settings stay as they were.
+    const QByteArray avant = lire().toUtf8();
+    QCOMPARE(::mkfifo(QFile::encodeName(poste.chemin("terminal/Accessibilite.ini.lock")).constData(), 0600), 0);
+    const SortieProgramme bloque = chiffrix({"--accessibilite", "Léa/2=[b]", "--taille", "200"});
+    QCOMPARE(bloque.statut, 1);
+    const QString verrou = QDir::toNativeSeparators(QFileInfo(poste.chemin("terminal")).canonicalFilePath() +
+                                                    "/Accessibilite.ini.lock");
+    QVERIFY2(QString::fromUtf8(bloque.erreurs)
+                 .contains(QStringLiteral("Le verrou « %1 » n'est pas un fichier ordinaire").arg(verrou)),
+             bloque.erreurs.constData());
+    QCOMPARE(lire().toUtf8(), avant);
 }
 
 QTEST_GUILESS_MAIN(TestLigneDeCommande)

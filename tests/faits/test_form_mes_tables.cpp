@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray ligne(int jour, const QString &question, bool juste, qint64 ms)
@@ -99,6 +101,27 @@ private slots:
         fenetre.show();
         QCOMPARE(fenetre.Grille()->item(1, 2)->text(), QStringLiteral("A"));
         QCOMPARE(fenetre.Comptes()->text(), QStringLiteral("2 acquis, 0 en cours, 1 à revoir"));
+    }
+
+    // A FIFO at the lock of Faits/Reglages.ini: the teacher's change is refused at once, the box shows
+    // the time still in force, and the message names the lock.
+    void tempsDeFluenceRefuseDitPourquoi()
+    {
+        TestContext t;
+        QVERIFY(QDir().mkdir("Faits"));
+        QCOMPARE(::mkfifo("Faits/Reglages.ini.lock", 0600), 0);
+        Form_Journaux_Faits dialogue(t.ctx);
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogue));
+        QTest::keyClick(dialogue.focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(t.messages.shown.size(), 1);
+        const QString verrou = QDir::toNativeSeparators(QDir::current().absoluteFilePath("Faits/Reglages.ini.lock"));
+        QVERIFY2(
+            t.messages.last().contains(QStringLiteral("Le verrou « %1 » n'est pas un fichier ordinaire").arg(verrou)),
+            qPrintable(t.messages.last()));
+        QCOMPARE(dialogue.Fluence()->value(), 3);
+        QCOMPARE(ReglagesFaits::fluenceSecondes(QDir::currentPath()), 3);
     }
 
     void journauxDuProfesseurAuClavier()

@@ -1,9 +1,12 @@
 #include "faits/reglages_faits.h"
 #include "faits/tables.h"
+#include "support/pieges.h"
+#include "support/test_context.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,12 +179,55 @@ private slots:
         QCOMPARE(ReglagesFaits::fluenceSecondes(classe.path()), 5);
         QVERIFY(!ReglagesFaits::retenirFluence(classe.filePath("absent"), 4));
         QVERIFY(!QFileInfo::exists(classe.filePath("absent")));
+    }
 
-        // Not a regular file where the settings go: neither read nor written.
-        QTemporaryDir autre;
-        QVERIFY(QDir(autre.path()).mkpath("Faits/Reglages.ini"));
-        QVERIFY(!ReglagesFaits::retenirFluence(autre.path(), 4));
-        QCOMPARE(ReglagesFaits::fluenceSecondes(autre.path()), 3);
+    // A file that QSettings itself wrote, before: its time is read, and the file written now holds
+    // the same bytes.
+    void reglageDeQSettings()
+    {
+        QTemporaryDir ancien;
+        QTemporaryDir nouveau;
+        QVERIFY(QDir(ancien.path()).mkdir("Faits"));
+        QSettings(ReglagesFaits::chemin(ancien.path()), QSettings::IniFormat).setValue("Fluence/Secondes", 7);
+        QCOMPARE(ReglagesFaits::fluenceSecondes(ancien.path()), 7);
+        QVERIFY(ReglagesFaits::retenirFluence(nouveau.path(), 7));
+        QCOMPARE(fileBytes(ReglagesFaits::chemin(nouveau.path())), fileBytes(ReglagesFaits::chemin(ancien.path())));
+    }
+
+    void piegeAuReglageOuAuVerrou_data() { lignesPieges(QStringLiteral("Faits/Reglages.ini")); }
+    // Whatever a pupil leaves at Faits/Reglages.ini or at its lock, the teacher's program never hangs
+    // nor writes outside the class folder: a trap at the file gives the default time, one at the lock
+    // keeps the time read, and the write is refused with its reason.
+    void piegeAuReglageOuAuVerrou()
+    {
+        QFETCH(QString, nom);
+        QFETCH(Piege, piege);
+        QFETCH(TextFiles::WriteStatus, ecriture);
+        QTemporaryDir classe;
+        QTemporaryDir ailleurs;
+        const QString chemin = ReglagesFaits::chemin(classe.path());
+        const bool auVerrou = nom.endsWith(".lock");
+        QVERIFY(QDir(classe.path()).mkdir("Faits"));
+        if (auVerrou)
+            QVERIFY(ReglagesFaits::retenirFluence(classe.path(), 5));
+        const QByteArray octetsAvant = auVerrou ? fileBytes(chemin) : QByteArray();
+        const QString piegeIci = classe.filePath(nom);
+        const QString dehors = ailleurs.filePath("cible.ini");
+        QVERIFY(poserPiege(piege, piegeIci, dehors));
+        const unsigned type = typeA(piegeIci);
+
+        QCOMPARE(ReglagesFaits::fluenceSecondes(classe.path()), auVerrou ? 5 : 3);
+        QCOMPARE(ReglagesFaits::retenirFluence(classe.path(), 7).status, ecriture);
+        if (ecriture == TextFiles::WriteStatus::Ok) {
+            QCOMPARE(ReglagesFaits::fluenceSecondes(classe.path()), 7);
+            QCOMPARE(typeA(piegeIci), 0u);
+        } else {
+            QCOMPARE(typeA(piegeIci), type);
+            if (auVerrou)
+                QCOMPARE(fileBytes(chemin), octetsAvant);
+        }
+        if (piege == Piege::LienDehors)
+            QCOMPARE(fileBytes(dehors), kOctetsDehors);
     }
 };
 

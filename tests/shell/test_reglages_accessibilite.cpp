@@ -1,11 +1,13 @@
 #include "shell/accessibilite.h"
+#include "support/pieges.h"
+#include "support/test_context.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using Temps = ReglagesAccessibilite::Temps;
 
@@ -28,8 +30,10 @@ private slots:
 
     void chaqueNomGardeSaSection();
     void valeursAbimees();
-    void fichierRefuse_data();
-    void fichierRefuse();
+    void fichierDeQSettings();
+    void fichierEnorme();
+    void piegeAuFichierOuAuVerrou_data();
+    void piegeAuFichierOuAuVerrou();
     void nomSansSection();
     void delai_data();
     void delai();
@@ -71,54 +75,101 @@ void TestReglagesAccessibilite::chaqueNomGardeSaSection()
     QVERIFY(Accessibilite::lire("  Léa ") == eleves.first().second);
 }
 
-// A teacher's hand edit gone wrong: each bad value gives its default, the good ones stay.
+// A teacher's hand edit gone wrong: each bad value gives its default, the good ones stay, and a
+// section with no name is no pupil.
 void TestReglagesAccessibilite::valeursAbimees()
 {
     QFile fichier(Accessibilite::kFichier);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.write("[Tom]\ntemps=X7\ntaille=130\nespace=peut-etre\nanimations=NON\n"
-                  "[Ana]\ntemps=x2\ntaille=abc\n");
+                  "[Ana]\ntemps=x2\ntaille=abc\n[ ]\ntemps=X3\n");
     fichier.close();
     QVERIFY(Accessibilite::lire("Tom") == (ReglagesAccessibilite{Temps::X1, 100, false, false}));
     QVERIFY(Accessibilite::lire("Ana") == (ReglagesAccessibilite{Temps::X2, 100, false, true}));
+    QStringList eleves = Accessibilite::eleves();
+    eleves.sort();
+    QCOMPARE(eleves, (QStringList{"Ana", "Tom"}));
 }
 
-void TestReglagesAccessibilite::fichierRefuse_data()
+// The settings that QSettings itself wrote, before: each pupil keeps them, and a file written now
+// holds the same bytes as QSettings would have written (the names' sections escaped as it does).
+void TestReglagesAccessibilite::fichierDeQSettings()
 {
-    QTest::addColumn<QString>("genre");
-    QTest::newRow("link") << "lien";
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("folder") << "dossier";
-    QTest::newRow("huge file") << "enorme";
-}
-
-void TestReglagesAccessibilite::fichierRefuse()
-{
-    QFETCH(QString, genre);
-    const QByteArray nom = QFile::encodeName(Accessibilite::kFichier);
-    const QByteArray cible = "[Tom]\ntemps=X2\n";
-    if (genre == "lien") {
-        QFile autre("autre.ini");
-        QVERIFY(autre.open(QIODevice::WriteOnly) && autre.write(cible) == cible.size());
-        autre.close();
-        QVERIFY(QFile::link("autre.ini", Accessibilite::kFichier));
-    } else if (genre == "fifo") {
-        QCOMPARE(::mkfifo(nom.constData(), 0600), 0);
-    } else if (genre == "dossier") {
-        QVERIFY(QDir().mkdir(Accessibilite::kFichier));
-    } else {
-        QFile enorme(Accessibilite::kFichier);
-        QVERIFY(enorme.open(QIODevice::WriteOnly) && enorme.resize(64LL * 1024 * 1024));
+    const QList<std::pair<QString, ReglagesAccessibilite>> eleves{
+        {"Léa", {Temps::X1_5, 125, true, true}},
+        {"a/b", {Temps::X2, 150, false, false}},
+        {"x=y", {Temps::X10, 125, false, true}},
+        {"General", {Temps::X2, 200, false, true}},
+        {"%41", {Temps::X1, 125, true, false}},
+        {"[classe]", {Temps::SansLimite, 150, true, true}},
+        {"Zoé ; #1 \"Ü\"", {Temps::X1_5, 200, true, false}},
+    };
+    {
+        QSettings ancien("ancien.ini", QSettings::IniFormat);
+        for (const auto &[nom, r] : eleves) {
+            ancien.beginGroup(Accessibilite::section(nom));
+            ancien.setValue("temps", Accessibilite::motTemps(r.temps));
+            ancien.setValue("taille", QString::number(r.tailleTexte));
+            ancien.setValue("espace", r.texteEspace ? "oui" : "non");
+            ancien.setValue("animations", r.animations ? "oui" : "non");
+            ancien.endGroup();
+        }
     }
+    for (const auto &[nom, r] : eleves) {
+        QVERIFY2(Accessibilite::lire(nom, "ancien.ini") == r, qPrintable(nom));
+        QVERIFY2(Accessibilite::ecrire(nom, r, "nouveau.ini"), qPrintable(nom));
+    }
+    QCOMPARE(fileBytes("nouveau.ini"), fileBytes("ancien.ini"));
+}
+
+void TestReglagesAccessibilite::fichierEnorme()
+{
+    QFile enorme(Accessibilite::kFichier);
+    QVERIFY(enorme.open(QIODevice::WriteOnly) && enorme.resize(64LL * 1024 * 1024));
+    enorme.close();
     QCOMPARE(Accessibilite::lire("Tom"), std::nullopt);
-    QVERIFY(!Accessibilite::ecrire("Tom", {Temps::X10, 200, true, false}));
-    QCOMPARE(Accessibilite::eleves(), QStringList());
     QVERIFY(Accessibilite::pourJoueurs("Tom", "") == ReglagesAccessibilite{});
-    if (genre == "lien") {
-        QFile autre("autre.ini");
-        QVERIFY(autre.open(QIODevice::ReadOnly));
-        QCOMPARE(autre.readAll(), cible);
+    QCOMPARE(Accessibilite::ecrire("Tom", {Temps::X10, 200, true, false}).status, TextFiles::WriteStatus::Failed);
+    QCOMPARE(QFileInfo(Accessibilite::kFichier).size(), 64LL * 1024 * 1024);
+}
+
+void TestReglagesAccessibilite::piegeAuFichierOuAuVerrou_data() { lignesPieges(Accessibilite::kFichier); }
+
+// Whatever a pupil leaves at the file or at its lock: no call hangs, nothing outside the class
+// folder is read or written, a trap at the file gives the defaults, and a trap at the lock leaves
+// the reading as it was (it needs no lock) and refuses the write, saying why.
+void TestReglagesAccessibilite::piegeAuFichierOuAuVerrou()
+{
+    QFETCH(QString, nom);
+    QFETCH(Piege, piege);
+    QFETCH(TextFiles::WriteStatus, ecriture);
+    const bool auVerrou = nom != Accessibilite::kFichier;
+    const ReglagesAccessibilite avant{Temps::X2, 150, true, true};
+    if (auVerrou)
+        QVERIFY(Accessibilite::ecrire("Tom", avant));
+    const QByteArray octetsAvant = auVerrou ? fileBytes(Accessibilite::kFichier) : QByteArray();
+    QTemporaryDir ailleurs;
+    const QString dehors = ailleurs.filePath("cible.ini");
+    QVERIFY(poserPiege(piege, nom, dehors));
+    const unsigned type = typeA(nom);
+
+    const ReglagesAccessibilite lu = auVerrou ? avant : ReglagesAccessibilite{};
+    QVERIFY(Accessibilite::lire("Tom") == (auVerrou ? std::optional(avant) : std::nullopt));
+    QVERIFY(Accessibilite::pourJoueurs("Tom", "") == lu);
+    QCOMPARE(Accessibilite::eleves(), auVerrou ? QStringList{"Tom"} : QStringList());
+
+    const ReglagesAccessibilite nouveaux{Temps::X10, 200, false, false};
+    QCOMPARE(Accessibilite::ecrire("Tom", nouveaux).status, ecriture);
+    if (ecriture == TextFiles::WriteStatus::Ok) {
+        QVERIFY(Accessibilite::lire("Tom") == nouveaux);
+        QCOMPARE(typeA(nom), 0u); // the lock taken over is gone with the write
+    } else {
+        QCOMPARE(typeA(nom), type);
+        if (auVerrou)
+            QCOMPARE(fileBytes(Accessibilite::kFichier), octetsAvant);
     }
+    if (piege == Piege::LienDehors)
+        QCOMPARE(fileBytes(dehors), kOctetsDehors);
 }
 
 void TestReglagesAccessibilite::nomSansSection()
