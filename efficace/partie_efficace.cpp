@@ -14,6 +14,7 @@ PartieEfficace::Etat PartieEfficace::etat() const
 void PartieEfficace::nouvellePartie()
 {
     numero_ = 0;
+    lignesReponses_ = false;
     total_ = kTotalDepart;
     erreurs_ = 0;
     secondEssai_ = false;

@@ -40,6 +40,10 @@ public:
     // A new game: no calculation drawn yet, 50 points, no error; the stake goes to 5 when 5 lies
     // strictly inside its bounds (else it keeps the value last chosen). The rules stay as they are.
     void nouvellePartie();
+    // The answers file's header goes before the game's first answer line, whatever the question
+    // (the first may run out of time, or take two tries).
+    bool enteteDue() const { return !lignesReponses_; }
+    void ligneReponseEcrite() { lignesReponses_ = true; }
     // A calculation was drawn (by the game or a worksheet): the next one, at its first try.
     void nouvelleQuestion();
 
@@ -68,6 +72,7 @@ public:
     bool enregistrer();
 
 private:
+    bool lignesReponses_ = false;
     int miseMaxi_;
     bool regle_ = true;
     bool secondEssai_ = false;

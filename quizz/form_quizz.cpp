@@ -253,7 +253,8 @@ void Form_Quizz::Correction()
         verdict = CorrectionQuizz::verdictFaux(question, tape);
         reponseEleve_->setFocus();
     }
-    const bool premiereQuestion = partie().numero() == 1;
+    const bool premiereQuestion = partie().enteteDue();
+    partie().ligneReponseEcrite();
     Historique::signalerEchec(
         ctx_.messages, ctx_.etat, ctx_.etat.Fichier_Reponses,
         Historique::ecrireReponses(ctx_.etat.Fichier_Reponses,

@@ -388,8 +388,9 @@ QString Form_Rapide::jugerUnJoueur(double attendu)
 void Form_Rapide::ecrireLigneReponse(const QString &ligne)
 {
     QStringList lignes;
-    if (partie_.numero() == 1)
+    if (partie_.enteteDue())
         lignes = Historique::enteteReponses(titreModule(module()), ctx_.clock.now(), ctx_.etat);
+    partie_.ligneReponseEcrite();
     lignes << ligne;
     const EnAttente::Resultat resultat = Historique::ecrireReponses(ctx_.etat.Fichier_Reponses, lignes);
     if (!resultat)
@@ -677,12 +678,18 @@ void Form_Rapide::Interro_Projetee()
 {
     caseChrono_->setChecked(false);
     cliquerChrono();
-    projeterInterro(ctx_, titreModule(module()), [this]() -> std::optional<QuestionProjetee> {
-        if (!Question_Suivante())
+    // The interro draws from a source of its own: the game on show keeps its question, its missed
+    // question and its plan.
+    auto tirage = std::make_shared<QuestionsRapides>(ctx_.random, ctx_.decimalSeparator);
+    projeterInterro(ctx_, titreModule(module()), [this, tirage]() -> std::optional<QuestionProjetee> {
+        if (tirage->suivante(module(), ctx_.parametres, lancement().niveau, tirage->Nb1()) ==
+            QuestionsRapides::Resultat::Impossible) {
+            boite(messageImpossibilite(tirage->impossibilite(), ctx_.parametres), Icone::Erreur);
             return std::nullopt;
+        }
         return QuestionProjetee{
-            enonceRapide(questions_.Nb1(), questions_.Operation(), questions_.Nb2(), QStringLiteral("=")),
-            solutionRapide(Nombres::general(Resultat_Attendu(), ctx_.decimalSeparator), questions_.Texte_Unite())};
+            enonceRapide(tirage->Nb1(), tirage->Operation(), tirage->Nb2(), QStringLiteral("=")),
+            solutionRapide(Nombres::general(tirage->Resultat_Attendu(), ctx_.decimalSeparator), tirage->Texte_Unite())};
     });
 }
 

@@ -7,6 +7,7 @@ void PartieRapide::nouvellePartie(bool enPause)
 {
     const bool pause = enPause || regleAffichee();
     numero_ = 1;
+    lignesReponses_ = false;
     scores_ = {};
     regleSurFin_ = false;
     if (pause) {

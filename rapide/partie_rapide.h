@@ -42,6 +42,10 @@ public:
     // A new game: question 1, zero scores and times. It waits on its rules when asked to or when
     // the rules are on show; otherwise its first question is asked at once.
     void nouvellePartie(bool enPause);
+    // The answers file's header goes before the game's first answer line, whatever the question
+    // (the first may run out of time, or take two tries).
+    bool enteteDue() const { return !lignesReponses_; }
+    void ligneReponseEcrite() { lignesReponses_ = true; }
     // The rules are shown: the question on show is dropped and asked anew on "Jouer". An ended
     // game stays ended under the rules.
     void montrerRegle();
@@ -70,6 +74,7 @@ public:
     Suite suivante();
 
 private:
+    bool lignesReponses_ = false;
     void moyenne(int joueur, double secondes);
     void poserQuestion();
 

@@ -1,5 +1,7 @@
 #include "shell/accessibilite.h"
 
+#include "shell/identite_eleve.h"
+
 #include "shell/reglages.h"
 
 #include <QSettings>
@@ -119,11 +121,30 @@ QString section(const QString &eleve)
 
 QString eleveDeSection(const QString &section) { return QUrl::fromPercentEncoding(section.toLatin1()); }
 
+namespace {
+
+// The section of the file that holds `eleve`'s settings: the one of the name as typed, else one of
+// the same pupil typed another way ("léa" for "Léa"); empty when there is none.
+QString sectionExistante(const QSettings &reglages, const QString &eleve)
+{
+    const QString exacte = section(eleve);
+    const QStringList groupes = reglages.childGroups();
+    if (exacte.isEmpty() || groupes.contains(exacte))
+        return exacte;
+    for (const QString &groupe : groupes) {
+        if (!groupe.isEmpty() && IdentiteEleve::meme(eleveDeSection(groupe), eleve))
+            return groupe;
+    }
+    return {};
+}
+
+} // namespace
+
 std::optional<ReglagesAccessibilite> lire(const QString &eleve, const QString &fichier)
 {
-    const QString groupe = section(eleve);
     ReglagesAccessibilite lu;
     const bool lisible = Reglages::lireDeClasse(fichier, [&](QSettings &reglages) {
+        const QString groupe = sectionExistante(reglages, eleve);
         if (!groupe.isEmpty() && reglages.childGroups().contains(groupe)) {
             reglages.beginGroup(groupe);
             lu = lireSection(reglages);
@@ -148,7 +169,8 @@ TextFiles::WriteResult ecrire(const QString &eleve, const ReglagesAccessibilite 
     if (groupe.isEmpty())
         return {TextFiles::WriteStatus::Failed};
     return Reglages::modifierDeClasse(fichier, [&](QSettings &ini) {
-        ini.beginGroup(groupe);
+        const QString existante = sectionExistante(ini, eleve);
+        ini.beginGroup(existante.isEmpty() ? groupe : existante);
         ini.setValue(kCleTemps, motTemps(reglages.temps));
         ini.setValue(kCleTaille, QString::number(reglages.tailleTexte));
         ini.setValue(kCleEspace, ouiNon(reglages.texteEspace));

@@ -93,6 +93,7 @@ private slots:
     void rapide_data();
     void rapide();
     void rapideSansQuestionPossible();
+    void rapideGardeSaQuestion();
     void quizz_data();
     void quizz();
 };
@@ -151,6 +152,23 @@ void TestOuvreurs::rapideSansQuestionPossible()
     QCOMPARE(b.t.messages.shown.size(), avant + 1);
     QCOMPARE(fileBytes("interro.txt"), crlf({"\"Tables de Multiplication\""}));
     QCOMPARE(b.t.modalNames, QStringList{"Form_Affichage"});
+}
+
+// The projected interro draws from its own source: the game on show keeps its question.
+void TestOuvreurs::rapideGardeSaQuestion()
+{
+    BancRapide b;
+    Form_Rapide &w = *b.w;
+    QTest::keyClick(&w, Qt::Key_Return); // "Jouer maintenant !"
+    QVERIFY(!w.Nb1()->text().isEmpty());
+    const QString question = w.Nb1()->text() + w.Operation()->text() + w.Nb2()->text();
+    const double attendu = w.Resultat_Attendu();
+    const QString numero = w.Nb_Rep()->text();
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(b.t.modalNames, QStringList{"Form_Affichage"});
+    QCOMPARE(w.Nb1()->text() + w.Operation()->text() + w.Nb2()->text(), question);
+    QCOMPARE(w.Resultat_Attendu(), attendu);
+    QCOMPARE(w.Nb_Rep()->text(), numero);
 }
 
 void TestOuvreurs::quizz_data()

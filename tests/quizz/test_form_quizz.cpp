@@ -251,7 +251,8 @@ private slots:
         QCOMPARE(b.f->Bad_Rep()->text(), QStringLiteral("0"));
     }
 
-    // Each try of the first question of a game comes after the game's header.
+    // The game's header comes once, before its first answer line: the second try of the first
+    // question goes on under it.
     void enteteDesReponses()
     {
         BancQuizz b;
@@ -264,8 +265,8 @@ private slots:
         // What a screen reader says from the answer box.
         QCOMPARE(b.f->Reponse_Eleve()->accessibleDescription(), QStringLiteral("Question 2 : Q1"));
         b.repondre(QStringLiteral("R1")); // question 1 again, now the second of the game
-        const QStringList attendu = entete(b) + QStringList{"Q1 : faux : NON, la bonne réponse était :R1"} + entete(b) +
-                                    QStringList{"Q1 : encore : NON, la bonne réponse était :R1", "Q1 : R1 : OK"};
+        const QStringList attendu = entete(b) + QStringList{"Q1 : faux : NON, la bonne réponse était :R1",
+                                                            "Q1 : encore : NON, la bonne réponse était :R1", "Q1 : R1 : OK"};
         QCOMPARE(fileBytes(kFichierReponses), crlf(attendu));
         QCOMPARE(entete(b).at(1), QStringLiteral("Maths à Zoum... [Quizz - essai.qiz] du 05/03/06 à 14:30"));
     }

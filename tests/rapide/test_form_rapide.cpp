@@ -447,6 +447,12 @@ void TestFormRapide::tropTard()
     QCOMPARE(w.Temps()->text(), QStringLiteral("0"));
     QVERIFY(w.Timer1()->isActive());
     QVERIFY(!QFile::exists(kReponses));
+    // The game's first answer line comes after its header, whatever the question's number.
+    p.tables(5, 5);
+    p.attendre(1);
+    p.taper(QStringLiteral("12"));
+    QCOMPARE(fileBytes(kReponses), crlf(debutPartie(QStringLiteral("Tables de Multiplication"), QStringLiteral("Léa"))
+                                        << QStringLiteral("3 x 4 = 12 : OK")));
 }
 
 void TestFormRapide::tempsAccorde_data()

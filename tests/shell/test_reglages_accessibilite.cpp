@@ -29,6 +29,7 @@ private slots:
     }
 
     void chaqueNomGardeSaSection();
+    void memeEleveSansRegardALaCasse();
     void valeursAbimees();
     void fichierDeQSettings();
     void fichierEnorme();
@@ -43,6 +44,22 @@ private slots:
 private:
     QTemporaryDir dossier_;
 };
+
+// The same pupil typed with other capitals has the settings of the name first typed, and changes
+// them in place; a name with other accents is another pupil.
+void TestReglagesAccessibilite::memeEleveSansRegardALaCasse()
+{
+    const ReglagesAccessibilite lents{Temps::X10, 150, true, true};
+    QVERIFY(Accessibilite::ecrire("Léa", lents));
+    QVERIFY(Accessibilite::lire("léa") == lents);
+    QVERIFY(Accessibilite::lire(" LÉA ") == lents);
+    QVERIFY(Accessibilite::pourJoueurs("léa", {}) == lents);
+    QVERIFY(Accessibilite::lire("Lea") == ReglagesAccessibilite{});
+    const ReglagesAccessibilite changes{Temps::X2, 200, false, true};
+    QVERIFY(Accessibilite::ecrire("léa", changes));
+    QCOMPARE(Accessibilite::eleves(), QStringList{QStringLiteral("Léa")});
+    QVERIFY(Accessibilite::lire("Léa") == changes);
+}
 
 void TestReglagesAccessibilite::chaqueNomGardeSaSection()
 {
