@@ -147,7 +147,8 @@ private slots:
         QCOMPARE(ecrivain.perdus(), 0);
         const QList<EnAttente::Enregistrement> attente = EnAttente::enAttente();
         QCOMPARE(attente.size(), 1);
-        QCOMPARE(attente[0].fichier, QStringLiteral("Léa.txt"));
+        QCOMPARE(attente[0].dossier, QDir::currentPath());
+        QCOMPARE(attente[0].fichier, QStringLiteral("Faits/Léa.txt"));
         QCOMPARE(attente[0].octets, ligneJournal(a).toUtf8() + "\r\n");
 
         // The folder usable again: the next answer brings the waiting one first, in order.

@@ -85,15 +85,15 @@ private slots:
         const QByteArray cible = ligne(2, 9, "b");
         QVERIFY(c.ecrire("Lea.txt", source));
         QVERIFY(c.ecrire("vrai.txt", cible));
-        // The journal to merge into is a link: it reads, but no program writes through a link.
+        // The journal to merge into is a link: no program reads or writes through a link.
         QVERIFY(QFile::link(c.chemin("vrai.txt"), c.chemin("Léa.txt")));
-        QCOMPARE(GestionJournaux::fusionner(c.path(), "Lea", "Léa"), Issue::EchecEcriture);
+        QCOMPARE(GestionJournaux::fusionner(c.path(), "Lea", "Léa"), Issue::Lien);
         QCOMPARE(c.lire("Lea.txt"), source);
         QCOMPARE(c.lire("vrai.txt"), cible);
 
         // A journal that is not a regular file is neither read nor replaced.
         QVERIFY(QDir(c.chemin("")).mkdir("Tom.txt"));
-        QCOMPARE(GestionJournaux::fusionner(c.path(), "Lea", "Tom"), Issue::EchecLecture);
+        QCOMPARE(GestionJournaux::fusionner(c.path(), "Lea", "Tom"), Issue::PasUnFichier);
         QCOMPARE(c.lire("Lea.txt"), source);
     }
 

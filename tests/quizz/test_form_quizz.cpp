@@ -266,7 +266,8 @@ private slots:
         QCOMPARE(b.f->Reponse_Eleve()->accessibleDescription(), QStringLiteral("Question 2 : Q1"));
         b.repondre(QStringLiteral("R1")); // question 1 again, now the second of the game
         const QStringList attendu = entete(b) + QStringList{"Q1 : faux : NON, la bonne réponse était :R1",
-                                                            "Q1 : encore : NON, la bonne réponse était :R1", "Q1 : R1 : OK"};
+                                                            "Q1 : encore : NON, la bonne réponse était :R1",
+                                                            "Q1 : R1 : OK"};
         QCOMPARE(fileBytes(kFichierReponses), crlf(attendu));
         QCOMPARE(entete(b).at(1), QStringLiteral("Maths à Zoum... [Quizz - essai.qiz] du 05/03/06 à 14:30"));
     }
