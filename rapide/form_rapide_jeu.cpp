@@ -460,6 +460,8 @@ void Form_Rapide::Fin_De_Partie()
     const EnAttente::Resultat resultat = Historique::ecrireHistorique(record);
     if (!resultat)
         erreurEcriture(Historique::kFichierHistorique, resultat);
+    // The game's answers are in the journal (or kept) before the pupil is told how the game went.
+    journal_->attendre();
     if (const auto avis = journal_->prendreAvis())
         erreurEcriture(avis->journal, avis->resultat);
 

@@ -118,7 +118,10 @@ TextFiles::WriteResult modifierDeClasse(const QString &chemin, const std::functi
     const QString nom = TextFiles::existingName(chemin);
     const FileLock::Lock verrou(nom + QStringLiteral(".lock"));
     if (!verrou.held())
-        return {TextFiles::lockStatus(verrou), verrou.obstacle()};
+        return {verrou.obstacle().isEmpty() ? TextFiles::lockStatus(verrou)
+                : verrou.obstacleIsLink()   ? WriteStatus::Link
+                                            : WriteStatus::NotRegular,
+                verrou.obstacle()};
     if (const WriteStatus place = TextFiles::writableStatus(nom); place != WriteStatus::Ok)
         return {place};
     const TextFiles::ReadResult lu = lireOctets(nom);

@@ -136,6 +136,7 @@ Lock::Lock(const SafePath::Place &place, int waitMs, int staleMs) : parent_(std:
 {
     if (!parent_->ok()) {
         obstacle_ = parent_->obstacle();
+        obstacleIsLink_ = parent_->refusal() == SafePath::Refusal::Link;
         error_ = parent_->error();
         status_ = parent_->refusal() == SafePath::Refusal::Link || parent_->refusal() == SafePath::Refusal::NotFolder
                       ? Status::NotRegular

@@ -52,6 +52,7 @@ public:
     int error() const { return error_; } // errno when status() is Failed
     // The folder on the way to the lock that is a link or not a folder (status() NotRegular), if any.
     QString obstacle() const { return obstacle_; }
+    bool obstacleIsLink() const { return obstacleIsLink_; }
 
 private:
     Status take(int waitMs, int staleMs);
@@ -62,6 +63,7 @@ private:
     Status status_ = Status::Failed;
     int error_ = 0;
     QString obstacle_;
+    bool obstacleIsLink_ = false;
     std::mutex mutex_;
     std::condition_variable stop_;
     bool stopping_ = false;

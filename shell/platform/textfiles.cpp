@@ -516,8 +516,10 @@ WriteResult appendBytes(const SafePath::Place &place, const QByteArray &bytes)
 {
     const SafePath::Place fichier = withExistingName(place);
     const FileLock::Lock lock(SafePath::Place{fichier.root, fichier.relative + QStringLiteral(".lock")});
+    if (!lock.held() && !lock.obstacle().isEmpty()) // a folder on the way, not the lock itself
+        return {lock.obstacleIsLink() ? WriteStatus::Link : WriteStatus::NotRegular, lock.obstacle()};
     if (!lock.held())
-        return {lockStatus(lock), lock.obstacle()};
+        return {lockStatus(lock)};
     return appendLocked(fichier, bytes);
 }
 

@@ -617,6 +617,22 @@ void TestFormRapide::erreursDEcritureUneFois()
                             "ordinaire.\rLe résultat est gardé sur cet ordinateur : il sera ajouté plus tard."));
     QCOMPARE(EnAttente::enAttente().size(), 1);
     QCOMPARE(q.t.messages.shown[21].title, QStringLiteral("Fin de partie"));
+
+    // A journal that cannot be written is told once too, with what stands in the way.
+    Partie r;
+    QVERIFY(QFile(QStringLiteral("Faits")).open(QIODevice::WriteOnly)); // a file where its folder should be
+    r.finir(20);
+    QCOMPARE(r.t.messages.shown.size(), 22);
+    QCOMPARE(r.t.messages.shown[20].text,
+             QStringLiteral("Erreur d'enregistrement du fichier Faits/Léa.txt\r« Faits » n'est pas un dossier : "
+                            "« Faits/Léa.txt » n'a pas pu être écrit.\rLe résultat est gardé sur cet ordinateur : il "
+                            "sera ajouté plus tard."));
+    // Its 20 answers wait on this computer (answers of the same journal may go as one record).
+    qsizetype lignesGardees = 0;
+    for (const EnAttente::Enregistrement &e : EnAttente::enAttente())
+        lignesGardees += e.octets.count('\n');
+    QCOMPARE(lignesGardees, qsizetype(20));
+    QCOMPARE(r.t.messages.shown[21].title, QStringLiteral("Fin de partie"));
 }
 
 void TestFormRapide::cinqTentativesDeQuitter()
